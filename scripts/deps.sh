@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, only those that are missing.
+#   scripts/deps.sh build   what building and running the program needs
+#   scripts/deps.sh test    that, plus what the whole test suite needs
+set -euo pipefail
+
+build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools)
+test_packages=(
+    xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
+    clang-14 libclang-rt-14-dev                        # the fuzzer
+    g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
+    libbenchmark-dev                                   # the benchmarks' smoke run
+    desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
+)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-build}" = test ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,114 @@
+#include "launcher_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Creates dir with its missing parents; an existing directory is fine. On failure returns
+// false and sets reason to the system's description.
+bool make_directory(const QString &dir, QString *reason)
+{
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::u8path(dir.toUtf8().toStdString());
+    std::filesystem::create_directories(path, ec);
+    if (!ec && std::filesystem::is_directory(path, ec))
+        return true;
+    if (!ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    *reason = QString::fromLocal8Bit(ec.message().c_str());
+    return false;
+}
+
+} // namespace
+
+MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
+{
+    setWindowTitle("Simple Dovrant");
+    setGeometry(200, 200, 450, 400);
+
+    profiles_dir = "profiles";
+    QString reason;
+    if (!make_directory(profiles_dir, &reason)) {
+        usable = false;
+        QMessageBox::critical(this, "Error",
+                              "Cannot create the profiles directory '" +
+                                  QDir(profiles_dir).absolutePath() + "': " + reason);
+        return;
+    }
+
+    auto *layout = new QVBoxLayout;
+
+    auto *profile_row = new QHBoxLayout;
+    profile_row->addWidget(new QLabel("Select Profile:"));
+    profile_combo = new QComboBox;
+    profile_combo->setEditable(false);
+    connect(profile_combo, &QComboBox::currentTextChanged, this,
+            &MultiProfileLauncher::load_profile);
+    profile_row->addWidget(profile_combo);
+    auto *new_button = new QPushButton("New Profile");
+    connect(new_button, &QPushButton::clicked, this, &MultiProfileLauncher::create_profile);
+    profile_row->addWidget(new_button);
+    auto *delete_button = new QPushButton("Delete Profile");
+    connect(delete_button, &QPushButton::clicked, this, &MultiProfileLauncher::delete_profile);
+    profile_row->addWidget(delete_button);
+    layout->addLayout(profile_row);
+
+    listWidget = new QListWidget;
+    // Every row has the same height; this spares the view measuring each of a large profile's
+    // items on its first layout.
+    listWidget->setUniformItemSizes(true);
+    layout->addWidget(listWidget);
+
+    const struct {
+        const char *text;
+        void (MultiProfileLauncher::*command)();
+    } list_buttons[] = {
+        {"Add EXE(s)", &MultiProfileLauncher::add_exes},
+        {"Remove Selected EXE", &MultiProfileLauncher::remove_selected_exe},
+        {"Move Up", &MultiProfileLauncher::move_up},
+        {"Move Down", &MultiProfileLauncher::move_down},
+    };
+    for (const auto &entry : list_buttons) {
+        auto *button = new QPushButton(entry.text);
+        connect(button, &QPushButton::clicked, this, entry.command);
+        layout->addWidget(button);
+    }
+
+    layout->addWidget(new QLabel("Delay between launches (seconds):"));
+    delay_spin = new QSpinBox;
+    delay_spin->setRange(0, 300);
+    delay_spin->setValue(5);
+    layout->addWidget(delay_spin);
+
+    auto *run_button = new QPushButton("Run EXEs with Delay");
+    connect(run_button, &QPushButton::clicked, this, &MultiProfileLauncher::run_exes_with_delay);
+    layout->addWidget(run_button);
+
+    setLayout(layout);
+
+    load_profiles();
+}
+
+bool MultiProfileLauncher::is_usable() const
+{
+    return usable;
+}
+
+void MultiProfileLauncher::closeEvent(QCloseEvent *event)
+{
+    if (usable)
+        save_profile();
+    event->accept();
+}

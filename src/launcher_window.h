@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QComboBox;
+class QListWidget;
+class QSpinBox;
+
+// The launcher's one window. The widgets hold the state: the selector's current text is the
+// current profile, the list's items are its entries in launch order, and the spin box holds
+// the delay. Profile files are the only stored state.
+class MultiProfileLauncher : public QWidget {
+    Q_OBJECT
+
+public:
+    MultiProfileLauncher();
+
+    // False when the profiles directory could not be created at start-up (the user has been
+    // told why); the window must not be shown then.
+    bool is_usable() const;
+
+    // Profiles (profile_methods.cpp)
+    QString profile_file_path(const QString &profile_name) const;
+    void load_profile();
+    void save_profile();
+    void load_profiles();
+    void create_profile();
+    void delete_profile();
+
+    // Launch list (launch_methods.cpp)
+    void run_exes_with_delay();
+    void add_exes();
+    void remove_selected_exe();
+    void move_up();
+    void move_down();
+    bool is_in_list(const QString &filepath) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString profiles_dir;
+    QComboBox *profile_combo = nullptr;
+    QListWidget *listWidget = nullptr;
+    QSpinBox *delay_spin = nullptr;
+    bool usable = true;
+};

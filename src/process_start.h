@@ -1,0 +1,19 @@
+#pragma once
+
+// Starting a program as an independent process: the one thing the launcher asks of the
+// operating system beyond files. One implementation per OS (process_start_posix.cpp,
+// process_start_win.cpp), chosen by the build. No Qt and no OS types in this interface.
+
+#include <string>
+
+struct StartResult {
+    bool ok = false;
+    int error_code = 0;    // errno on POSIX, GetLastError() on Windows; 0 on success
+    std::string message;   // the system's description of error_code, UTF-8, no trailing line end
+};
+
+// Starts the program file at utf8_path (UTF-8) as a new, independent process with no
+// arguments, the caller's environment and working directory, and only the standard streams
+// inherited. The path is used exactly as it stands: never split, never looked up on a search
+// path; a relative path is taken against the working directory. Does not wait for the program.
+StartResult start_detached(const std::string &utf8_path);

@@ -1,0 +1,183 @@
+// Profiles: the profile file format, loading and saving the launch list, the profile
+// selector, and creating and deleting profiles.
+
+#include "launcher_window.h"
+#include "profile_format.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+bool is_profile_space(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0009 && u <= 0x000D) || (u >= 0x001C && u <= 0x0020) || u == 0x0085 ||
+           u == 0x00A0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
+           u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
+}
+
+QString trim_profile_space(const QString &text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && is_profile_space(text[begin]))
+        ++begin;
+    while (end > begin && is_profile_space(text[end - 1]))
+        --end;
+    if (begin == 0 && end == text.size())
+        return text;
+    return text.mid(begin, end - begin);
+}
+
+namespace {
+
+// The line's bytes as UTF-8, every U+FEFF kept: QString::fromUtf8 would take a leading one for
+// a byte-order mark and drop it.
+QString decode_line(const char *data, int size)
+{
+    QString line;
+    while (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
+        line += QChar(0xFEFF);
+        data += 3;
+        size -= 3;
+    }
+    if (line.isEmpty())
+        return QString::fromUtf8(data, size);
+    return line + QString::fromUtf8(data, size);
+}
+
+} // namespace
+
+QStringList parse_profile_entries(const QByteArray &bytes)
+{
+    QStringList entries;
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    int pos = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    while (pos < size) {
+        int end = pos;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QString entry = trim_profile_space(decode_line(data + pos, end - pos));
+        if (!entry.isEmpty())
+            entries.append(entry);
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+            ++end;
+        pos = end + 1;
+    }
+    return entries;
+}
+
+QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
+{
+    QByteArray bytes;
+    if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF)))
+        bytes += "\xEF\xBB\xBF";
+    for (const QString &entry : entries) {
+        bytes += entry.toUtf8();
+        bytes += line_end;
+    }
+    return bytes;
+}
+
+namespace {
+
+std::filesystem::path fs_path(const QString &path)
+{
+    return std::filesystem::u8path(path.toUtf8().toStdString());
+}
+
+// Whether path names an existing regular file, symbolic links followed; relative paths are
+// taken against the working directory.
+bool is_regular_file(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fs_path(path), ec);
+}
+} // namespace
+
+QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
+{
+    return profiles_dir + '/' + profile_name + ".txt";
+}
+
+void MultiProfileLauncher::load_profile()
+{
+    listWidget->clear();
+    const QString name = profile_combo->currentText();
+    if (name.isEmpty())
+        return;
+    const QString path = profile_file_path(name);
+    // Only a regular file is read: a directory cannot be, and opening a FIFO would block.
+    if (!is_regular_file(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QStringList entries = parse_profile_entries(bytes);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const QString &entry) { return !is_regular_file(entry); }),
+                  entries.end());
+    listWidget->addItems(entries);
+}
+
+void MultiProfileLauncher::save_profile()
+{
+    const QString name = profile_combo->currentText();
+    if (name.isEmpty())
+        return;
+
+    QStringList entries;
+    entries.reserve(listWidget->count());
+    for (int row = 0; row < listWidget->count(); ++row)
+        entries.append(listWidget->item(row)->text());
+    const QByteArray bytes = encode_profile_entries(entries);
+
+    // Written to a temporary file beside the profile and renamed over it, so that a failed or
+    // interrupted save leaves the previous profile whole.
+    QSaveFile file(profile_file_path(name));
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                       file.commit();
+    if (!saved)
+        QMessageBox::warning(this, "Save Failed",
+                             "Could not save profile '" + name + "': " + file.errorString());
+}
+
+void MultiProfileLauncher::load_profiles()
+{
+    profile_combo->clear();
+
+    QStringList names;
+    QDirIterator it(profiles_dir, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry.endsWith(".txt", Qt::CaseSensitive))
+            names.append(entry.left(entry.size() - 4));
+    }
+
+    profile_combo->addItems(names);
+    if (!names.isEmpty())
+        profile_combo->setCurrentIndex(0);
+}
+
+void MultiProfileLauncher::create_profile()
+{
+}
+
+void MultiProfileLauncher::delete_profile()
+{
+}

@@ -1,0 +1,294 @@
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace test_support {
+
+ScratchDir::ScratchDir() : previous_(QDir::currentPath())
+{
+    if (dir_.isValid())
+        QDir::setCurrent(dir_.path());
+}
+
+ScratchDir::~ScratchDir()
+{
+    QDir::setCurrent(previous_);
+}
+
+bool ScratchDir::isValid() const
+{
+    return dir_.isValid() && QDir::currentPath() == QFileInfo(dir_.path()).canonicalFilePath();
+}
+
+QString ScratchDir::path() const
+{
+    return dir_.path();
+}
+
+QString ScratchDir::filePath(const QString &relative) const
+{
+    return dir_.filePath(relative);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    return bytes;
+}
+
+QString touch(const QString &path)
+{
+    writeFile(path, QByteArray());
+    return path;
+}
+
+bool writeScript(const QString &path, const QByteArray &body)
+{
+    if (!writeFile(path, body))
+        return false;
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+}
+
+QComboBox *profileCombo(QWidget *window)
+{
+    return window->findChild<QComboBox *>();
+}
+
+QListWidget *launchList(QWidget *window)
+{
+    return window->findChild<QListWidget *>();
+}
+
+QSpinBox *delaySpin(QWidget *window)
+{
+    return window->findChild<QSpinBox *>();
+}
+
+QAbstractButton *button(QWidget *window, const QString &text)
+{
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *candidate : buttons) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QStringList listEntries(QWidget *window)
+{
+    QStringList entries;
+    QListWidget *list = launchList(window);
+    for (int row = 0; list && row < list->count(); ++row)
+        entries.append(list->item(row)->text());
+    return entries;
+}
+
+QStringList comboItems(QWidget *window)
+{
+    QStringList items;
+    QComboBox *combo = profileCombo(window);
+    for (int index = 0; combo && index < combo->count(); ++index)
+        items.append(combo->itemText(index));
+    return items;
+}
+
+ModalDriver::ModalDriver(QObject *parent) : QObject(parent) {}
+
+void ModalDriver::expect(const QString &what, Handler handler)
+{
+    expected_.push_back({what, std::move(handler)});
+}
+
+void ModalDriver::expectMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                QMessageBox::StandardButton answer)
+{
+    expectBox(icon, title, text, false, answer);
+}
+
+void ModalDriver::expectMessageStartingWith(QMessageBox::Icon icon, const QString &title,
+                                            const QString &prefix,
+                                            QMessageBox::StandardButton answer)
+{
+    expectBox(icon, title, prefix, true, answer);
+}
+
+void ModalDriver::expectBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            bool prefix, QMessageBox::StandardButton answer)
+{
+    const QString what =
+        QString("message box \"%1\": \"%2%3\"").arg(title, text, prefix ? "..." : "");
+    expect(what, [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box) {
+            failures->append("expected " + what + ", got " + describe(dialog));
+            return;
+        }
+        const bool textMatches = prefix ? box->text().startsWith(text) && box->text() != text
+                                        : box->text() == text;
+        if (box->windowTitle() != title || !textMatches || box->icon() != icon)
+            failures->append(QString("expected %1 (icon %2), got %3 (icon %4)")
+                                 .arg(what)
+                                 .arg(int(icon))
+                                 .arg(describe(dialog))
+                                 .arg(int(box->icon())));
+        if (QAbstractButton *target = box->button(answer)) {
+            target->click();
+        } else {
+            failures->append("message box " + describe(dialog) + " has no button " +
+                             QString::number(int(answer)));
+        }
+    });
+}
+
+void ModalDriver::expectInput(const QString &title, const QString &label,
+                              std::optional<QString> text)
+{
+    const QString what = QString("input dialog \"%1\"").arg(title);
+    expect(what, [=](QWidget *dialog, QStringList *failures) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        if (!input) {
+            failures->append("expected " + what + ", got " + describe(dialog));
+            return;
+        }
+        if (input->windowTitle() != title || input->labelText() != label ||
+            input->inputMode() != QInputDialog::TextInput ||
+            input->textEchoMode() != QLineEdit::Normal || !input->textValue().isEmpty())
+            failures->append(QString("expected %1 with label \"%2\", got \"%3\" with label \"%4\"")
+                                 .arg(what, label, input->windowTitle(), input->labelText()));
+        if (text) {
+            input->setTextValue(*text);
+            input->accept();
+        } else {
+            input->reject();
+        }
+    });
+}
+
+void ModalDriver::expectFiles(const QString &title, std::optional<QStringList> files)
+{
+    const QString what = QString("file dialog \"%1\"").arg(title);
+    expect(what, [=](QWidget *dialog, QStringList *failures) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        if (!chooser) {
+            failures->append("expected " + what + ", got " + describe(dialog));
+            return;
+        }
+        if (chooser->windowTitle() != title)
+            failures->append("expected " + what + ", got " + describe(dialog));
+        if (!files) {
+            chooser->reject();
+            return;
+        }
+        QStringList quoted;
+        for (const QString &file : *files)
+            quoted.append('"' + file + '"');
+        auto *edit = chooser->findChild<QLineEdit *>("fileNameEdit");
+        if (!edit) {
+            failures->append("file dialog has no file name field");
+            chooser->reject();
+            return;
+        }
+        edit->setText(files->size() == 1 ? files->first() : quoted.join(' '));
+        QMetaObject::invokeMethod(chooser, "accept");
+        if (chooser->isVisible()) {
+            failures->append("file dialog did not accept " + quoted.join(' '));
+            chooser->reject();
+        }
+    });
+}
+
+bool ModalDriver::run(const std::function<void()> &command, int timeout_ms)
+{
+    failures_.clear();
+    QTimer poller;
+    poller.setInterval(10);
+    connect(&poller, &QTimer::timeout, this, &ModalDriver::poll);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [this, timeout_ms]() {
+        failures_.append(QString("command still running after %1 ms").arg(timeout_ms));
+        // Close whatever holds the command up, so that the test ends.
+        expected_.clear();
+        while (QWidget *dialog = QApplication::activeModalWidget()) {
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+            else
+                dialog->close();
+            if (QApplication::activeModalWidget() == dialog)
+                break;
+        }
+    });
+    poller.start();
+    watchdog.start(timeout_ms);
+    command();
+    poller.stop();
+    watchdog.stop();
+    for (const Expectation &missing : expected_)
+        failures_.append("never shown: " + missing.what);
+    expected_.clear();
+    return failures_.isEmpty();
+}
+
+QString ModalDriver::describe(QWidget *dialog)
+{
+    QString text;
+    if (auto *box = qobject_cast<QMessageBox *>(dialog))
+        text = box->text();
+    else if (auto *input = qobject_cast<QInputDialog *>(dialog))
+        text = input->labelText();
+    return QString("%1 \"%2\": \"%3\"")
+        .arg(dialog->metaObject()->className(), dialog->windowTitle(), text);
+}
+
+void ModalDriver::poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (expected_.empty()) {
+        failures_.append("unexpected dialog " + describe(dialog));
+        if (auto *d = qobject_cast<QDialog *>(dialog))
+            d->reject();
+        else
+            dialog->close();
+        return;
+    }
+    Expectation next = std::move(expected_.front());
+    expected_.pop_front();
+    next.handler(dialog, &failures_);
+}
+
+} // namespace test_support

@@ -1,0 +1,122 @@
+#pragma once
+
+// Shared pieces of the GUI tests: a scratch working directory per test, and a driver that
+// answers the modal dialogs a command opens, checking each one, and fails on any it did not
+// expect instead of hanging.
+
+#include <QByteArray>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QListWidget;
+class QComboBox;
+class QSpinBox;
+class QWidget;
+
+namespace test_support {
+
+// A fresh temporary directory that is the working directory while this object lives.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir &) = delete;
+    ScratchDir &operator=(const ScratchDir &) = delete;
+
+    bool isValid() const;
+    QString path() const;
+    QString filePath(const QString &relative) const;
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Writes bytes to path (creating parent directories); returns false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
+// The whole content of path, or a null QByteArray when it cannot be read.
+QByteArray readFile(const QString &path);
+// Creates an empty regular file at path (parents too) and returns path; for entries that must
+// name existing files.
+QString touch(const QString &path);
+// Writes an executable shell script at path.
+bool writeScript(const QString &path, const QByteArray &body);
+
+// The window's widgets, found the way a person sees them.
+QComboBox *profileCombo(QWidget *window);
+QListWidget *launchList(QWidget *window);
+QSpinBox *delaySpin(QWidget *window);
+QAbstractButton *button(QWidget *window, const QString &text);
+QStringList listEntries(QWidget *window);
+QStringList comboItems(QWidget *window);
+
+// Answers modal dialogs in the order they are expected, from a timer that polls
+// QApplication::activeModalWidget(). A dialog that was not expected, or that does not match its
+// expectation, is recorded as a failure (with its title and text) and rejected, so a test fails
+// instead of hanging.
+class ModalDriver : public QObject {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(QWidget *dialog, QStringList *failures)>;
+
+    explicit ModalDriver(QObject *parent = nullptr);
+
+    // The next dialog is handled by handler; what describes it in failure messages.
+    void expect(const QString &what, Handler handler);
+    // The next dialog is a QMessageBox with this icon, title and text; it is answered by
+    // clicking answer.
+    void expectMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                       QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // The same, for a text that must begin with prefix and go on with something (the system's
+    // reason, which differs between systems).
+    void expectMessageStartingWith(QMessageBox::Icon icon, const QString &title,
+                                   const QString &prefix,
+                                   QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // The next dialog is a QInputDialog with this title and label; it is accepted with text, or
+    // cancelled when text is empty (std::nullopt).
+    void expectInput(const QString &title, const QString &label, std::optional<QString> text);
+    // The next dialog is a QFileDialog with this window title; it is accepted with the files
+    // (absolute paths, in order), or cancelled when files is std::nullopt.
+    void expectFiles(const QString &title, std::optional<QStringList> files);
+
+    // Runs command, answering dialogs while it runs. Returns true when every expected dialog
+    // came and matched, no other dialog appeared, and the command returned within timeout_ms.
+    // On false, failures() says why.
+    bool run(const std::function<void()> &command, int timeout_ms = 60000);
+
+    QStringList failures() const { return failures_; }
+    QString report() const { return failures_.join("\n"); }
+
+    // Title and text of a dialog, for failure messages.
+    static QString describe(QWidget *dialog);
+
+private:
+    void poll();
+    void expectBox(QMessageBox::Icon icon, const QString &title, const QString &text, bool prefix,
+                   QMessageBox::StandardButton answer);
+
+    struct Expectation {
+        QString what;
+        Handler handler;
+    };
+    std::deque<Expectation> expected_;
+    QStringList failures_;
+};
+
+} // namespace test_support
+
+// Runs command under driver and fails the current test function with the driver's report.
+#define DRIVE(driver, command)                                                                    \
+    do {                                                                                          \
+        const bool drive_ok_ = (driver).run([&]() { command; });                                  \
+        QVERIFY2(drive_ok_, qPrintable((driver).report()));                                       \
+    } while (false)

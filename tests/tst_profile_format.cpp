@@ -1,0 +1,174 @@
+// The profile file format on its own: trimming, line splitting, decoding and writing.
+
+#include "profile_format.h"
+
+#include <QtTest>
+
+// U+FEFF. Built from a QChar: QString::fromUtf16 and fromUtf8 drop a leading one.
+static const QString kMark = QString(QChar(0xFEFF));
+
+class ProfileFormatTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whiteSpaceIsExactlyTheTwentyNineCodePoints();
+    void trimming_data();
+    void trimming();
+    void parsing_data();
+    void parsing();
+    void writing_data();
+    void writing();
+    void platformLineEnd();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+void ProfileFormatTest::whiteSpaceIsExactlyTheTwentyNineCodePoints()
+{
+    QList<char16_t> expected;
+    for (char16_t u = 0x09; u <= 0x0D; ++u)
+        expected.append(u);
+    for (char16_t u = 0x1C; u <= 0x20; ++u)
+        expected.append(u);
+    expected << 0x85 << 0xA0 << 0x1680;
+    for (char16_t u = 0x2000; u <= 0x200A; ++u)
+        expected.append(u);
+    expected << 0x2028 << 0x2029 << 0x202F << 0x205F << 0x3000;
+    QCOMPARE(expected.size(), 29);
+
+    QList<char16_t> found;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        if (is_profile_space(QChar(char16_t(u))))
+            found.append(char16_t(u));
+    }
+    QCOMPARE(found, expected);
+}
+
+void ProfileFormatTest::trimming_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "a b" << "a b";
+    QTest::newRow("spaces and tabs") << " \t a b \t " << "a b";
+    QTest::newRow("information separators") << QString::fromUtf16(u"\u001C\u001Dx\u001E\u001F")
+                                            << "x";
+    QTest::newRow("nbsp, nel, ogham") << QString::fromUtf16(u"\u00A0\u0085\u1680x\u00A0") << "x";
+    QTest::newRow("en quad to hair space")
+        << QString::fromUtf16(u"\u2000\u2005\u200Ax\u2009") << "x";
+    QTest::newRow("separators and ideographic space")
+        << QString::fromUtf16(u"\u2028\u2029\u202F\u205F\u3000x\u3000") << "x";
+    QTest::newRow("byte-order mark stays") << kMark + "x" + kMark
+                                           << kMark + "x" + kMark;
+    QTest::newRow("zero width space stays") << QString::fromUtf16(u"\u200Bx\u200B")
+                                            << QString::fromUtf16(u"\u200Bx\u200B");
+    QTest::newRow("inner white space stays")
+        << QString::fromUtf16(u" a\u3000\tb ") << QString::fromUtf16(u"a\u3000\tb");
+    QTest::newRow("only white space") << QString::fromUtf16(u" \u2028\t") << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ProfileFormatTest::trimming()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(trim_profile_space(input), expected);
+}
+
+void ProfileFormatTest::parsing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList ab{"/a", "/b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("LF") << QByteArray("/a\n/b\n") << ab;
+    QTest::newRow("no final line end") << QByteArray("/a\n/b") << ab;
+    QTest::newRow("CR LF") << QByteArray("/a\r\n/b\r\n") << ab;
+    QTest::newRow("lone CR") << QByteArray("/a\r/b\r") << ab;
+    QTest::newRow("mixed line ends") << QByteArray("/a\r\n\r/b\n") << ab;
+    QTest::newRow("LF CR is two line ends") << QByteArray("/a\n\r/b") << ab;
+    QTest::newRow("blank and white lines") << QByteArray("\n  \n/a\n\t\r\n/b\n\n") << ab;
+    QTest::newRow("trimmed") << QByteArray(" \t/a \r\n\xE3\x80\x80/b\xC2\xA0\n") << ab;
+    QTest::newRow("separators trimmed") << QByteArray("\x1C/a\x1F\n") << QStringList{"/a"};
+    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF/a\n/b\n") << ab;
+    QTest::newRow("only one mark skipped")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n")
+        << QStringList{kMark + "/a"};
+    QTest::newRow("mark later in the file stays")
+        << QByteArray("/a\n\xEF\xBB\xBF/b\n") << QStringList{"/a", kMark + "/b"};
+    QTest::newRow("non-ASCII") << QByteArray("/caf\xC3\xA9/\xE6\x97\xA5.exe\n")
+                               << QStringList{QString::fromUtf16(u"/caf\u00E9/\u65E5.exe")};
+    QTest::newRow("invalid UTF-8 is replaced")
+        << QByteArray("/a\xFF\n/b\n") << QStringList{QString::fromUtf16(u"/a\uFFFD"), "/b"};
+    QTest::newRow("truncated sequence before line end")
+        << QByteArray("/a\xE6\x97\n/b") << QStringList{QString::fromUtf8("/a\xE6\x97"), "/b"};
+    QTest::newRow("marks starting a line are kept")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF/a\n\xEF\xBB\xBF\xEF\xBB\xBF/b\n")
+        << QStringList{kMark + kMark + "/a", kMark + kMark + "/b"};
+    QTest::newRow("duplicates kept") << QByteArray("/a\n/a\n") << QStringList{"/a", "/a"};
+    QTest::newRow("inner spaces kept") << QByteArray("/my programs/a b.exe\n")
+                                       << QStringList{"/my programs/a b.exe"};
+}
+
+void ProfileFormatTest::parsing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QCOMPARE(parse_profile_entries(bytes), entries);
+}
+
+void ProfileFormatTest::writing_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QStringList three{"/a", "/b c", QString::fromUtf16(u"/\u00E9")};
+    QTest::newRow("none") << QStringList() << QByteArray("\n") << QByteArray("");
+    QTest::newRow("three, LF") << three << QByteArray("\n")
+                               << QByteArray("/a\n/b c\n/\xC3\xA9\n");
+    QTest::newRow("three, CR LF") << three << QByteArray("\r\n")
+                                  << QByteArray("/a\r\n/b c\r\n/\xC3\xA9\r\n");
+    QTest::newRow("first entry begins with a mark")
+        << QStringList{kMark + "/a"} << QByteArray("\n")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n");
+}
+
+void ProfileFormatTest::writing()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encode_profile_entries(entries, lineEnd.constData()), bytes);
+}
+
+void ProfileFormatTest::platformLineEnd()
+{
+#ifdef _WIN32
+    QCOMPARE(QByteArray(kProfileLineEnd), QByteArray("\r\n"));
+#else
+    QCOMPARE(QByteArray(kProfileLineEnd), QByteArray("\n"));
+#endif
+    QCOMPARE(encode_profile_entries({"/a"}), QByteArray("/a") + kProfileLineEnd);
+}
+
+void ProfileFormatTest::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("plain") << QStringList{"/usr/bin/a", "relative/b", "c"};
+    QTest::newRow("inner spaces and tabs") << QStringList{"/my apps/a\tb.exe", "x  y"};
+    QTest::newRow("non-ASCII") << QStringList{QString::fromUtf16(u"/\u65E5\u672C/\U0001F600.exe")};
+    QTest::newRow("mark first") << QStringList{kMark + "a", "b"};
+    QTest::newRow("long") << QStringList{"/" + QString(5000, 'x')};
+}
+
+void ProfileFormatTest::roundTrip()
+{
+    QFETCH(QStringList, entries);
+    for (const char *lineEnd : {kPosixLineEnd, kWindowsLineEnd})
+        QCOMPARE(parse_profile_entries(encode_profile_entries(entries, lineEnd)), entries);
+}
+
+QTEST_GUILESS_MAIN(ProfileFormatTest)
+#include "tst_profile_format.moc"

@@ -1,0 +1,483 @@
+// The window as it starts, the profile selector, and loading and saving profiles, driven
+// through the real widgets in a scratch working directory.
+
+#include "launcher_window.h"
+#include "profile_format.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+using namespace test_support;
+
+namespace {
+
+// The profiles directory's entry names in the order the file system lists them.
+QStringList directoryOrder(const QString &dir)
+{
+    QStringList names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.toStdString()))
+        names.append(QString::fromStdString(entry.path().filename().string()));
+    return names;
+}
+
+QStringList profileFiles()
+{
+    QStringList names = QDir("profiles").entryList(QDir::AllEntries | QDir::Hidden |
+                                                    QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class ProfilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowHasItsControlsInOrder();
+    void firstStartCreatesTheProfilesDirectory();
+    void blockedProfilesDirectoryIsReported();
+    void delayIsFiveAtEveryStart();
+
+    void selectorListsProfilesInDirectoryOrder();
+    void profileNamesAreTxtEntriesOfEveryKind();
+    void selectorIsFilledAtOnceAndLoadsTheFirstProfileOnce();
+
+    void loadKeepsOnlyExistingRegularFiles();
+    void lineEndsAndWhiteSpaceLoadAlike_data();
+    void lineEndsAndWhiteSpaceLoadAlike();
+    void byteOrderMarkDoesNotLoseTheFirstEntry();
+    void unreadableProfilesLoadEmpty();
+    void choosingAnotherProfileReloadsWithoutSaving();
+
+    void closeSavesExactBytes();
+    void closeDropsSkippedLines();
+    void closeWithoutProfileWritesNothing();
+    void saveFailureIsReportedAndCloseStillCloses_data();
+    void saveFailureIsReportedAndCloseStillCloses();
+
+private:
+    std::unique_ptr<MultiProfileLauncher> makeWindow();
+
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+};
+
+void ProfilesTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void ProfilesTest::cleanup()
+{
+    scratch_.reset();
+}
+
+std::unique_ptr<MultiProfileLauncher> ProfilesTest::makeWindow()
+{
+    std::unique_ptr<MultiProfileLauncher> window;
+    const bool ok = driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); });
+    if (!ok)
+        qWarning("%s", qPrintable(driver_.report()));
+    return ok ? std::move(window) : nullptr;
+}
+
+void ProfilesTest::windowHasItsControlsInOrder()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QVERIFY(window->is_usable());
+    QCOMPARE(window->windowTitle(), QString("Simple Dovrant"));
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(window->geometry(), QRect(200, 200, 450, 400));
+
+    auto *outer = qobject_cast<QVBoxLayout *>(window->layout());
+    QVERIFY(outer);
+    QCOMPARE(outer->count(), 9);
+    auto *row = qobject_cast<QHBoxLayout *>(outer->itemAt(0)->layout());
+    QVERIFY(row);
+    QCOMPARE(row->count(), 4);
+
+    auto text = [](QLayoutItem *item) -> QString {
+        QWidget *widget = item->widget();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return "label:" + label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return "button:" + button->text();
+        if (qobject_cast<QComboBox *>(widget))
+            return "combo";
+        if (qobject_cast<QListWidget *>(widget))
+            return "list";
+        if (qobject_cast<QSpinBox *>(widget))
+            return "spin";
+        return "other";
+    };
+    QStringList seen;
+    for (int i = 0; i < row->count(); ++i)
+        seen << text(row->itemAt(i));
+    for (int i = 1; i < outer->count(); ++i)
+        seen << text(outer->itemAt(i));
+    QCOMPARE(seen, (QStringList{"label:Select Profile:", "combo", "button:New Profile",
+                                "button:Delete Profile", "list", "button:Add EXE(s)",
+                                "button:Remove Selected EXE", "button:Move Up",
+                                "button:Move Down", "label:Delay between launches (seconds):",
+                                "spin", "button:Run EXEs with Delay"}));
+
+    QComboBox *combo = profileCombo(window.get());
+    QVERIFY(!combo->isEditable());
+    QListWidget *list = launchList(window.get());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+    QSpinBox *spin = delaySpin(window.get());
+    QCOMPARE(spin->minimum(), 0);
+    QCOMPARE(spin->maximum(), 300);
+    QCOMPARE(spin->value(), 5);
+    QCOMPARE(spin->singleStep(), 1);
+    QVERIFY(spin->prefix().isEmpty() && spin->suffix().isEmpty());
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        QVERIFY2(b->shortcut().isEmpty(), qPrintable(b->text()));
+        QVERIFY2(b->icon().isNull(), qPrintable(b->text()));
+        if (auto *push = qobject_cast<QPushButton *>(b))
+            QVERIFY2(!push->isDefault() && !push->autoDefault(), qPrintable(b->text()));
+    }
+}
+
+void ProfilesTest::firstStartCreatesTheProfilesDirectory()
+{
+    QVERIFY(!QFileInfo::exists("profiles"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QVERIFY(window->is_usable());
+    QVERIFY(QFileInfo("profiles").isDir());
+    QCOMPARE(profileCombo(window.get())->count(), 0);
+    QCOMPARE(profileCombo(window.get())->currentText(), QString());
+    QCOMPARE(launchList(window.get())->count(), 0);
+    QVERIFY(profileFiles().isEmpty());
+
+    // An existing directory is taken as it is.
+    touch("profiles/Work.txt");
+    auto again = makeWindow();
+    QVERIFY(again && again->is_usable());
+    QCOMPARE(comboItems(again.get()), QStringList{"Work"});
+}
+
+void ProfilesTest::blockedProfilesDirectoryIsReported()
+{
+    QVERIFY(writeFile("profiles", "not a directory"));
+    const QString absolute = QDir::current().absoluteFilePath("profiles");
+    driver_.expectMessageStartingWith(QMessageBox::Critical, "Error",
+                                      "Cannot create the profiles directory '" + absolute + "': ");
+    std::unique_ptr<MultiProfileLauncher> window;
+    DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+    QVERIFY(!window->is_usable());
+    QCOMPARE(readFile("profiles"), QByteArray("not a directory"));
+    // Closing the unusable window writes nothing and does not crash.
+    window->close();
+    QCOMPARE(readFile("profiles"), QByteArray("not a directory"));
+}
+
+void ProfilesTest::delayIsFiveAtEveryStart()
+{
+    {
+        auto window = makeWindow();
+        QVERIFY(window);
+        delaySpin(window.get())->setValue(42);
+        window->close();
+    }
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(delaySpin(window.get())->value(), 5);
+    QVERIFY(profileFiles().isEmpty());
+}
+
+void ProfilesTest::selectorListsProfilesInDirectoryOrder()
+{
+    QStringList created;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QString("p%1").arg((i * 17) % 40, 2, 10, QChar('0'));
+        touch("profiles/" + name + ".txt");
+    }
+    QStringList expected;
+    for (const QString &entry : directoryOrder("profiles"))
+        expected.append(entry.chopped(4));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(comboItems(window.get()), expected);
+    QCOMPARE(profileCombo(window.get())->currentIndex(), 0);
+    QCOMPARE(profileCombo(window.get())->currentText(), expected.first());
+}
+
+void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
+{
+    touch("profiles/Work.txt");
+    touch("profiles/Games.txt");
+    touch("profiles/notes.TXT");
+    touch("profiles/readme.md");
+    touch("profiles/a.txt.txt");
+    touch("profiles/.hidden.txt");
+    touch("profiles/.txt");
+    QVERIFY(QDir().mkpath("profiles/Old.txt"));
+    QVERIFY(QFile::link("missing-target", "profiles/broken.txt"));
+#ifndef _WIN32
+    QCOMPARE(::mkfifo("profiles/fifo.txt", 0600), 0);
+#endif
+    QStringList expected;
+    for (const QString &entry : directoryOrder("profiles")) {
+        if (entry.endsWith(".txt"))
+            expected.append(entry.chopped(4));
+    }
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QStringList items = comboItems(window.get());
+    QCOMPARE(items, expected);
+    for (const char *name : {"Work", "Games", "a.txt", ".hidden", "", "Old", "broken"})
+        QVERIFY2(items.contains(name), name);
+#ifndef _WIN32
+    QVERIFY(items.contains("fifo"));
+#endif
+    QVERIFY(!items.contains("notes"));
+    QVERIFY(!items.contains("notes.TXT"));
+    QVERIFY(!items.contains("readme"));
+
+    // Every one of them can be made current without harm; the odd ones load empty.
+    QComboBox *combo = profileCombo(window.get());
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        QCOMPARE(launchList(window.get())->count(), 0);
+    }
+    // The profile with an empty name is never saved to.
+    combo->setCurrentIndex(items.indexOf(""));
+    launchList(window.get())->addItem(touch(scratch_->filePath("x.exe")));
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/.txt"), QByteArray(""));
+}
+
+void ProfilesTest::selectorIsFilledAtOnceAndLoadsTheFirstProfileOnce()
+{
+    const QString program = touch(scratch_->filePath("a.exe"));
+    QVERIFY(writeFile("profiles/One.txt", program.toUtf8() + "\n"));
+    QVERIFY(writeFile("profiles/Two.txt", program.toUtf8() + "\n" + program.toUtf8() + "\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentIndex(1);
+
+    QSignalSpy texts(combo, &QComboBox::currentTextChanged);
+    QSignalSpy inserts(combo->model(), &QAbstractItemModel::rowsInserted);
+    DRIVE(driver_, window->load_profiles());
+    // Cleared (current text empty), then both names in one insertion, the first one current.
+    QCOMPARE(inserts.count(), 1);
+    QCOMPARE(texts.count(), 2);
+    QCOMPARE(texts.at(0).at(0).toString(), QString());
+    QCOMPARE(texts.at(1).at(0).toString(), combo->itemText(0));
+    QCOMPARE(combo->currentIndex(), 0);
+    const int expectedEntries = combo->itemText(0) == "One" ? 1 : 2;
+    QCOMPARE(launchList(window.get())->count(), expectedEntries);
+}
+
+void ProfilesTest::loadKeepsOnlyExistingRegularFiles()
+{
+    const QString absolute = touch(scratch_->filePath("apps/a.exe"));
+    touch("apps/relative.exe");
+    touch(scratch_->filePath("apps/with space.exe"));
+    const QString unicode = touch(scratch_->filePath(QString::fromUtf16(u"apps/\u65E5\u672C.exe")));
+    QVERIFY(QDir().mkpath("apps/folder.exe"));
+    QVERIFY(QFile::link(absolute, "apps/link.exe"));
+    QVERIFY(QFile::link("nowhere", "apps/broken.exe"));
+#ifndef _WIN32
+    QCOMPARE(::mkfifo("apps/fifo.exe", 0600), 0);
+#endif
+    const QByteArray content = absolute.toUtf8() + "\n" + "apps/relative.exe\n" +
+                               scratch_->filePath("apps/with space.exe").toUtf8() + "\n" +
+                               "apps/folder.exe\n" + "apps/missing.exe\n" + "apps/link.exe\n" +
+                               "apps/broken.exe\n" + "apps/fifo.exe\n" + unicode.toUtf8() + "\n" +
+                               absolute.toUtf8() + "\n";
+    QVERIFY(writeFile("profiles/Work.txt", content));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()),
+             (QStringList{absolute, "apps/relative.exe", scratch_->filePath("apps/with space.exe"),
+                          "apps/link.exe", unicode, absolute}));
+    // Loading alone writes nothing.
+    QCOMPARE(readFile("profiles/Work.txt"), content);
+}
+
+void ProfilesTest::lineEndsAndWhiteSpaceLoadAlike_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("LF") << QByteArray("a.exe\nb c.exe\n");
+    QTest::newRow("CR LF") << QByteArray("a.exe\r\nb c.exe\r\n");
+    QTest::newRow("lone CR") << QByteArray("a.exe\rb c.exe\r");
+    QTest::newRow("no final line end") << QByteArray("a.exe\nb c.exe");
+    QTest::newRow("blank lines and padding")
+        << QByteArray("\r\n  a.exe\t\r\n\r\n \x1F" "b c.exe \xE2\x80\x83\n\n");
+}
+
+void ProfilesTest::lineEndsAndWhiteSpaceLoadAlike()
+{
+    QFETCH(QByteArray, content);
+    touch("a.exe");
+    touch("b c.exe");
+    QVERIFY(writeFile("profiles/P.txt", content));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), (QStringList{"a.exe", "b c.exe"}));
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\nb c.exe\n"));
+}
+
+void ProfilesTest::byteOrderMarkDoesNotLoseTheFirstEntry()
+{
+    touch("a.exe");
+    touch("b.exe");
+    QVERIFY(writeFile("profiles/P.txt", "\xEF\xBB\xBF" "a.exe\r\nb.exe\r\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), (QStringList{"a.exe", "b.exe"}));
+    DRIVE(driver_, window->close());
+    // Kept, and written back without a mark.
+    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\nb.exe\n"));
+}
+
+void ProfilesTest::unreadableProfilesLoadEmpty()
+{
+    touch("a.exe");
+    QVERIFY(QDir().mkpath("profiles/Folder.txt"));
+    QVERIFY(writeFile("profiles/Binary.txt", QByteArray("\x00\xFF\xFE\x80\n\x00\x00", 7) +
+                                                 QByteArray(4096, '\0') + "\na.exe\n"));
+    QVERIFY(writeFile("profiles/Latin.txt", "caf\xE9.exe\na.exe\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText("Folder");
+    QCOMPARE(combo->currentText(), QString("Folder"));
+    QCOMPARE(launchList(window.get())->count(), 0);
+    combo->setCurrentText("Binary");
+    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
+    combo->setCurrentText("Latin");
+    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
+}
+
+void ProfilesTest::choosingAnotherProfileReloadsWithoutSaving()
+{
+    touch("a.exe");
+    touch("b.exe");
+    const QByteArray first = "a.exe\nmissing.exe\r\n  a.exe  \n";
+    const QByteArray second = "b.exe\n";
+    QVERIFY(writeFile("profiles/First.txt", first));
+    QVERIFY(writeFile("profiles/Second.txt", second));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    for (const QString &name : {QString("First"), QString("Second"), QString("First")}) {
+        combo->setCurrentText(name);
+        QCOMPARE(listEntries(window.get()),
+                 name == "First" ? (QStringList{"a.exe", "a.exe"}) : QStringList{"b.exe"});
+    }
+    QCOMPARE(readFile("profiles/First.txt"), first);
+    QCOMPARE(readFile("profiles/Second.txt"), second);
+}
+
+void ProfilesTest::closeSavesExactBytes()
+{
+    const QString a = touch(scratch_->filePath("a.exe"));
+    const QString b = touch(scratch_->filePath(QString::fromUtf16(u"dir with space/\u00E9.exe")));
+    QVERIFY(writeFile("profiles/P.txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    list->addItems({a, b, a});
+    DRIVE(driver_, window->close());
+    QVERIFY(!window->isVisible());
+    const QByteArray expected = a.toUtf8() + kProfileLineEnd + b.toUtf8() + kProfileLineEnd + a.toUtf8() +
+                                kProfileLineEnd;
+    QCOMPARE(readFile("profiles/P.txt"), expected);
+    // Nothing but the profile is left in the directory.
+    QCOMPARE(profileFiles(), QStringList{"P.txt"});
+
+    // And it loads back the same.
+    auto again = makeWindow();
+    QVERIFY(again);
+    QCOMPARE(listEntries(again.get()), (QStringList{a, b, a}));
+}
+
+void ProfilesTest::closeDropsSkippedLines()
+{
+    touch("a.exe");
+    QVERIFY(QDir().mkpath("folder.exe"));
+    QVERIFY(writeFile("profiles/P.txt", "gone.exe\nfolder.exe\n a.exe \n\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\n"));
+}
+
+void ProfilesTest::closeWithoutProfileWritesNothing()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    launchList(window.get())->addItem(touch("a.exe"));
+    DRIVE(driver_, window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(profileFiles().isEmpty());
+}
+
+void ProfilesTest::saveFailureIsReportedAndCloseStillCloses_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("profile is a directory") << "directory";
+    QTest::newRow("profiles directory vanished") << "vanished";
+    QTest::newRow("profiles directory replaced by a file") << "file";
+}
+
+void ProfilesTest::saveFailureIsReportedAndCloseStillCloses()
+{
+    QFETCH(QString, fault);
+    touch("a.exe");
+    if (fault == "directory")
+        QVERIFY(QDir().mkpath("profiles/Old.txt"));
+    else
+        QVERIFY(writeFile("profiles/Old.txt", "a.exe\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->show();
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Old"));
+    launchList(window.get())->clear();
+    launchList(window.get())->addItem("a.exe");
+    if (fault != "directory")
+        QVERIFY(QDir("profiles").removeRecursively());
+    if (fault == "file")
+        QVERIFY(writeFile("profiles", "x"));
+
+    driver_.expectMessageStartingWith(QMessageBox::Warning, "Save Failed",
+                                      "Could not save profile 'Old': ");
+    DRIVE(driver_, window->close());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
+    if (fault == "directory")
+        QVERIFY(QFileInfo("profiles/Old.txt").isDir());
+}
+
+QTEST_MAIN(ProfilesTest)
+#include "tst_profiles.moc"
