@@ -1,0 +1,48 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+
+// Quits the application once, after the first paint of the widget it watches: the quit is
+// queued, so the paint and the flush to the screen that follows it are finished first.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+bool skip_unused_gl_integration()
+{
+    if (qEnvironmentVariableIsSet(kGlIntegration))
+        return false;
+    return qputenv(kGlIntegration, "none");
+}
+
+void restore_gl_integration(bool skipped)
+{
+    if (skipped)
+        qunsetenv(kGlIntegration);
+}
+
+void quit_after_first_paint_if_asked(QWidget *window)
+{
+    if (!qEnvironmentVariableIsSet("DOVRANT_QUIT_AFTER_FIRST_PAINT"))
+        return;
+    window->installEventFilter(new QuitAfterFirstPaint(window));
+}

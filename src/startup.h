@@ -1,0 +1,23 @@
+#pragma once
+
+// Start-up steps of main() that concern the process rather than the window.
+
+class QWidget;
+
+// Qt's xcb platform loads an OpenGL integration (GLX, and with it Mesa and LLVM: tens of
+// megabytes and tens of milliseconds) when the first window is created, though no widget of the
+// launcher draws with OpenGL. Unless the user has chosen an integration in
+// QT_XCB_GL_INTEGRATION, this sets that variable to "none" for the launcher's own windows.
+// Call before the QApplication exists. Returns whether it set the variable.
+bool skip_unused_gl_integration();
+
+// Removes the variable again when skipped is true, so that the programs the launcher starts
+// inherit its environment exactly as it was given. Call after the first window has been shown
+// (Qt reads the variable once, when it creates the first native window) and before the event
+// loop runs, which is where programs are started.
+void restore_gl_integration(bool skipped);
+
+// Benchmark hook: when DOVRANT_QUIT_AFTER_FIRST_PAINT is set (read once, here), the
+// application quits as soon as window has painted for the first time. Otherwise nothing
+// happens and nothing is installed. Call before window is shown.
+void quit_after_first_paint_if_asked(QWidget *window);
