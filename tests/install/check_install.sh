@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch root, as `cmake --install` does for a user, and checks that
+# exactly the program and its desktop files land in their standard places, that the desktop
+# entry and the AppStream metadata validate, and that they name each other, the executable and
+# the icon correctly.
+#   check_install.sh BUILD_DIR
+# Exits 77 (a skip for CTest) when a validator is missing.
+set -euo pipefail
+build=$1
+id=org.dovrant.SimpleDovrant
+
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
+        exit 77
+    fi
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
+    fail "cmake --install failed: $(cat "$scratch/install.log")"
+root=$scratch/root
+
+expected="usr/bin/simple-dovrant
+usr/share/applications/$id.desktop
+usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/metainfo/$id.metainfo.xml"
+installed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ: got
+$installed
+expected
+$expected"
+
+[ -x "$root/usr/bin/simple-dovrant" ] || fail "usr/bin/simple-dovrant is not executable"
+
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Exec)" = simple-dovrant ] || fail "Exec is '$(key Exec)', not the installed simple-dovrant"
+[ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)', not the installed $id.svg"
+[ "$(key Type)" = Application ] || fail "Type is '$(key Type)'"
+# Profiles live under the working directory: the entry must leave the session's one alone.
+[ -z "$(key Path)" ] || fail "the desktop entry sets a working directory: $(key Path)"
+
+svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$id.svg is not an SVG image"
+
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+grep -q "<binary>simple-dovrant</binary>" "$metainfo" ||
+    fail "the metadata does not provide the binary simple-dovrant"
+
+echo "PASS: the installed tree holds the program, its desktop entry, icon and metadata"
