@@ -1,0 +1,23 @@
+#!/bin/sh
+# Runs a cross-built Windows console program under wine, headless, in a wine prefix of its own
+# that is made afresh for each run (the first start of wine in it takes about 10 s).
+#   run_under_wine.sh <wine64> <wineserver> <prefix folder> <program.exe>
+set -u
+wine=$1
+wineserver=$2
+prefix=$3
+program=$4
+
+rm -rf "$prefix"
+mkdir -p "$prefix"
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko installer is offered while the prefix is made, and no window is opened.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+"$wine" "$program"
+status=$?
+# Whatever the program started in this prefix ends with the test.
+"$wineserver" -k 2>/dev/null
+exit $status

@@ -1,0 +1,144 @@
+// The program the Windows process-start test starts. It writes what it saw, as key=value lines
+// in UTF-8, to "<its own path>.record" (first to a temporary name, then renamed, so that the
+// test never reads half a record), and exits:
+//   argc              the number of arguments its C runtime found on its command line
+//   command_line      its whole command line, as GetCommandLineW gives it
+//   module            the path it was started from
+//   cwd               its working directory
+//   probe             the value of DOVRANT_TEST_PROBE in its environment
+//   inherited_handle  "yes" when the handle number in DOVRANT_TEST_HANDLE is, in this process,
+//                     open on the file named by DOVRANT_TEST_HANDLE_FILE; "no" otherwise
+//   released          "yes" when the event named by DOVRANT_TEST_RELEASE was set within 20 s,
+//                     "timeout" when not: the starter waited for this process to end
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::string to_utf8(const std::wstring &wide)
+{
+    if (wide.empty())
+        return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &text[0], length, nullptr, nullptr);
+    return text;
+}
+
+// The variable's value, or "(unset)".
+std::wstring environment(const wchar_t *name)
+{
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0)
+        return L"(unset)";
+    std::wstring value(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(name, &value[0], size);
+    value.resize(length < size ? length : 0);
+    return value;
+}
+
+std::wstring module_path()
+{
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    path.resize(length);
+    return path;
+}
+
+std::wstring current_directory()
+{
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::wstring path(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, &path[0]);
+    path.resize(length < size ? length : 0);
+    return path;
+}
+
+bool same_file(HANDLE a, HANDLE b)
+{
+    BY_HANDLE_FILE_INFORMATION first;
+    BY_HANDLE_FILE_INFORMATION second;
+    return GetFileInformationByHandle(a, &first) && GetFileInformationByHandle(b, &second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Whether the handle number the starter put in the environment is open here on the same file.
+// A handle that was not inherited is either invalid here or some other object of this process.
+const char *inherited_handle()
+{
+    const std::wstring number = environment(L"DOVRANT_TEST_HANDLE");
+    const std::wstring file = environment(L"DOVRANT_TEST_HANDLE_FILE");
+    if (number == L"(unset)" || file == L"(unset)")
+        return "unknown";
+    const HANDLE candidate = reinterpret_cast<HANDLE>(
+        static_cast<std::uintptr_t>(std::wcstoull(number.c_str(), nullptr, 10)));
+    const HANDLE own = CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    if (own == INVALID_HANDLE_VALUE)
+        return "unknown";
+    const bool same = same_file(candidate, own);
+    CloseHandle(own);
+    return same ? "yes" : "no";
+}
+
+const char *released()
+{
+    const std::wstring name = environment(L"DOVRANT_TEST_RELEASE");
+    if (name == L"(unset)")
+        return "unknown";
+    const HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, name.c_str());
+    if (event == nullptr)
+        return "unknown";
+    const DWORD waited = WaitForSingleObject(event, 20000);
+    CloseHandle(event);
+    return waited == WAIT_OBJECT_0 ? "yes" : "timeout";
+}
+
+bool write_record(const std::wstring &path, const std::string &text)
+{
+    const std::wstring part = path + L".part";
+    const HANDLE file =
+        CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size();
+    CloseHandle(file);
+    return ok && MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+} // namespace
+
+int main(int argc, char **)
+{
+    const std::wstring module = module_path();
+    std::string record;
+    record += "argc=" + std::to_string(argc) + "\n";
+    record += "command_line=" + to_utf8(GetCommandLineW()) + "\n";
+    record += "module=" + to_utf8(module) + "\n";
+    record += "cwd=" + to_utf8(current_directory()) + "\n";
+    record += "probe=" + to_utf8(environment(L"DOVRANT_TEST_PROBE")) + "\n";
+    record += std::string("inherited_handle=") + inherited_handle() + "\n";
+    // Last: the starter may be blocked until this returns if it waits for the process.
+    record += std::string("released=") + released() + "\n";
+    return write_record(module + L".record", record) ? 0 : 1;
+}

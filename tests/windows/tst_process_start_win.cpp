@@ -1,0 +1,359 @@
+// The Windows process start (process_start_win.cpp) on the real system calls, natively or
+// under wine. start_detached() starts copies of start_helper.exe (found beside this program),
+// each of which records what it saw; paths that must not start anything are checked for the
+// system's error number and message. Also checks the line end profile files are written with.
+// Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
+// the number of failed checks.
+
+#include "process_start.h"
+#include "profile_line_end.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <winternl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int failed_checks = 0;
+std::string current_case;
+bool case_failed = false;
+
+void check(bool condition, const std::string &what)
+{
+    if (condition)
+        return;
+    ++failed_checks;
+    case_failed = true;
+    std::printf("  FAIL %s: %s\n", current_case.c_str(), what.c_str());
+}
+
+void check_equal(const std::string &actual, const std::string &expected, const std::string &what)
+{
+    check(actual == expected, what + " is \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+void begin_case(const std::string &name)
+{
+    current_case = name;
+    case_failed = false;
+}
+
+void end_case()
+{
+    std::printf("%s %s\n", case_failed ? "FAIL" : "PASS", current_case.c_str());
+    std::fflush(stdout);
+}
+
+std::wstring wide(const std::string &utf8)
+{
+    return fs::u8path(utf8).wstring();
+}
+
+std::string utf8(const fs::path &path)
+{
+    return path.u8string();
+}
+
+void set_environment(const char *name, const std::string &utf8_value)
+{
+    SetEnvironmentVariableW(wide(name).c_str(), wide(utf8_value).c_str());
+}
+
+bool write_file(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return bool(out.flush());
+}
+
+// The record start_helper.exe wrote beside program, waited for up to timeout; empty when none
+// came.
+std::map<std::string, std::string> wait_for_record(const fs::path &program,
+                                                   std::chrono::milliseconds timeout)
+{
+    const fs::path path = fs::path(program.native() + L".record");
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::error_code ec;
+    while (!fs::exists(path, ec)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::map<std::string, std::string> record;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            record[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return record;
+}
+
+// The number of handles open in this process, from the system's handle table. -1 when the
+// system does not tell.
+long handle_count()
+{
+    struct Entry {
+        ULONG process_id;
+        UCHAR object_type;
+        UCHAR flags;
+        USHORT handle;
+        PVOID object;
+        ACCESS_MASK access;
+    };
+    struct Table {
+        ULONG count;
+        Entry entries[1];
+    };
+    const auto kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
+    const auto kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
+    std::vector<unsigned char> buffer(1 << 16);
+    NTSTATUS status;
+    ULONG needed = 0;
+    while ((status = NtQuerySystemInformation(kSystemHandleInformation, buffer.data(),
+                                              static_cast<ULONG>(buffer.size()), &needed)) ==
+           kInfoLengthMismatch)
+        buffer.resize(buffer.size() * 2);
+    if (status != 0)
+        return -1;
+    const auto *table = reinterpret_cast<const Table *>(buffer.data());
+    const DWORD self = GetCurrentProcessId();
+    long count = 0;
+    for (ULONG i = 0; i < table->count; ++i) {
+        if (table->entries[i].process_id == self)
+            ++count;
+    }
+    return count;
+}
+
+// The system's text for code as FormatMessageW gives it, line end included.
+std::string raw_system_message(DWORD code)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 && buffer != nullptr ? std::wstring(buffer, length) : L"";
+    LocalFree(buffer);
+    return utf8(fs::path(text));
+}
+
+struct Fixture {
+    fs::path work;     // the working directory of this program, and so of what it starts
+    fs::path helper;   // start_helper.exe beside this program
+    fs::path programs; // copies of the helper under work
+    HANDLE release = nullptr;
+    std::string probe;
+};
+
+// Starts path, which must run the helper copy at program, and checks what the copy saw: that it
+// got only its own quoted path as command line, the starter's working directory and
+// environment, none of its handles, and that the starter did not wait for it.
+void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
+                 const fs::path &program, bool count_handles)
+{
+    begin_case(name);
+    std::error_code ec;
+    const fs::path record_path = fs::path(program.native() + L".record");
+    fs::remove(record_path, ec);
+    ResetEvent(fixture.release);
+
+    const long handles_before = handle_count();
+    const StartResult result = start_detached(path);
+    const long handles_after = handle_count();
+    SetEvent(fixture.release);
+
+    check(result.ok,
+          "not started: error " + std::to_string(result.error_code) + ": " + result.message);
+    check(result.error_code == 0,
+          "error_code " + std::to_string(result.error_code) + " on success");
+    check(result.message.empty(), "message \"" + result.message + "\" on success");
+    if (count_handles) {
+        check(handles_before >= 0, "the system's handle table cannot be read");
+        check(handles_after == handles_before,
+              "handles open before the start: " + std::to_string(handles_before) +
+                  ", after: " + std::to_string(handles_after));
+    }
+    if (!result.ok) {
+        end_case();
+        return;
+    }
+
+    const auto record = wait_for_record(program, std::chrono::seconds(30));
+    check(!record.empty(), "the helper at " + utf8(program) + " wrote no record within 30 s");
+    if (!record.empty()) {
+        const auto field = [&record](const char *key) {
+            const auto it = record.find(key);
+            return it == record.end() ? std::string("(missing)") : it->second;
+        };
+        check_equal(field("argc"), "1", "argc");
+        check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
+        check_equal(field("module"), utf8(program), "module");
+        check_equal(field("cwd"), utf8(fixture.work), "working directory");
+        check_equal(field("probe"), fixture.probe, "environment variable DOVRANT_TEST_PROBE");
+        check_equal(field("inherited_handle"), "no", "inherited handle");
+        check_equal(field("released"), "yes", "released while start_detached had returned");
+    }
+    end_case();
+}
+
+// Starts path, which must not start anything, and checks the error: its number when expected
+// is not 0, and in every case the system's message for the number, only its line end removed.
+void check_failure(const std::string &name, const std::string &path, DWORD expected)
+{
+    begin_case(name);
+    const StartResult result = start_detached(path);
+    check(!result.ok, "started, though it must not be");
+    if (expected != 0)
+        check(result.error_code == static_cast<int>(expected),
+              "error " + std::to_string(result.error_code) + " (" + result.message +
+                  "), expected " + std::to_string(expected));
+    else
+        check(result.error_code != 0, "failed with error 0");
+
+    const std::string raw = raw_system_message(static_cast<DWORD>(result.error_code));
+    const std::string &message = result.message;
+    check(!message.empty(), "empty message");
+    check(message.find_first_of("\r\n") == std::string::npos,
+          "message holds a line break: \"" + message + "\"");
+    if (!raw.empty()) {
+        check(raw.compare(0, message.size(), message) == 0 &&
+                  raw.find_first_not_of("\r\n", message.size()) == std::string::npos,
+              "message \"" + message + "\" is not the system's text \"" + raw +
+                  "\" without its line end");
+    }
+    end_case();
+}
+
+} // namespace
+
+int main()
+{
+    begin_case("profile files are written with CR LF");
+    check(std::string(kProfileLineEnd) == "\r\n", "kProfileLineEnd is not CR LF");
+    check(kProfileLineEnd == kWindowsLineEnd, "kProfileLineEnd is not kWindowsLineEnd");
+    end_case();
+
+    Fixture fixture;
+    std::wstring self(32768, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, &self[0], static_cast<DWORD>(self.size())));
+    fixture.helper = fs::path(self).parent_path() / L"start_helper.exe";
+    std::error_code ec;
+    if (!fs::is_regular_file(fixture.helper, ec)) {
+        std::printf("FAIL %s is missing: it is built beside this test\n",
+                    utf8(fixture.helper).c_str());
+        return 1;
+    }
+
+    // A fresh working directory, with the helper copied under names that need care.
+    const fs::path work =
+        fs::temp_directory_path() / (L"dovrant-start-" + std::to_wstring(GetCurrentProcessId()));
+    fs::remove_all(work, ec);
+    fs::create_directories(work / L"programs" / L"with space");
+    const fs::path unicode_dir = work / L"programs" / fs::u8path(u8"\u00FCn\u00EF \u65E5\u672C");
+    fs::create_directories(unicode_dir);
+    fs::current_path(work);
+    fixture.work = fs::current_path();
+    fixture.programs = fixture.work / L"programs";
+    const fs::path plain = fixture.programs / L"start_helper.exe";
+    const fs::path spaced = fixture.programs / L"with space" / L"start helper.exe";
+    const fs::path unicode = unicode_dir / fs::u8path(u8"\u043F\u0440\u043E\u0433 \u20AC.exe");
+    for (const fs::path &copy : {plain, spaced, unicode})
+        fs::copy_file(fixture.helper, copy, fs::copy_options::overwrite_existing);
+    write_file(fixture.work / L"notes.exe", "These are notes, not a program.\r\n");
+    write_file(fixture.work / L"notes.txt", "These are notes, not a program.\r\n");
+    fs::create_directories(fixture.work / L"folder.exe");
+
+    // What a started program must get from the environment, and must not get: a handle the
+    // starter opened inheritable.
+    fixture.probe = u8"inherited \u00E9nvironment";
+    set_environment("DOVRANT_TEST_PROBE", fixture.probe);
+    const fs::path handle_file = fixture.work / L"inheritable.txt";
+    write_file(handle_file, "open in the starter\r\n");
+    SECURITY_ATTRIBUTES inheritable = {static_cast<DWORD>(sizeof(inheritable)), nullptr, TRUE};
+    const HANDLE handle = CreateFileW(handle_file.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      &inheritable, OPEN_EXISTING, 0, nullptr);
+    set_environment("DOVRANT_TEST_HANDLE",
+                    std::to_string(reinterpret_cast<std::uintptr_t>(handle)));
+    set_environment("DOVRANT_TEST_HANDLE_FILE", utf8(handle_file));
+    const std::string release_name =
+        "Local\\dovrant-start-release-" + std::to_string(GetCurrentProcessId());
+    fixture.release = CreateEventW(nullptr, TRUE, FALSE, wide(release_name).c_str());
+    set_environment("DOVRANT_TEST_RELEASE", release_name);
+    // The helper is on the search path and beside this program, but not in the working
+    // directory: a bare name must not find it.
+    std::wstring search_path = fixture.programs.native();
+    const DWORD path_size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+    if (path_size > 0) {
+        std::wstring old_path(path_size, L'\0');
+        old_path.resize(GetEnvironmentVariableW(L"PATH", &old_path[0], path_size));
+        search_path += L";" + old_path;
+    }
+    SetEnvironmentVariableW(L"PATH", search_path.c_str());
+    begin_case("set-up");
+    check(handle != INVALID_HANDLE_VALUE, "cannot open " + utf8(handle_file));
+    check(fixture.release != nullptr, "cannot create the event " + release_name);
+    check(fs::is_regular_file(unicode, ec), "cannot copy the helper to " + utf8(unicode));
+    end_case();
+
+    // The first start may open handles the system then keeps for later ones; the handle count
+    // is compared from the second on.
+    check_start(fixture, "absolute path", utf8(plain), plain, false);
+    check_start(fixture, "absolute path again", utf8(plain), plain, true);
+    check_start(fixture, "relative path with spaces", "programs\\with space\\start helper.exe",
+                spaced, true);
+    check_start(fixture, "relative path with forward slashes",
+                "programs/with space/start helper.exe", spaced, true);
+    check_start(fixture, "relative path with dot and dot-dot",
+                ".\\programs\\with space\\..\\start_helper.exe", plain, true);
+    check_start(fixture, "non-ASCII path",
+                u8"programs\\\u00FCn\u00EF \u65E5\u672C\\\u043F\u0440\u043E\u0433 \u20AC.exe",
+                unicode, true);
+
+    check_failure("missing file, absolute path", utf8(fixture.work / L"missing.exe"),
+                  ERROR_FILE_NOT_FOUND);
+    check_failure("missing file, relative path", "missing.exe", ERROR_FILE_NOT_FOUND);
+    check_failure("missing folder", "no such folder\\start_helper.exe", ERROR_PATH_NOT_FOUND);
+    check_failure("bare name on the search path and beside the starter", "start_helper.exe",
+                  ERROR_FILE_NOT_FOUND);
+    check_failure("bare name without its .exe", "start_helper", ERROR_FILE_NOT_FOUND);
+    check_failure("relative name without its .exe", "programs\\start_helper", ERROR_FILE_NOT_FOUND);
+    check_failure("text file named .exe", "notes.exe", ERROR_BAD_EXE_FORMAT);
+    check_failure("text file", utf8(fixture.work / L"notes.txt"), ERROR_BAD_EXE_FORMAT);
+    check_failure("folder", "folder.exe", 0);
+    check_failure("empty path", "", 0);
+    check_failure("invalid UTF-8", "programs\\start\xFF_helper.exe", ERROR_NO_UNICODE_TRANSLATION);
+
+    SetEvent(fixture.release);
+    CloseHandle(handle);
+    CloseHandle(fixture.release);
+    fs::current_path(fs::temp_directory_path(), ec);
+    // Started helpers may still hold their files for a moment.
+    for (int attempt = 0; attempt < 50 && fs::exists(work, ec); ++attempt) {
+        fs::remove_all(work, ec);
+        if (fs::exists(work, ec))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    std::printf("%d failed check(s)\n", failed_checks);
+    return failed_checks == 0 ? 0 : 1;
+}
