@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: starts it under Xvfb in a scratch working directory with
+# prepared profiles of helper programs (shell scripts named *.exe that record their start), and
+# drives it with the keyboard through xdotool as a person would: choose a profile, set the
+# delay, run the profile (answering the error box of a program that cannot start), create a
+# profile through "New Profile", try a name that is taken, choose a profile again and close the
+# window with Alt+F4. Then checks the helpers' records and the profile files. A second, short
+# session at 192 dpi checks that the window is scaled for a high-density screen.
+#   run_e2e.sh PROGRAM
+# Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+missing=$(x_session_tools_missing)
+if [ -n "$missing" ]; then
+    echo "SKIP: missing $missing (scripts/deps.sh test installs them)"
+    exit 77
+fi
+fail() { x_session_fail "$@"; }
+step() { echo "-- $*"; }
+
+# Starts the program in directory $1 and sets app_pid and window to its process and window.
+start_program() {
+    (cd "$1" && exec env "${qt_env[@]}" E2E_RECORD="$record" "$program") >"$1/app.log" 2>&1 &
+    app_pid=$!
+    X_SESSION_PIDS+=("$app_pid")
+    wait_until 30 "the window \"Simple Dovrant\" ($(cat "$1/app.log"))" \
+        window_with_title "Simple Dovrant"
+    window=$(window_with_title "Simple Dovrant")
+    wait_until 10 "the window to have the keyboard focus" is_active "$window"
+    # Qt gives the window's first control the focus once it has handled its activation.
+    sleep 0.5
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_gone() { ! kill -0 "$1" 2>/dev/null; }
+line_count_is() { [ -f "$2" ] && [ "$(wc -l <"$2")" -eq "$1" ]; }
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+press() { xdotool key --clearmodifiers --delay 60 "$@"; }
+
+# Takes a screenshot of window $1 into $3 and tells whether it differs from $2 in more than a
+# few pixels (compare prints the number of differing pixels).
+screen_differs() {
+    import -window "$1" "$3"
+    local changed
+    changed=$(compare -metric AE "$2" "$3" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 100 ]
+}
+
+# Waits for the dialog titled $1, gives it the focus, and returns its id in dialog.
+wait_for_dialog() {
+    wait_until 20 "the dialog \"$1\"" window_with_title "$1"
+    dialog=$(window_with_title "$1")
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
+    sleep 0.3
+}
+
+# Ends the program by closing its window and checks that it exits normally.
+close_window() {
+    timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window to close it"
+    press alt+F4
+    wait_until 20 "the program to exit after Alt+F4" is_gone "$app_pid"
+    local status=0
+    wait "$app_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$1/app.log")"
+}
+
+x_session_start
+work=$X_SESSION_DIR/work
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+
+# A helper records its name, the time, its working directory and its number of arguments.
+make_helper() {
+    cat >"$work/apps/$1" <<EOF
+#!/bin/sh
+printf '%s|%s|%s|%s\n' '$1' "\$(date +%s.%N)" "\$PWD" "\$#" >>"\$E2E_RECORD"
+EOF
+    chmod +x "$work/apps/$1"
+}
+make_helper first.exe
+make_helper second.exe
+make_helper "third program.exe"
+# Present but not executable: its start fails and the window reports it.
+printf 'not a program\n' >"$work/apps/broken.exe"
+
+# The window opens on the profile the directory lists first; the test chooses the other one.
+touch "$work/profiles/Alpha.txt" "$work/profiles/Bravo.txt"
+opened=$(cd "$work/profiles" && ls -U | head -n 1)
+opened=${opened%.txt}
+if [ "$opened" = Alpha ]; then chosen=Bravo; else chosen=Alpha; fi
+key=$(echo "${chosen:0:1}" | tr A-Z a-z)
+opened_text=$'apps/first.exe\napps/gone.exe\n'
+chosen_text=$'apps/second.exe\r\n/nowhere/gone.exe\napps/broken.exe\n  apps/third program.exe  \n'
+printf '%s' "$opened_text" >"$work/profiles/$opened.txt"
+printf '%s' "$chosen_text" >"$work/profiles/$chosen.txt"
+
+step "start the program"
+start_program "$work"
+[ "$(size_of "$window")" = 450x400 ] || fail "the window is $(size_of "$window"), not 450x400"
+xprop -id "$window" WM_CLASS | grep -q '= "simple-dovrant", "simple-dovrant"$' ||
+    fail "unexpected $(xprop -id "$window" WM_CLASS)"
+# The icon's width and height, the first two numbers of the property.
+xprop -id "$window" -f _NET_WM_ICON 32c ' = $0, $1\n' _NET_WM_ICON | grep -q '= [1-9][0-9]*, [1-9]' ||
+    fail "the window has no icon"
+
+step "look at it: the profile $opened"
+import -window "$window" "$work/opened.png"
+[ "$(identify -format %wx%h "$work/opened.png")" = 450x400 ] || fail "the screenshot is not 450x400"
+# Controls and their text drawn, not a blank window.
+colours=$(identify -format %k "$work/opened.png")
+[ "$colours" -gt 20 ] || fail "the screenshot has only $colours colours"
+
+step "choose the profile $chosen by typing its first letter in the profile selector"
+press "$key"
+wait_until 20 "the window to show another profile than $opened" \
+    screen_differs "$window" "$work/opened.png" "$work/chosen.png"
+
+step "set the delay to 1 and run the profile"
+press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
+wait_for_dialog Error
+press Return
+wait_until 30 "both runnable helpers to record their start" line_count_is 2 "$record"
+sleep 0.5
+IFS='|' read -r name1 time1 dir1 args1 < <(sed -n 1p "$record")
+IFS='|' read -r name2 time2 dir2 args2 < <(sed -n 2p "$record")
+[ "$name1,$name2" = "second.exe,third program.exe" ] ||
+    fail "started in this order: $name1, $name2 (expected second.exe, third program.exe)"
+[ "$dir1" = "$work" ] && [ "$dir2" = "$work" ] ||
+    fail "the helpers ran in $dir1 and $dir2, not in the launcher's directory $work"
+[ "$args1,$args2" = "0,0" ] || fail "the helpers got $args1 and $args2 arguments, not none"
+# Two pauses of 1 s (after second.exe, and after broken.exe failed), and not much more than
+# the time the error box stood open.
+gap=$(awk -v a="$time1" -v b="$time2" 'BEGIN { printf "%.2f", b - a }')
+awk -v g="$gap" 'BEGIN { exit !(g >= 1.9 && g <= 30) }' ||
+    fail "third program.exe started ${gap}s after second.exe, expected at least 2s"
+echo "   third program.exe started ${gap}s after second.exe"
+line_count_is 2 "$record" || fail "a helper was started twice"
+
+step "create the profile Charlie through New Profile"
+timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
+press Tab Tab space
+wait_for_dialog "New Profile"
+xdotool type --delay 60 Charlie
+press Return
+wait_until 10 "profiles/Charlie.txt" test -f "$work/profiles/Charlie.txt"
+wait_until 10 "the dialog \"New Profile\" to close" sh -c '! xdotool search --onlyvisible --name "^New Profile\$"'
+
+step "try to create $chosen again: it exists"
+timeout 10 xdotool windowactivate --sync "$window"
+press space
+wait_for_dialog "New Profile"
+xdotool type --delay 60 "$chosen"
+press Return
+wait_for_dialog Exists
+press Return
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_text." ] ||
+    fail "refusing the name changed $chosen.txt"
+
+step "choose $chosen again and close the window"
+timeout 10 xdotool windowactivate --sync "$window"
+press shift+Tab "$key"
+sleep 0.5
+close_window "$work"
+
+step "check the profile files"
+# Saved on close as the list showed it: trimmed, LF line ends, the missing program left out.
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
+    fail "closing did not save $chosen as shown: $(od -c "$work/profiles/$chosen.txt")"
+[ "$(cat "$work/profiles/$opened.txt"; echo .)" = "$opened_text." ] ||
+    fail "$opened.txt changed though it was not current at close"
+[ -f "$work/profiles/Charlie.txt" ] && [ ! -s "$work/profiles/Charlie.txt" ] || fail "Charlie.txt is not an empty file"
+profiles=$(cd "$work/profiles" && LC_ALL=C ls -A | tr '\n' ' ')
+[ "$profiles" = "Alpha.txt Bravo.txt Charlie.txt " ] || fail "the profiles directory holds: $profiles"
+line_count_is 2 "$record" || fail "a helper was started after the run"
+x_session_stop
+
+step "a screen of 192 dpi shows the window at twice the size"
+x_session_start -dpi 192
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+start_program "$work"
+[ "$(size_of "$window")" = 900x800 ] || fail "at 192 dpi the window is $(size_of "$window"), not 900x800"
+close_window "$work"
+[ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
+x_session_stop
+
+echo "PASS: the window started the programs, created a profile and saved on close"
