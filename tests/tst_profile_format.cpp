@@ -126,9 +126,9 @@ void ProfileFormatTest::writing_data()
 
     const QStringList three{"/a", "/b c", QString::fromUtf16(u"/\u00E9")};
     QTest::newRow("none") << QStringList() << QByteArray("\n") << QByteArray("");
-    QTest::newRow("three, LF") << three << QByteArray("\n")
+    QTest::newRow("three, LF") << three << QByteArray(kPosixLineEnd)
                                << QByteArray("/a\n/b c\n/\xC3\xA9\n");
-    QTest::newRow("three, CR LF") << three << QByteArray("\r\n")
+    QTest::newRow("three, CR LF") << three << QByteArray(kWindowsLineEnd)
                                   << QByteArray("/a\r\n/b c\r\n/\xC3\xA9\r\n");
     QTest::newRow("first entry begins with a mark")
         << QStringList{kMark + "/a"} << QByteArray("\n")

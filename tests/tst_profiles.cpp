@@ -344,7 +344,8 @@ void ProfilesTest::lineEndsAndWhiteSpaceLoadAlike()
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), (QStringList{"a.exe", "b c.exe"}));
     DRIVE(driver_, window->close());
-    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\nb c.exe\n"));
+    QCOMPARE(readFile("profiles/P.txt"),
+             QByteArray("a.exe") + kProfileLineEnd + "b c.exe" + kProfileLineEnd);
 }
 
 void ProfilesTest::byteOrderMarkDoesNotLoseTheFirstEntry()
@@ -357,7 +358,8 @@ void ProfilesTest::byteOrderMarkDoesNotLoseTheFirstEntry()
     QCOMPARE(listEntries(window.get()), (QStringList{"a.exe", "b.exe"}));
     DRIVE(driver_, window->close());
     // Kept, and written back without a mark.
-    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\nb.exe\n"));
+    QCOMPARE(readFile("profiles/P.txt"),
+             QByteArray("a.exe") + kProfileLineEnd + "b.exe" + kProfileLineEnd);
 }
 
 void ProfilesTest::unreadableProfilesLoadEmpty()
@@ -430,7 +432,7 @@ void ProfilesTest::closeDropsSkippedLines()
     auto window = makeWindow();
     QVERIFY(window);
     DRIVE(driver_, window->close());
-    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe\n"));
+    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe") + kProfileLineEnd);
 }
 
 void ProfilesTest::closeWithoutProfileWritesNothing()
