@@ -18,6 +18,9 @@ unset DISPLAY WAYLAND_DISPLAY
 
 "$wine" "$program"
 status=$?
-# Whatever the program started in this prefix ends with the test.
+# Whatever the program started in this prefix ends with the test. The prefix takes some
+# 700 MB; it is kept only when the test failed, to look into.
 "$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null
+[ $status -eq 0 ] && rm -rf "$prefix"
 exit $status
