@@ -2,20 +2,31 @@
 # Installs the Debian packages a task needs, only those that are missing.
 #   scripts/deps.sh build   what building and running the program needs
 #   scripts/deps.sh test    that, plus what the whole test suite needs
+#   scripts/deps.sh package what building the Debian package needs (scripts/package.sh)
+#   scripts/deps.sh bench   what building and running the program needs, plus scripts/bench.sh
 set -euo pipefail
 
 build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools)
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
+    openbox x11-utils                                  # (a window manager, and xprop)
     clang-14 libclang-rt-14-dev                        # the fuzzer
     g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
     libbenchmark-dev                                   # the benchmarks' smoke run
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
 )
 
+bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core)
+
+package_packages=(dpkg-dev file)
+
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then
     wanted+=("${test_packages[@]}")
+elif [ "${1:-build}" = package ]; then
+    wanted+=("${package_packages[@]}")
+elif [ "${1:-build}" = bench ]; then
+    wanted+=("${bench_packages[@]}")
 fi
 
 missing=()
