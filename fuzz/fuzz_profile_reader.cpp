@@ -1,0 +1,65 @@
+// libFuzzer target for the profile file reader and writer. On every input it checks what the
+// launcher relies on when it loads and saves a profile: the reader never returns an entry that
+// is empty, holds a line break, or begins or ends with white space, and writing the entries and
+// reading them back gives the same entries, with either line end.
+
+#include "profile_format.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &entry)
+{
+    std::fprintf(stderr, "profile reader: %s: \"%s\"\n", what, entry.toUtf8().constData());
+    std::abort();
+}
+
+void check_entries(const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        if (entry.isEmpty())
+            fail("empty entry", entry);
+        if (entry.contains('\n') || entry.contains('\r'))
+            fail("entry holds a line break", entry);
+        if (is_profile_space(entry.front()))
+            fail("entry begins with white space", entry);
+        if (is_profile_space(entry.back()))
+            fail("entry ends with white space", entry);
+    }
+}
+
+void check_round_trip(const QStringList &entries, const char *line_end)
+{
+    const QByteArray written = encode_profile_entries(entries, line_end);
+    const QStringList read = parse_profile_entries(written);
+    if (read != entries) {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (i >= read.size() || read[i] != entries[i])
+                fail("entry changed when written and read back", entries[i]);
+        }
+        fail("entry appeared when written and read back", read.value(entries.size()));
+    }
+    // Writing what was read back gives the same bytes again.
+    if (encode_profile_entries(read, line_end) != written)
+        fail("bytes changed when written a second time", QString());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    const QStringList entries = parse_profile_entries(bytes);
+    check_entries(entries);
+    check_round_trip(entries, kPosixLineEnd);
+    check_round_trip(entries, kWindowsLineEnd);
+    return 0;
+}
