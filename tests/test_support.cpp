@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -221,13 +223,44 @@ void ModalDriver::expectFiles(const QString &title, std::optional<QStringList> f
             chooser->reject();
             return;
         }
-        edit->setText(files->size() == 1 ? files->first() : quoted.join(' '));
+        // The dialog answers with the files selected in its view, if any, before the typed
+        // names; and when the text changes it selects the typed files that its view holds and
+        // writes their bare names back into the field, in the view's order once it has sorted.
+        // With no selection and the text set quietly, the typed paths are the answer, whole and
+        // in their order.
+        if (auto *view = chooser->findChild<QAbstractItemView *>("listView"))
+            view->clearSelection();
+        {
+            const QSignalBlocker quiet(edit);
+            edit->setText(files->size() == 1 ? files->first() : quoted.join(' '));
+        }
         QMetaObject::invokeMethod(chooser, "accept");
         if (chooser->isVisible()) {
             failures->append("file dialog did not accept " + quoted.join(' '));
             chooser->reject();
         }
     });
+}
+
+void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameFilters,
+                                  std::optional<QStringList> files)
+{
+    expectFiles(title, files);
+    Handler answer = std::move(expected_.back().handler);
+    expected_.back().handler = [=](QWidget *dialog, QStringList *failures) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            if (chooser->fileMode() != QFileDialog::ExistingFiles ||
+                chooser->acceptMode() != QFileDialog::AcceptOpen)
+                failures->append("file dialog \"" + title + "\" is not for opening existing files");
+            if (chooser->nameFilters() != nameFilters ||
+                chooser->selectedNameFilter() != nameFilters.value(0))
+                failures->append(
+                    QString("file dialog \"%1\" offers \"%2\" (\"%3\" chosen), not \"%4\"")
+                        .arg(title, chooser->nameFilters().join(";;"),
+                             chooser->selectedNameFilter(), nameFilters.join(";;")));
+        }
+        answer(dialog, failures);
+    };
 }
 
 bool ModalDriver::run(const std::function<void()> &command, int timeout_ms)

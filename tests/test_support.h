@@ -87,6 +87,11 @@ public:
     // The next dialog is a QFileDialog with this window title; it is accepted with the files
     // (absolute paths, in order), or cancelled when files is std::nullopt.
     void expectFiles(const QString &title, std::optional<QStringList> files);
+    // The same, for the dialog of QFileDialog::getOpenFileNames: it must also be for opening
+    // any number of existing files and offer exactly nameFilters, in that order, the first one
+    // chosen.
+    void expectOpenFiles(const QString &title, const QStringList &nameFilters,
+                         std::optional<QStringList> files);
 
     // Runs command, answering dialogs while it runs. Returns true when every expected dialog
     // came and matched, no other dialog appeared, and the command returned within timeout_ms.

@@ -1,0 +1,420 @@
+// Editing the launch list: Add EXE(s) through the real file dialog, Remove Selected EXE, Move Up
+// and Move Down, each checked on the list, its current entry and the bytes of the profile file.
+
+#include "launcher_window.h"
+#include "profile_format.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace test_support;
+
+namespace {
+
+// The bytes a profile holding entries must have on disk.
+QByteArray profileBytes(const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : entries)
+        bytes += entry.toUtf8() + kProfileLineEnd;
+    return bytes;
+}
+
+QStringList programFilters()
+{
+#ifdef _WIN32
+    return {"Executable Files (*.exe)"};
+#else
+    return {"Executable Files (*.exe)", "All Files (*)"};
+#endif
+}
+
+const QString kUnsupportedText =
+    "These files cannot be kept in a profile, because their paths hold a line break or begin or "
+    "end with white space:";
+
+} // namespace
+
+class LaunchListTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void addAppendsNewPathsInDialogOrder_data();
+    void addAppendsNewPathsInDialogOrder();
+    void addKeepsPathsWrittenAnotherWay_data();
+    void addKeepsPathsWrittenAnotherWay();
+    void addSavesInEveryCase_data();
+    void addSavesInEveryCase();
+    void addOffersProgramsWithoutExe();
+    void addRefusesPathsAProfileCannotKeep_data();
+    void addRefusesPathsAProfileCannotKeep();
+    void editsWithoutProfileWriteNothing();
+
+    void removeTakesTheCurrentEntry_data();
+    void removeTakesTheCurrentEntry();
+    void removeWithoutCurrentEntrySavesNothing();
+
+    void movesKeepTheEntryCurrent_data();
+    void movesKeepTheEntryCurrent();
+
+  private:
+    // A shown window over the profile P holding content (no profile when content is null).
+    std::unique_ptr<MultiProfileLauncher> makeWindow(const QByteArray &content);
+    // Clicks the list's row, as a person picks an entry.
+    void clickRow(MultiProfileLauncher *window, int row);
+    // The program files a, b, c, ... in the scratch directory, by absolute path.
+    QStringList programs(int count);
+
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+};
+
+void LaunchListTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void LaunchListTest::cleanup()
+{
+    scratch_.reset();
+}
+
+std::unique_ptr<MultiProfileLauncher> LaunchListTest::makeWindow(const QByteArray &content)
+{
+    if (!content.isNull() && !writeFile("profiles/P.txt", content))
+        return nullptr;
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+void LaunchListTest::clickRow(MultiProfileLauncher *window, int row)
+{
+    QListWidget *list = launchList(window);
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), row);
+}
+
+QStringList LaunchListTest::programs(int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths.append(touch(scratch_->filePath(QString(QChar('a' + i)) + ".exe")));
+    return paths;
+}
+
+void LaunchListTest::addAppendsNewPathsInDialogOrder_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("expected");
+    // Paths are relative to the scratch directory here; "listed.exe" is already in the list.
+    QTest::newRow("three chosen, the second listed") << QStringList{"z.exe", "listed.exe", "m.exe"}
+                                                     << QStringList{"listed.exe", "z.exe", "m.exe"};
+    QTest::newRow("against the dialog's own sorting")
+        << QStringList{"z.exe", "y.exe", "x.exe", "w.exe"}
+        << QStringList{"listed.exe", "z.exe", "y.exe", "x.exe", "w.exe"};
+    QTest::newRow("from several folders")
+        << QStringList{"tools/b.exe", "m.exe", "other folder/a.exe"}
+        << QStringList{"listed.exe", "tools/b.exe", "m.exe", "other folder/a.exe"};
+    QTest::newRow("only the listed one") << QStringList{"listed.exe"} << QStringList{"listed.exe"};
+}
+
+void LaunchListTest::addAppendsNewPathsInDialogOrder()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, expected);
+    auto absolute = [this](QStringList names) {
+        for (QString &name : names)
+            name = touch(scratch_->filePath(name));
+        return names;
+    };
+    chosen = absolute(chosen);
+    expected = absolute(expected);
+    auto window = makeWindow(profileBytes({expected.first()}));
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), QStringList{expected.first()});
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), chosen);
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+}
+
+void LaunchListTest::addKeepsPathsWrittenAnotherWay_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("alsoExisting");
+    // The scratch directory stands for %1; the dialog gives %1/tool.exe.
+    QTest::newRow("relative") << "tool.exe"
+                              << "";
+    QTest::newRow("doubled separator") << "%1//tool.exe"
+                                       << "";
+    QTest::newRow("dot folder") << "%1/./tool.exe"
+                                << "";
+    QTest::newRow("through the parent") << "%1/sub/../tool.exe"
+                                        << "sub/";
+    QTest::newRow("other letter case") << "%1/TOOL.exe"
+                                       << "TOOL.exe";
+}
+
+void LaunchListTest::addKeepsPathsWrittenAnotherWay()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, alsoExisting);
+    const QString tool = touch(scratch_->filePath("tool.exe"));
+    if (alsoExisting.endsWith('/'))
+        QVERIFY(QDir().mkpath(alsoExisting));
+    else if (!alsoExisting.isEmpty())
+        touch(alsoExisting);
+    if (listed.contains("%1"))
+        listed = listed.arg(scratch_->path());
+    auto window = makeWindow(profileBytes({listed}));
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), QStringList{listed});
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), QStringList{tool});
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), (QStringList{listed, tool}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, tool}));
+}
+
+void LaunchListTest::addSavesInEveryCase_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("dialog cancelled") << true;
+    QTest::newRow("every chosen path already listed") << false;
+}
+
+void LaunchListTest::addSavesInEveryCase()
+{
+    QFETCH(bool, cancel);
+    const QStringList abc = programs(3);
+    // Padding, a blank line, a missing program and CR LF ends: all gone after the save.
+    const QByteArray content = "  " + abc[0].toUtf8() + "\t\r\n\r\nmissing.exe\r\n" +
+                               abc[1].toUtf8() + "\r\n" + abc[0].toUtf8();
+    auto window = makeWindow(content);
+    QVERIFY(window);
+    const QStringList loaded{abc[0], abc[1], abc[0]};
+    QCOMPARE(listEntries(window.get()), loaded);
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(),
+                            cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), loaded);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(loaded));
+}
+
+void LaunchListTest::addOffersProgramsWithoutExe()
+{
+    const QString script = scratch_->filePath("bin/start-editor");
+    QVERIFY(writeScript(script, "#!/bin/sh\nexit 0\n"));
+    const QString shell = touch(scratch_->filePath("bin/run.sh"));
+    const QString exe = touch(scratch_->filePath("bin/tool.exe"));
+    auto window = makeWindow("");
+    QVERIFY(window);
+
+    const QStringList chosen{script, exe, shell};
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), chosen);
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), chosen);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(chosen));
+}
+
+void LaunchListTest::addRefusesPathsAProfileCannotKeep_data()
+{
+    QTest::addColumn<QStringList>("odd");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("line feed inside") << QStringList{"two\nlines.exe"} << true;
+    QTest::newRow("carriage return inside") << QStringList{"cr\rinside.exe"} << true;
+    QTest::newRow("CR LF inside") << QStringList{"crlf\r\ninside.exe"} << true;
+    QTest::newRow("trailing space") << QStringList{"trailing.exe "} << true;
+    QTest::newRow("trailing tab") << QStringList{"tab.exe\t"} << true;
+    QTest::newRow("trailing no-break space")
+        << QStringList{QString::fromUtf16(u"nbsp.exe\u00A0")} << true;
+    QTest::newRow("trailing unit separator") << QStringList{"unit.exe\x1F"} << true;
+    QTest::newRow("trailing ideographic space")
+        << QStringList{QString::fromUtf16(u"wide.exe\u3000")} << true;
+    QTest::newRow("two refused, in the dialog's order")
+        << QStringList{"z\nz.exe", QString::fromUtf16(u"a.exe\u2029")} << true;
+    // Not white space, and line breaks only as CR and LF: these come back whole.
+    QTest::newRow("trailing zero-width space")
+        << QStringList{QString::fromUtf16(u"zws.exe\u200B")} << false;
+    QTest::newRow("trailing byte-order mark")
+        << QStringList{QString::fromUtf16(u"bom.exe\uFEFF")} << false;
+    QTest::newRow("white space inside")
+        << QStringList{QString::fromUtf16(u"in \u3000side.exe")} << false;
+}
+
+void LaunchListTest::addRefusesPathsAProfileCannotKeep()
+{
+    QFETCH(QStringList, odd);
+    QFETCH(bool, refused);
+    const QString first = touch(scratch_->filePath("first.exe"));
+    const QString last = touch(scratch_->filePath("last.exe"));
+    for (QString &name : odd)
+        name = touch(scratch_->filePath(name));
+    for (const QString &path : odd)
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    auto window = makeWindow("");
+    QVERIFY(window);
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(),
+                            QStringList{first} + odd + QStringList{last});
+    if (refused)
+        driver_.expectMessage(QMessageBox::Warning, "Unsupported Path",
+                              kUnsupportedText + "\n" + odd.join('\n'));
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    const QStringList expected =
+        refused ? QStringList{first, last} : QStringList{first} + odd + QStringList{last};
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+
+    // What was kept loads back as it was added.
+    DRIVE(driver_, window->load_profiles());
+    QCOMPARE(listEntries(window.get()), expected);
+}
+
+void LaunchListTest::editsWithoutProfileWriteNothing()
+{
+    const QStringList abc = programs(3);
+    auto window = makeWindow(QByteArray());
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), QString());
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), abc);
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), abc);
+    clickRow(window.get(), 1);
+    DRIVE(driver_, button(window.get(), "Move Down")->click());
+    QCOMPARE(listEntries(window.get()), (QStringList{abc[0], abc[2], abc[1]}));
+    DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
+    QCOMPARE(listEntries(window.get()), (QStringList{abc[0], abc[2]}));
+    QVERIFY(QDir("profiles")
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void LaunchListTest::removeTakesTheCurrentEntry_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("nextCurrent");
+    QTest::newRow("first of three") << 3 << 0 << 0;
+    QTest::newRow("middle of three") << 3 << 1 << 1;
+    QTest::newRow("last of three") << 3 << 2 << 1;
+    QTest::newRow("the only one") << 1 << 0 << -1;
+}
+
+void LaunchListTest::removeTakesTheCurrentEntry()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(int, nextCurrent);
+    const QStringList entries = programs(count);
+    auto window = makeWindow(profileBytes(entries) + "missing.exe\n");
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), entries);
+    clickRow(window.get(), row);
+
+    DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
+    QStringList expected = entries;
+    expected.removeAt(row);
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+
+    // The entry that took the removed one's place (or the one before it) is current and selected.
+    QListWidget *list = launchList(window.get());
+    QCOMPARE(list->currentRow(), nextCurrent);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (nextCurrent < 0) {
+        QVERIFY(selected.isEmpty());
+    } else {
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first(), list->item(nextCurrent));
+    }
+}
+
+void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
+{
+    const QStringList entries = programs(2);
+    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    auto window = makeWindow(content);
+    QVERIFY(window);
+    QCOMPARE(launchList(window.get())->currentRow(), -1);
+
+    DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(launchList(window.get())->currentRow(), -1);
+    // Not saved: the skipped line is still there.
+    QCOMPARE(readFile("profiles/P.txt"), content);
+}
+
+void LaunchListTest::movesKeepTheEntryCurrent_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("current");
+    QTest::newRow("up, third of four") << "Move Up" << 2 << "acbd" << 1;
+    QTest::newRow("up, last") << "Move Up" << 3 << "abdc" << 2;
+    QTest::newRow("up, first") << "Move Up" << 0 << "abcd" << 0;
+    QTest::newRow("up, no current entry") << "Move Up" << -1 << "abcd" << -1;
+    QTest::newRow("down, second of four") << "Move Down" << 1 << "acbd" << 2;
+    QTest::newRow("down, first") << "Move Down" << 0 << "bacd" << 1;
+    QTest::newRow("down, last") << "Move Down" << 3 << "abcd" << 3;
+    QTest::newRow("down, no current entry") << "Move Down" << -1 << "abcd" << -1;
+}
+
+void LaunchListTest::movesKeepTheEntryCurrent()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QString, order);
+    QFETCH(int, current);
+    const QStringList abcd = programs(4);
+    // The skipped line shows that the file is rewritten whether or not anything moved.
+    auto window = makeWindow(profileBytes(abcd) + "missing.exe\n");
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    if (row >= 0)
+        clickRow(window.get(), row);
+    QCOMPARE(list->currentRow(), row);
+
+    DRIVE(driver_, button(window.get(), command)->click());
+    QStringList expected;
+    for (const QChar letter : order)
+        expected.append(abcd[letter.unicode() - 'a']);
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    QCOMPARE(list->currentRow(), current);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (current < 0) {
+        QVERIFY(selected.isEmpty());
+    } else {
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(), abcd[row]);
+    }
+}
+
+QTEST_MAIN(LaunchListTest)
+#include "tst_launch_list.moc"
