@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -174,10 +175,80 @@ void MultiProfileLauncher::load_profiles()
         profile_combo->setCurrentIndex(0);
 }
 
+namespace {
+
+// What the file system has at path, symbolic links not followed (a broken link is there too):
+// not_found when nothing is, none when the system cannot tell.
+std::filesystem::file_type entry_type(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(fs_path(path), ec).type();
+}
+
+// Whether name can only ever mean a file directly inside the profiles directory, on every
+// system: no separator or drive that would reach elsewhere, nothing that would split the name
+// across lines, and not a name of the directory itself or its parent.
+bool is_plain_profile_name(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\n' || c == '\r' || c.isNull())
+            return false;
+    }
+    return name != "." && name != "..";
+}
+
+} // namespace
+
 void MultiProfileLauncher::create_profile()
 {
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(
+        this, "New Profile", "Enter profile name:", QLineEdit::Normal, QString(), &accepted);
+    if (!accepted)
+        return;
+    const QString name = trim_profile_space(typed);
+    if (name.isEmpty())
+        return;
+    if (!is_plain_profile_name(name)) {
+        QMessageBox::warning(this, "Invalid Name",
+                             "A profile name cannot contain path separators, colons or line "
+                             "breaks, and cannot be \".\" or \"..\".");
+        return;
+    }
+    const QString path = profile_file_path(name);
+    const std::filesystem::file_type type = entry_type(path);
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
+        QMessageBox::warning(this, "Exists", "Profile already exists.");
+        return;
+    }
+    // Created exclusively: a file that appeared since the check above is never truncated.
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly)) {
+        QMessageBox::warning(this, "Create Failed",
+                             "Could not create profile '" + name + "': " + file.errorString());
+        return;
+    }
+    file.close();
+    load_profiles();
+    profile_combo->setCurrentText(name);
 }
 
 void MultiProfileLauncher::delete_profile()
 {
+    const QString name = profile_combo->currentText();
+    if (name.isEmpty())
+        return;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, "Delete Profile", "Are you sure you want to delete profile '" + name + "'?",
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    // QFile::remove unlinks: a directory in the profile's place is refused, never removed, and
+    // a symbolic link goes, not its target. A file already gone is no failure.
+    const QString path = profile_file_path(name);
+    QFile file(path);
+    if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
+        QMessageBox::warning(this, "Delete Failed",
+                             "Could not delete profile '" + name + "': " + file.errorString());
+    load_profiles();
 }

@@ -1,0 +1,628 @@
+// New Profile and Delete Profile, driven through the real buttons, input dialog and question box
+// in a scratch working directory, with the profiles directory checked on disk after each.
+
+#include "launcher_window.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+using namespace test_support;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+const QString kInvalidNameText = "A profile name cannot contain path separators, colons or line "
+                                 "breaks, and cannot be \".\" or \"..\".";
+
+// Every entry under the working directory, recursively, as sorted relative paths; proves that a
+// command created or removed nothing anywhere.
+QStringList everyEntry()
+{
+    QStringList entries;
+    QDirIterator it(".", QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    entries.sort();
+    return entries;
+}
+
+// The profile names the profiles directory holds, in the order the file system lists them.
+QStringList profilesInDirectoryOrder()
+{
+    QStringList names;
+    for (const auto &entry : std::filesystem::directory_iterator("profiles")) {
+        const QString name = QString::fromStdString(entry.path().filename().u8string());
+        if (name.endsWith(".txt"))
+            names.append(name.chopped(4));
+    }
+    return names;
+}
+
+bool nothingAt(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(path.toStdString(), ec).type() ==
+           std::filesystem::file_type::not_found;
+}
+
+// The system's description of errno code, as file operations report it.
+QString reason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
+class ProfileCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void createMakesAnEmptyCurrentProfile_data();
+    void createMakesAnEmptyCurrentProfile();
+    void createInAnEmptyDirectoryMakesTheOnlyProfile();
+    void createCancelledOrBlankDoesNothing_data();
+    void createCancelledOrBlankDoesNothing();
+    void createRefusesATakenName_data();
+    void createRefusesATakenName();
+    void letterCaseIsTheFileSystemsCall();
+    void createRefusesNamesThatAreNotPlainFileNames_data();
+    void createRefusesNamesThatAreNotPlainFileNames();
+    void createFailureIsReported_data();
+    void createFailureIsReported();
+
+    void deleteAsksThenShowsTheFirstProfile();
+    void deleteDeclinedChangesNothing_data();
+    void deleteDeclinedChangesNothing();
+    void deleteTheOnlyProfileLeavesNothing();
+    void deleteWithoutCurrentProfileAsksNothing_data();
+    void deleteWithoutCurrentProfileAsksNothing();
+    void deleteRemovesWhateverIsThere_data();
+    void deleteRemovesWhateverIsThere();
+    void deleteFailureIsReportedThenTheSelectorRefilled_data();
+    void deleteFailureIsReportedThenTheSelectorRefilled();
+
+  private:
+    std::unique_ptr<MultiProfileLauncher> makeWindow();
+    // Writes profiles/Work.txt with one program and one line that loading skips (so that a save
+    // would show), and returns its bytes.
+    QByteArray writeWorkProfile();
+    // The next dialog is the deletion question for name, answered "Yes", "No" or "Escape".
+    void expectDeleteQuestion(const QString &name, const QString &answer);
+    // The next dialog is the name dialog, answered with typed (cancelled when there is none).
+    void expectName(const std::optional<QString> &typed);
+    void clickNew(MultiProfileLauncher *window);
+
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+};
+
+void ProfileCommandsTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void ProfileCommandsTest::cleanup()
+{
+    scratch_.reset();
+}
+
+std::unique_ptr<MultiProfileLauncher> ProfileCommandsTest::makeWindow()
+{
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+QByteArray ProfileCommandsTest::writeWorkProfile()
+{
+    const QByteArray content = touch(scratch_->filePath("work.exe")).toUtf8() + "\nmissing.exe\n";
+    writeFile("profiles/Work.txt", content);
+    return content;
+}
+
+void ProfileCommandsTest::expectDeleteQuestion(const QString &name, const QString &answer)
+{
+    const QString text = "Are you sure you want to delete profile '" + name + "'?";
+    driver_.expect("question \"Delete Profile\"", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != "Delete Profile" || box->text() != text ||
+            box->icon() != QMessageBox::Question ||
+            box->standardButtons() != (QMessageBox::Yes | QMessageBox::No))
+            failures->append("expected the question \"" + text + "\" with Yes and No, got " +
+                             ModalDriver::describe(dialog));
+        if (!box) {
+            dialog->close();
+        } else if (answer == "Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    });
+}
+
+void ProfileCommandsTest::expectName(const std::optional<QString> &typed)
+{
+    driver_.expectInput("New Profile", "Enter profile name:", typed);
+}
+
+void ProfileCommandsTest::clickNew(MultiProfileLauncher *window)
+{
+    DRIVE(driver_, button(window, "New Profile")->click());
+}
+
+void ProfileCommandsTest::createMakesAnEmptyCurrentProfile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Games"
+                           << "Games";
+    QTest::newRow("spaces around") << "  Games   "
+                                   << "Games";
+    QTest::newRow("every kind of white space around")
+        << QString::fromUtf16(u"\t\u000B\u3000\u00A0\u001C Games\u2029\u0085\u205F\u2000")
+        << "Games";
+    QTest::newRow("white space inside kept")
+        << QString::fromUtf16(u"My \u3000Games") << QString::fromUtf16(u"My \u3000Games");
+    QTest::newRow("zero-width space and byte-order mark are not white space")
+        << QString::fromUtf16(u"\u200BGames\uFEFF") << QString::fromUtf16(u"\u200BGames\uFEFF");
+    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Spiele \u00FC\u65E5")
+                               << QString::fromUtf16(u"Spiele \u00FC\u65E5");
+    QTest::newRow("dots that name no folder") << "..."
+                                              << "...";
+    QTest::newRow("hidden") << ".hidden"
+                            << ".hidden";
+    QTest::newRow("ends in .txt") << "notes.txt"
+                                  << "notes.txt";
+}
+
+void ProfileCommandsTest::createMakesAnEmptyCurrentProfile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const QByteArray work = writeWorkProfile();
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()).size(), 1);
+
+    expectName(typed);
+    clickNew(window.get());
+    QCOMPARE(readFile("profiles/" + name + ".txt"), QByteArray(""));
+    QVERIFY(QFileInfo("profiles/" + name + ".txt").isFile());
+    QCOMPARE(comboItems(window.get()), profilesInDirectoryOrder());
+    QCOMPARE(comboItems(window.get()).size(), 2);
+    QCOMPARE(profileCombo(window.get())->currentText(), name);
+    QCOMPARE(launchList(window.get())->count(), 0);
+    // The profile that was current was not saved on the way: its skipped line is still there.
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+void ProfileCommandsTest::createInAnEmptyDirectoryMakesTheOnlyProfile()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->count(), 0);
+    expectName(QString("First"));
+    clickNew(window.get());
+    QCOMPARE(comboItems(window.get()), QStringList{"First"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("First"));
+    QCOMPARE(launchList(window.get())->count(), 0);
+    QCOMPARE(everyEntry(), (QStringList{"./profiles", "./profiles/First.txt"}));
+    QCOMPARE(readFile("profiles/First.txt"), QByteArray(""));
+}
+
+void ProfileCommandsTest::createCancelledOrBlankDoesNothing_data()
+{
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::newRow("cancelled") << std::optional<QString>();
+    QTest::newRow("empty") << std::optional<QString>("");
+    QTest::newRow("only white space")
+        << std::optional<QString>(QString::fromUtf16(u" \t\u3000\u00A0\u2028"));
+}
+
+void ProfileCommandsTest::createCancelledOrBlankDoesNothing()
+{
+    QFETCH(std::optional<QString>, typed);
+    const QByteArray work = writeWorkProfile();
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QStringList before = everyEntry();
+    const QStringList entries = listEntries(window.get());
+
+    expectName(typed);
+    clickNew(window.get());
+    QCOMPARE(everyEntry(), before);
+    QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+void ProfileCommandsTest::createRefusesATakenName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("file") << "file"
+                          << "Games";
+    QTest::newRow("file, name typed with white space") << "file"
+                                                       << "\t Games \u3000";
+    QTest::newRow("empty file") << "empty"
+                                << "Games";
+    QTest::newRow("directory") << "directory"
+                               << "Games";
+    QTest::newRow("broken symbolic link") << "broken link"
+                                          << "Games";
+#ifndef _WIN32
+    QTest::newRow("FIFO") << "fifo"
+                          << "Games";
+#endif
+}
+
+void ProfileCommandsTest::createRefusesATakenName()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    const QByteArray work = writeWorkProfile();
+    const QString games = "profiles/Games.txt";
+    if (kind == "file")
+        QVERIFY(writeFile(games, "kept as it is\n"));
+    else if (kind == "empty")
+        touch(games);
+    else if (kind == "directory")
+        QVERIFY(QDir().mkpath(games + "/inside"));
+    else if (kind == "broken link")
+        QVERIFY(QFile::link("nowhere.txt", games));
+#ifndef _WIN32
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(qPrintable(games), 0600), 0);
+#endif
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText("Work");
+    const QStringList items = comboItems(window.get());
+    const QStringList entries = listEntries(window.get());
+    const QStringList before = everyEntry();
+
+    expectName(typed);
+    driver_.expectMessage(QMessageBox::Warning, "Exists", "Profile already exists.");
+    clickNew(window.get());
+    QCOMPARE(comboItems(window.get()), items);
+    QCOMPARE(combo->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(everyEntry(), before);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+    if (kind == "file")
+        QCOMPARE(readFile(games), QByteArray("kept as it is\n"));
+    else if (kind == "empty")
+        QCOMPARE(readFile(games), QByteArray(""));
+    else if (kind == "broken link")
+        QCOMPARE(QFileInfo(games).symLinkTarget(), scratch_->filePath("profiles/nowhere.txt"));
+}
+
+void ProfileCommandsTest::letterCaseIsTheFileSystemsCall()
+{
+    const QByteArray work = writeWorkProfile();
+    // Whether this file system takes WORK.txt for Work.txt decides what New Profile must do.
+    const bool foldsCase = !nothingAt("profiles/WORK.txt");
+    auto window = makeWindow();
+    QVERIFY(window);
+    expectName(QString("WORK"));
+    if (foldsCase)
+        driver_.expectMessage(QMessageBox::Warning, "Exists", "Profile already exists.");
+    clickNew(window.get());
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+    if (foldsCase) {
+        QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+        QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    } else {
+        QCOMPARE(readFile("profiles/WORK.txt"), QByteArray(""));
+        QCOMPARE(comboItems(window.get()), profilesInDirectoryOrder());
+        QCOMPARE(profileCombo(window.get())->currentText(), QString("WORK"));
+        QCOMPARE(launchList(window.get())->count(), 0);
+    }
+}
+
+void ProfileCommandsTest::createRefusesNamesThatAreNotPlainFileNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("into the parent folder") << "../outside";
+    QTest::newRow("into a subfolder") << "sub/inner";
+    QTest::newRow("absolute path") << QDir::tempPath() + "/elsewhere";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("parent folder, Windows style") << "..\\outside";
+    QTest::newRow("drive") << "C:outside";
+    QTest::newRow("colon") << "a:b";
+    QTest::newRow("line feed inside") << "two\nlines";
+    QTest::newRow("carriage return inside") << "two\rlines";
+    QTest::newRow("NUL inside") << QString("a") + QChar(0) + "b";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("dot dot with white space") << QString::fromUtf16(u" ..\u3000");
+}
+
+void ProfileCommandsTest::createRefusesNamesThatAreNotPlainFileNames()
+{
+    QFETCH(QString, typed);
+    const QByteArray work = writeWorkProfile();
+    QVERIFY(QDir().mkpath("profiles/sub"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QStringList before = everyEntry();
+    const QStringList entries = listEntries(window.get());
+
+    expectName(typed);
+    driver_.expectMessage(QMessageBox::Warning, "Invalid Name", kInvalidNameText);
+    clickNew(window.get());
+    QCOMPARE(everyEntry(), before);
+    QVERIFY(nothingAt("outside.txt"));
+    QVERIFY(nothingAt(QDir::tempPath() + "/elsewhere.txt"));
+    QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+void ProfileCommandsTest::createFailureIsReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+    QTest::newRow("name too long for the file system")
+        << "none" << QString(300, 'n') << int(ENAMETOOLONG);
+    QTest::newRow("profiles directory removed") << "removed"
+                                                << "Games" << int(ENOENT);
+    QTest::newRow("profiles directory replaced by a file") << "file"
+                                                           << "Games" << int(ENOTDIR);
+}
+
+void ProfileCommandsTest::createFailureIsReported()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    writeWorkProfile();
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QStringList entries = listEntries(window.get());
+    if (fault != "none")
+        QVERIFY(QDir("profiles").removeRecursively());
+    if (fault == "file")
+        QVERIFY(writeFile("profiles", "in the way"));
+    const QStringList before = everyEntry();
+
+    const QString prefix = "Could not create profile '" + typed + "': ";
+    expectName(typed);
+#ifdef _WIN32
+    Q_UNUSED(code);
+    driver_.expectMessageStartingWith(QMessageBox::Warning, "Create Failed", prefix);
+#else
+    driver_.expectMessage(QMessageBox::Warning, "Create Failed", prefix + reason(code));
+#endif
+    clickNew(window.get());
+    QCOMPARE(everyEntry(), before);
+    QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()), entries);
+}
+
+void ProfileCommandsTest::deleteAsksThenShowsTheFirstProfile()
+{
+    QMap<QString, QByteArray> contents;
+    for (const char *name : {"Alpha", "Bravo", "Charlie", "Delta"}) {
+        const QString program = touch(scratch_->filePath(QString(name) + ".exe"));
+        contents[name] = program.toUtf8() + "\nmissing.exe\n";
+        QVERIFY(writeFile("profiles/" + QString(name) + ".txt", contents[name]));
+    }
+    const QStringList order = profilesInDirectoryOrder();
+    // Not the first one, so that the first one coming current shows the refill.
+    const QString doomed = order.at(2);
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText(doomed);
+    QCOMPARE(listEntries(window.get()), QStringList{scratch_->filePath(doomed + ".exe")});
+
+    expectDeleteQuestion(doomed, "Yes");
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QVERIFY(nothingAt("profiles/" + doomed + ".txt"));
+    QStringList remaining = order;
+    remaining.removeAll(doomed);
+    QCOMPARE(comboItems(window.get()), remaining);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), remaining.first());
+    QCOMPARE(listEntries(window.get()),
+             QStringList{scratch_->filePath(remaining.first() + ".exe")});
+    // Nothing was saved, neither the deleted profile nor the one now current.
+    for (const QString &name : remaining)
+        QCOMPARE(readFile("profiles/" + name + ".txt"), contents[name]);
+}
+
+void ProfileCommandsTest::deleteDeclinedChangesNothing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No") << "No";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void ProfileCommandsTest::deleteDeclinedChangesNothing()
+{
+    QFETCH(QString, answer);
+    const QByteArray work = writeWorkProfile();
+    QVERIFY(writeFile("profiles/Games.txt", "games\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText("Work");
+    const QStringList items = comboItems(window.get());
+    const QStringList entries = listEntries(window.get());
+    const QStringList before = everyEntry();
+
+    expectDeleteQuestion("Work", answer);
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QCOMPARE(everyEntry(), before);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+    QCOMPARE(comboItems(window.get()), items);
+    QCOMPARE(combo->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()), entries);
+}
+
+void ProfileCommandsTest::deleteTheOnlyProfileLeavesNothing()
+{
+    writeWorkProfile();
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()).size(), 1);
+
+    expectDeleteQuestion("Work", "Yes");
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QCOMPARE(profileCombo(window.get())->count(), 0);
+    QCOMPARE(profileCombo(window.get())->currentText(), QString());
+    QCOMPARE(launchList(window.get())->count(), 0);
+    QVERIFY(QDir("profiles")
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    // With no profile left, Delete Profile asks nothing (the driver fails on any dialog).
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QCOMPARE(profileCombo(window.get())->count(), 0);
+}
+
+void ProfileCommandsTest::deleteWithoutCurrentProfileAsksNothing_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::newRow("no profiles") << false;
+    QTest::newRow("the profile with an empty name") << true;
+}
+
+void ProfileCommandsTest::deleteWithoutCurrentProfileAsksNothing()
+{
+    QFETCH(bool, emptyName);
+    if (emptyName)
+        QVERIFY(writeFile("profiles/.txt", "x\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), QString());
+    QCOMPARE(profileCombo(window.get())->count(), emptyName ? 1 : 0);
+    const QStringList before = everyEntry();
+
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QCOMPARE(everyEntry(), before);
+    QCOMPARE(profileCombo(window.get())->count(), emptyName ? 1 : 0);
+    if (emptyName)
+        QCOMPARE(readFile("profiles/.txt"), QByteArray("x\n"));
+}
+
+void ProfileCommandsTest::deleteRemovesWhateverIsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("symbolic link to a file") << "link";
+    QTest::newRow("broken symbolic link") << "broken link";
+#ifndef _WIN32
+    QTest::newRow("FIFO") << "fifo";
+#endif
+    QTest::newRow("already gone") << "gone";
+}
+
+void ProfileCommandsTest::deleteRemovesWhateverIsThere()
+{
+    QFETCH(QString, kind);
+    const QByteArray work = writeWorkProfile();
+    const QString doomed = "profiles/Doomed.txt";
+    QVERIFY(writeFile("elsewhere.txt", "the link's target\n"));
+    if (kind == "file" || kind == "gone")
+        QVERIFY(writeFile(doomed, "doomed\n"));
+    else if (kind == "link")
+        QVERIFY(QFile::link(scratch_->filePath("elsewhere.txt"), doomed));
+    else if (kind == "broken link")
+        QVERIFY(QFile::link("nowhere.txt", doomed));
+#ifndef _WIN32
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(qPrintable(doomed), 0600), 0);
+#endif
+    auto window = makeWindow();
+    QVERIFY(window);
+    profileCombo(window.get())->setCurrentText("Doomed");
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Doomed"));
+    if (kind == "gone")
+        QVERIFY(QFile::remove(doomed));
+
+    expectDeleteQuestion("Doomed", "Yes");
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QVERIFY(nothingAt(doomed));
+    QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    QCOMPARE(listEntries(window.get()).size(), 1);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+    QCOMPARE(readFile("elsewhere.txt"), QByteArray("the link's target\n"));
+}
+
+void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled_data()
+{
+    QTest::addColumn<bool>("withContent");
+    QTest::newRow("empty directory") << false;
+    QTest::newRow("directory with files") << true;
+}
+
+void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
+{
+    QFETCH(bool, withContent);
+    const QByteArray work = writeWorkProfile();
+    QVERIFY(QDir().mkpath("profiles/Old.txt"));
+    if (withContent)
+        QVERIFY(writeFile("profiles/Old.txt/inside.txt", "inside\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText("Old");
+    QCOMPARE(combo->currentText(), QString("Old"));
+    // Only a refill of the selector can show a profile that appeared after start-up.
+    QVERIFY(writeFile("profiles/Late.txt", ""));
+
+    expectDeleteQuestion("Old", "Yes");
+    const QString prefix = "Could not delete profile 'Old': ";
+#ifdef __linux__
+    driver_.expectMessage(QMessageBox::Warning, "Delete Failed", prefix + reason(EISDIR));
+#else
+    driver_.expectMessageStartingWith(QMessageBox::Warning, "Delete Failed", prefix);
+#endif
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QVERIFY(QFileInfo("profiles/Old.txt").isDir());
+    if (withContent)
+        QCOMPARE(readFile("profiles/Old.txt/inside.txt"), QByteArray("inside\n"));
+    const QStringList order = profilesInDirectoryOrder();
+    QCOMPARE(order.size(), 3);
+    QCOMPARE(comboItems(window.get()), order);
+    QCOMPARE(combo->currentText(), order.first());
+    QCOMPARE(listEntries(window.get()).size(), order.first() == "Work" ? 1 : 0);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+QTEST_MAIN(ProfileCommandsTest)
+#include "tst_profile_commands.moc"
