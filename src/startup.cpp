@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -45,4 +49,15 @@ void quit_after_first_paint_if_asked(QWidget *window)
     if (!qEnvironmentVariableIsSet("DOVRANT_QUIT_AFTER_FIRST_PAINT"))
         return;
     window->installEventFilter(new QuitAfterFirstPaint(window));
+}
+
+QIcon png_icon(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }

@@ -2,6 +2,8 @@
 
 // Start-up steps of main() that concern the process rather than the window.
 
+class QIcon;
+class QString;
 class QWidget;
 
 // Qt's xcb platform loads an OpenGL integration (GLX, and with it Mesa and LLVM: tens of
@@ -21,3 +23,9 @@ void restore_gl_integration(bool skipped);
 // application quits as soon as window has painted for the first time. Otherwise nothing
 // happens and nothing is installed. Call before window is shown.
 void quit_after_first_paint_if_asked(QWidget *window);
+
+// The PNG image at path as an icon, read by Qt's built-in PNG reader. QIcon(path) would first
+// load every image-format and icon-engine plugin to ask which of them reads the file, a sixth
+// of the launcher's start-up, for an image whose format is known. Call once the QApplication
+// exists. A null icon when the file cannot be read.
+QIcon png_icon(const QString &path);

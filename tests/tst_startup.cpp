@@ -1,9 +1,13 @@
 // The start-up helpers of main(): skipping Qt's OpenGL integration without a trace in the
-// environment that started programs inherit, and the benchmarks' quit-after-first-paint hook.
+// environment that started programs inherit, the benchmarks' quit-after-first-paint hook, and
+// reading the window icon.
 
 #include "startup.h"
+#include "test_support.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <QWidget>
@@ -47,13 +51,21 @@ class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void cleanup();
 
     void glIntegrationIsSkippedOnlyWhenUnchosen_data();
     void glIntegrationIsSkippedOnlyWhenUnchosen();
     void quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked_data();
     void quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked();
+    void pngIconReadsPngFilesOnly_data();
+    void pngIconReadsPngFilesOnly();
 };
+
+void StartupTest::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 void StartupTest::cleanup()
 {
@@ -139,6 +151,41 @@ void StartupTest::quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked()
     QVERIFY2(!timed_out, "the window was never painted");
     QVERIFY(window.paints >= 1);
     QCOMPARE(outlived_paint, !quits);
+}
+
+void StartupTest::pngIconReadsPngFilesOnly_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes"); // written to path first unless empty
+    QTest::addColumn<QSize>("size");       // empty: a null icon
+
+    QTest::newRow("the window icon")
+        << ":/icons/simple-dovrant.png" << QByteArray() << QSize(256, 256);
+    QTest::newRow("missing file") << "missing.png" << QByteArray() << QSize();
+    QTest::newRow("not an image") << "text.png" << QByteArray("not a picture\n") << QSize();
+    QTest::newRow("truncated PNG")
+        << "cut.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QSize();
+}
+
+void StartupTest::pngIconReadsPngFilesOnly()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    test_support::ScratchDir scratch;
+    QVERIFY(scratch.isValid());
+    if (!bytes.isEmpty())
+        QVERIFY(test_support::writeFile(path, bytes));
+
+    const QIcon icon = png_icon(path);
+    QCOMPARE(icon.isNull(), size.isEmpty());
+    if (size.isEmpty())
+        return;
+    QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+    const QImage image = icon.pixmap(size).toImage();
+    // The tile's rounded corner is see-through, its middle solid.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
 }
 
 QTEST_MAIN(StartupTest)
