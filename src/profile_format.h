@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // True for exactly the 29 white-space code points a profile line is trimmed of: U+0009..U+000D,
 // U+001C..U+0020, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
 // U+3000. U+FEFF and U+200B are not white space.
@@ -20,8 +22,11 @@ QString trim_profile_space(const QString &text);
 // The candidate entries of a profile file's bytes, in file order: one leading UTF-8 byte-order
 // mark skipped, lines ended by LF, CR LF or a lone CR, each decoded as UTF-8 (invalid bytes
 // become U+FFFD), trimmed, blank ones dropped. No entry is empty, holds CR or LF, or begins or
-// ends with white space.
-QStringList parse_profile_entries(const QByteArray &bytes);
+// ends with white space. When keep is given, only the candidates it accepts are returned; it
+// is asked as each line is read, so a file whose lines are mostly refused costs little memory
+// beyond its bytes.
+QStringList parse_profile_entries(const QByteArray &bytes,
+                                  const std::function<bool(const QString &)> &keep = nullptr);
 
 // The bytes of a profile file holding the entries: each entry in UTF-8 followed by line_end.
 // A byte-order mark is written only when the first entry itself begins with U+FEFF, so that

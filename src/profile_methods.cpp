@@ -56,7 +56,8 @@ QString decode_line(const char *data, int size)
 
 } // namespace
 
-QStringList parse_profile_entries(const QByteArray &bytes)
+QStringList parse_profile_entries(const QByteArray &bytes,
+                                  const std::function<bool(const QString &)> &keep)
 {
     QStringList entries;
     const char *data = bytes.constData();
@@ -69,7 +70,7 @@ QStringList parse_profile_entries(const QByteArray &bytes)
         while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;
         const QString entry = trim_profile_space(decode_line(data + pos, end - pos));
-        if (!entry.isEmpty())
+        if (!entry.isEmpty() && (!keep || keep(entry)))
             entries.append(entry);
         if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
@@ -97,10 +98,19 @@ std::filesystem::path fs_path(const QString &path)
     return std::filesystem::u8path(path.toUtf8().toStdString());
 }
 
+// The most UTF-16 code units a path can have and still be opened on any system the program
+// runs on (Windows' extended-length limit; Linux and macOS allow fewer bytes than that).
+constexpr int kLongestPath = 32767;
+
 // Whether path names an existing regular file, symbolic links followed; relative paths are
-// taken against the working directory.
+// taken against the working directory. A text holding NUL names no file: the system would
+// read only up to the NUL. A longer text than any system opens is refused before it is split
+// into its components, which for a hostile line of millions of separators would take far more
+// memory than the line.
 bool is_regular_file(const QString &path)
 {
+    if (path.size() > kLongestPath || path.contains(QChar(0)))
+        return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(fs_path(path), ec);
 }
@@ -127,11 +137,7 @@ void MultiProfileLauncher::load_profile()
     const QByteArray bytes = file.readAll();
     file.close();
 
-    QStringList entries = parse_profile_entries(bytes);
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [](const QString &entry) { return !is_regular_file(entry); }),
-                  entries.end());
-    listWidget->addItems(entries);
+    listWidget->addItems(parse_profile_entries(bytes, is_regular_file));
 }
 
 void MultiProfileLauncher::save_profile()
