@@ -1,11 +1,13 @@
 // libFuzzer target for the profile file reader and writer. On every input it checks what the
 // launcher relies on when it loads and saves a profile: the reader never returns an entry that
-// is empty, holds a line break, or begins or ends with white space, and writing the entries and
-// reading them back gives the same entries, with either line end.
+// is empty, holds a line break, or begins or ends with white space; refusing some entries as
+// they are read leaves the others as they were; and writing the entries and reading them back
+// gives the same entries, with either line end.
 
 #include "profile_format.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +54,19 @@ void check_round_trip(const QStringList &entries, const char *line_end)
         fail("bytes changed when written a second time", QString());
 }
 
+// Refusing candidates as they are read gives what refusing them afterwards gives.
+void check_keep(const QByteArray &bytes, const QStringList &entries)
+{
+    const auto keep = [](const QString &entry) { return qHash(entry) % 3 != 0; };
+    QStringList expected;
+    for (const QString &entry : entries) {
+        if (keep(entry))
+            expected.append(entry);
+    }
+    if (parse_profile_entries(bytes, keep) != expected)
+        fail("refusing entries while reading changed the others", QString());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -59,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const QStringList entries = parse_profile_entries(bytes);
     check_entries(entries);
+    check_keep(bytes, entries);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
     return 0;
