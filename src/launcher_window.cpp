@@ -108,6 +108,13 @@ bool MultiProfileLauncher::is_usable() const
 
 void MultiProfileLauncher::closeEvent(QCloseEvent *event)
 {
+    // Closing does not cut a launch sequence short: the remaining programs still start on time,
+    // then run_exes_with_delay closes the window.
+    if (launching) {
+        close_pending = true;
+        event->ignore();
+        return;
+    }
     if (usable)
         save_profile();
     event->accept();

@@ -45,4 +45,7 @@ private:
     QListWidget *listWidget = nullptr;
     QSpinBox *delay_spin = nullptr;
     bool usable = true;
+    // A launch sequence is running; a close request then waits for its end (close_pending).
+    bool launching = false;
+    bool close_pending = false;
 };

@@ -1,0 +1,558 @@
+// "Run EXEs with Delay": the launch sequence driven through the real window, starting real
+// programs (probe scripts that record how and when they were started) in a scratch working
+// directory.
+
+#include "launcher_window.h"
+#include "probe_script.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace test_support;
+
+namespace {
+
+// A start may not come early at all; how late it may come is wide, for a loaded machine
+// (the precision itself is measured by bench_launch).
+constexpr double kEarly = 0.005;
+constexpr double kLate = 0.75;
+
+const char kRun[] = "Run EXEs with Delay";
+
+// The window's controls: everything a person could click or type into.
+QList<QWidget *> controls(QWidget *window)
+{
+    QList<QWidget *> found;
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QAbstractButton *>(child) || qobject_cast<QComboBox *>(child) ||
+            qobject_cast<QListWidget *>(child) || qobject_cast<QSpinBox *>(child))
+            found.append(child);
+    }
+    return found;
+}
+
+QString expectedFailure(const QString &path, int error)
+{
+    return "Failed to start " + path + "\n" + "Error " + QString::number(error) + ": " +
+           QString::fromLocal8Bit(strerror(error));
+}
+
+QStringList arg0s(const QList<probe::Run> &runs)
+{
+    QStringList names;
+    for (const probe::Run &run : runs)
+        names.append(run.arg0);
+    return names;
+}
+
+QList<probe::Run> byTime(QList<probe::Run> runs)
+{
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const probe::Run &a, const probe::Run &b) { return a.time < b.time; });
+    return runs;
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void emptyListWarnsNoFiles_data();
+    void emptyListWarnsNoFiles();
+    void startsFollowTheDelay_data();
+    void startsFollowTheDelay();
+    void programsStartAsTheyStand();
+    void bareNameStartsTheFileInTheWorkingDirectory();
+    void failedStartIsReportedAndThePauseFollows_data();
+    void failedStartIsReportedAndThePauseFollows();
+    void startedProgramsAreReapedAndOthersLeftAlone();
+    void windowRepaintsAndDropsInputDuringTheSequence();
+    void closeRequestWaitsForTheSequence_data();
+    void closeRequestWaitsForTheSequence();
+    void sequenceKeepsTheListAndDelayOfTheClick();
+
+  private:
+    // A window on profile P holding entries (each must name an existing file now).
+    std::unique_ptr<MultiProfileLauncher> makeWindow(const QStringList &entries, int delay);
+    // Probe scripts at paths (relative to the scratch directory or absolute), all logging to
+    // log_; returns paths.
+    QStringList probes(const QStringList &paths);
+
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+    QString log_;
+    QString cwd_;
+};
+
+void LaunchTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+    log_ = scratch_->filePath("probe.log");
+    cwd_ = QFileInfo(scratch_->path()).canonicalFilePath();
+}
+
+void LaunchTest::cleanup()
+{
+    // No probe may outlive its test function unreaped, or the next one would see it.
+    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 10000);
+    scratch_.reset();
+}
+
+std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &entries, int delay)
+{
+    QByteArray content;
+    for (const QString &entry : entries)
+        content += entry.toUtf8() + "\n";
+    if (!writeFile("profiles/P.txt", content))
+        return nullptr;
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
+    if (listEntries(window.get()) != entries) {
+        qWarning("the profile loaded as %s", qPrintable(listEntries(window.get()).join(", ")));
+        return nullptr;
+    }
+    delaySpin(window.get())->setValue(delay);
+    return window;
+}
+
+QStringList LaunchTest::probes(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!probe::write(path, log_))
+            qWarning("cannot write the probe %s", qPrintable(path));
+    }
+    return paths;
+}
+
+void LaunchTest::emptyListWarnsNoFiles_data()
+{
+    QTest::addColumn<bool>("withProfile");
+    QTest::newRow("empty profile") << true;
+    QTest::newRow("no profile at all") << false;
+}
+
+void LaunchTest::emptyListWarnsNoFiles()
+{
+    QFETCH(bool, withProfile);
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (withProfile) {
+        window = makeWindow({}, 300);
+    } else {
+        DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+        delaySpin(window.get())->setValue(300);
+    }
+    QVERIFY(window);
+    QCOMPARE(launchList(window.get())->count(), 0);
+
+    driver_.expectMessage(QMessageBox::Warning, "No Files", "Please add EXE files first.");
+    QElapsedTimer clock;
+    clock.start();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QVERIFY2(clock.elapsed() < 5000, "the warning was followed by a pause");
+    for (QWidget *control : controls(window.get()))
+        QVERIFY(control->isEnabled());
+    if (withProfile)
+        QCOMPARE(readFile("profiles/P.txt"), QByteArray(""));
+}
+
+void LaunchTest::startsFollowTheDelay_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("three, 1 s apart") << 3 << 1;
+    QTest::newRow("three, back to back") << 3 << 0;
+    QTest::newRow("one, no pause after it") << 1 << 300;
+    QTest::newRow("two, 2 s apart") << 2 << 2;
+}
+
+void LaunchTest::startsFollowTheDelay()
+{
+    QFETCH(int, count);
+    QFETCH(int, delay);
+    QStringList entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(QString("apps/probe-%1").arg(i));
+    probes(entries);
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+
+    const double clicked = probe::now();
+    QElapsedTimer clock;
+    clock.start();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const double took = clock.nsecsElapsed() / 1e9;
+
+    // Returns right after the last start, which is due at (count - 1) times the delay.
+    const double last = (count - 1) * delay;
+    QVERIFY2(took >= last, qPrintable(QString("returned after %1 s").arg(took)));
+    QVERIFY2(took < last + kLate, qPrintable(QString("returned after %1 s").arg(took)));
+
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, count));
+    QCOMPARE(runs.size(), count);
+    QStringList started = arg0s(runs);
+    if (delay == 0) {
+        // Back to back, the probes may well note their starts in another order.
+        started.sort();
+    }
+    QCOMPARE(started, entries);
+    for (int i = 0; i < count; ++i) {
+        const double due = delay > 0 ? i * delay : 0;
+        const double at = runs[i].time - clicked;
+        QVERIFY2(at >= due - kEarly && at <= due + kLate,
+                 qPrintable(QString("start %1 came at %2 s, due at %3 s").arg(i).arg(at).arg(due)));
+    }
+    for (QWidget *control : controls(window.get()))
+        QVERIFY(control->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void LaunchTest::programsStartAsTheyStand()
+{
+    // The whole text names the file: spaces, quotes and dashes are part of it, never arguments.
+    const QStringList entries = probes({
+        scratch_->filePath("apps/my tools/probe one"),
+        "apps/probe -x 'two' \"three\"",
+        "./apps/sub dir/probe",
+        QString::fromUtf8("apps/\xE6\x97\xA5\xE6\x9C\xAC caf\xC3\xA9"),
+    });
+    probe::UntidyLauncher untidy;
+    auto window = makeWindow(entries, 0);
+    QVERIFY(window);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+
+    const QList<probe::Run> runs = probe::waitForRuns(log_, entries.size());
+    QCOMPARE(runs.size(), entries.size());
+    for (const probe::Run &run : runs) {
+        QVERIFY2(entries.contains(run.arg0), qPrintable(run.arg0));
+        const QStringList problems =
+            probe::cleanStartProblems(run, run.arg0, cwd_, untidy.envValue(), untidy.leaked());
+        QVERIFY2(problems.isEmpty(), qPrintable(run.arg0 + ": " + problems.join("; ")));
+        // Its own session: the launcher closing, or its terminal, does not stop it.
+        QVERIFY(run.sid != getsid(0));
+    }
+}
+
+void LaunchTest::bareNameStartsTheFileInTheWorkingDirectory()
+{
+    const QString onPath = scratch_->filePath("path.log");
+    probes({"prog"});
+    QVERIFY(probe::write("bin/prog", onPath));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", scratch_->filePath("bin").toUtf8() + ":" + oldPath);
+    auto window = makeWindow({"prog"}, 0);
+    QVERIFY(window);
+    const bool ran = driver_.run([&]() { button(window.get(), kRun)->click(); });
+    qputenv("PATH", oldPath);
+    QVERIFY2(ran, qPrintable(driver_.report()));
+
+    const QList<probe::Run> runs = probe::waitForRuns(log_, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].arg0, QString("prog"));
+    QCOMPARE(runs[0].cwd, cwd_);
+    QTest::qWait(200);
+    QCOMPARE(probe::runs(onPath).size(), 0);
+}
+
+void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("missing file") << "missing" << ENOENT;
+    QTest::newRow("no execute permission") << "not executable" << EACCES;
+    QTest::newRow("directory") << "directory" << EACCES;
+    QTest::newRow("Windows program") << "windows" << ENOEXEC;
+}
+
+void LaunchTest::failedStartIsReportedAndThePauseFollows()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    const int delay = 1;
+    const QString bad = scratch_->filePath("apps/bad " + kind + ".exe");
+    if (kind == "windows")
+        QVERIFY(writeScript(bad, QByteArray("MZ\x90\x00\x03\x00\x00\x00", 8) +
+                                     QByteArray(120, '\0') + "PE\0\0"));
+    else
+        QVERIFY(writeFile(bad, "#!/bin/sh\nexit 0\n"));
+    const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    // Gone, or turned into something else, after the profile was loaded.
+    if (kind == "missing" || kind == "directory")
+        QVERIFY(QFile::remove(bad));
+    if (kind == "directory")
+        QVERIFY(QDir().mkpath(bad));
+
+    // The box is kept open longer than the delay: the pause must follow its dismissal.
+    const int boxOpen_ms = 1200;
+    double dismissed = 0;
+    const QString text = expectedFailure(bad, error);
+    driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box) {
+            failures->append("expected the Error box, got " + ModalDriver::describe(dialog));
+            return;
+        }
+        if (box->windowTitle() != "Error" || box->text() != text ||
+            box->icon() != QMessageBox::Critical || box->standardButtons() != QMessageBox::Ok ||
+            box->parentWidget() != window.get())
+            failures->append("expected the Error box \"" + text + "\", got " +
+                             ModalDriver::describe(box));
+        if (!box->isEnabled() || QApplication::overrideCursor())
+            failures->append("the Error box cannot be used");
+        QTest::qWait(boxOpen_ms);
+        dismissed = probe::now();
+        // A real click: it would be lost on a disabled button, and the test would then fail.
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    const double clicked = probe::now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const double returned = probe::now();
+
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 2));
+    QCOMPARE(arg0s(runs), (QStringList{entries[0], entries[2]}));
+    QVERIFY(runs[0].time - clicked <= kLate);
+    QVERIFY(dismissed - clicked >= boxOpen_ms / 1000.0);
+    const double pause = runs[1].time - dismissed;
+    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
+             qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
+    QVERIFY(returned - dismissed >= delay);
+}
+
+void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()
+{
+    // A child of the launcher that is not its to collect: Qt's own, through QProcess. It has
+    // ended, unseen by Qt so far, when the probes end and are reaped.
+    QProcess other;
+    other.start("/bin/sh", {"-c", "exit 3"});
+    QVERIFY(other.waitForStarted());
+    // And one the test collects itself, later.
+    const pid_t own = fork();
+    if (own == 0)
+        _exit(4);
+    QVERIFY(own > 0);
+    QThread::msleep(300);
+    struct sigaction before = {};
+    QCOMPARE(sigaction(SIGCHLD, nullptr, &before), 0);
+
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    auto window = makeWindow(entries, 0);
+    QVERIFY(window);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const QList<probe::Run> runs = probe::waitForRuns(log_, entries.size());
+    QCOMPARE(runs.size(), entries.size());
+
+    // Each probe ends right after it has written its record; nothing of it may stay behind.
+    for (const probe::Run &run : runs) {
+        QCOMPARE(run.ppid, qint64(getpid()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(run.pid),
+                                  qPrintable(QString("probe %1 left behind").arg(run.pid)), 10000);
+    }
+    QCOMPARE(probe::zombieChildren(), QList<qint64>{own});
+
+    struct sigaction after = {};
+    QCOMPARE(sigaction(SIGCHLD, nullptr, &after), 0);
+    QVERIFY(before.sa_handler == after.sa_handler);
+    QCOMPARE(before.sa_flags, after.sa_flags);
+    if (other.state() != QProcess::NotRunning)
+        QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(other.exitCode(), 3);
+    int status = 0;
+    QCOMPARE(waitpid(own, &status, WNOHANG), own);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 4);
+}
+
+void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
+{
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    auto window = makeWindow(entries, 1);
+    QVERIFY(window);
+    // A second profile, for a key press that would choose it.
+    QVERIFY(writeFile("profiles/Other.txt", entries[0].toUtf8() + "\n"));
+    DRIVE(driver_, window->load_profiles());
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText("P");
+    QCOMPARE(listEntries(window.get()), entries);
+    const Qt::Key otherProfileKey = combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAbstractButton *run = button(window.get(), kRun);
+    run->setFocus();
+    launchList(window.get())->setCurrentRow(1);
+    PaintCounter paints;
+    window->installEventFilter(&paints);
+
+    QStringList problems;
+    int paintsBefore = 0;
+    // Half-way through the first pause: every control greyed, a wait cursor, and whatever the
+    // user does goes nowhere.
+    QTimer::singleShot(400, this, [&]() {
+        for (QWidget *control : controls(window.get())) {
+            if (control->isEnabled())
+                problems.append(QString("%1 is enabled").arg(control->metaObject()->className()));
+        }
+        if (window->cursor().shape() != Qt::WaitCursor)
+            problems.append("no wait cursor");
+        if (!window->isEnabled())
+            problems.append("the window itself is disabled");
+        paintsBefore = paints.count;
+        window->update();
+
+        QTest::mouseClick(button(window.get(), "Add EXE(s)"), Qt::LeftButton);
+        QTest::mouseClick(button(window.get(), "Remove Selected EXE"), Qt::LeftButton);
+        QTest::mouseClick(run, Qt::LeftButton);
+        // Through the window system too, as a real click arrives.
+        QWidget *moveDown = button(window.get(), "Move Down");
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          moveDown->mapTo(window.get(), moveDown->rect().center()));
+        QTest::keyClick(combo, otherProfileKey);
+        QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
+        QTest::keyClick(launchList(window.get()), Qt::Key_Down);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    });
+    QTimer::singleShot(900, this, [&]() {
+        if (paints.count <= paintsBefore)
+            problems.append("the window did not repaint during the pause");
+    });
+
+    // Anything held back and handed on after the sequence would show here, as a dialog or a
+    // change of the list.
+    DRIVE(driver_, {
+        QTest::mouseClick(run, Qt::LeftButton);
+        QTest::qWait(500);
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+    QCOMPARE(probe::waitForRuns(log_, 3).size(), 3);
+    QTest::qWait(300);
+    QCOMPARE(probe::runs(log_).size(), 3); // no second sequence
+    QCOMPARE(combo->currentText(), QString("P"));
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(launchList(window.get())->currentRow(), 1);
+    QCOMPARE(delaySpin(window.get())->value(), 1);
+    QCOMPARE(readFile("profiles/P.txt"), (entries.join('\n') + '\n').toUtf8());
+    for (QWidget *control : controls(window.get()))
+        QVERIFY2(control->isEnabled(), control->metaObject()->className());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
+}
+
+void LaunchTest::closeRequestWaitsForTheSequence_data()
+{
+    QTest::addColumn<bool>("fromWindowSystem");
+    QTest::newRow("QWidget::close") << false;
+    QTest::newRow("from the window system") << true;
+}
+
+void LaunchTest::closeRequestWaitsForTheSequence()
+{
+    QFETCH(bool, fromWindowSystem);
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    auto window = makeWindow(entries, 1);
+    QVERIFY(window);
+    // A line that load skipped: the save on closing drops it.
+    QVERIFY(writeFile("profiles/P.txt", "apps/a\nmissing.exe\napps/b\napps/c\n"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QStringList problems;
+    auto requestClose = [&]() {
+        if (fromWindowSystem)
+            window->windowHandle()->close();
+        else
+            window->close();
+    };
+    QTimer::singleShot(300, this, requestClose);
+    QTimer::singleShot(1500, this, [&]() {
+        requestClose();
+        if (!window->isVisible())
+            problems.append("closed during the sequence");
+        if (readFile("profiles/P.txt") != "apps/a\nmissing.exe\napps/b\napps/c\n")
+            problems.append("saved during the sequence");
+    });
+    const double clicked = probe::now();
+    DRIVE(driver_, QTest::mouseClick(button(window.get(), kRun), Qt::LeftButton));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
+    QCOMPARE(arg0s(runs), entries);
+    for (int i = 0; i < runs.size(); ++i) {
+        const double at = runs[i].time - clicked;
+        QVERIFY2(at >= i - kEarly && at <= i + kLate,
+                 qPrintable(QString("start %1 came at %2 s").arg(i).arg(at)));
+    }
+    QVERIFY(!window->isVisible());
+    QCOMPARE(readFile("profiles/P.txt"), QByteArray("apps/a\napps/b\napps/c\n"));
+}
+
+void LaunchTest::sequenceKeepsTheListAndDelayOfTheClick()
+{
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    probes({"apps/other"});
+    auto window = makeWindow(entries, 1);
+    QVERIFY(window);
+    QTimer::singleShot(300, this, [&]() {
+        QListWidget *list = launchList(window.get());
+        list->clear();
+        list->addItem("apps/other");
+        delaySpin(window.get())->setValue(4);
+    });
+    const double clicked = probe::now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const double took = probe::now() - clicked;
+    QVERIFY2(took >= 2 && took < 2 + kLate, qPrintable(QString("took %1 s").arg(took)));
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
+    QCOMPARE(arg0s(runs), entries);
+    QTest::qWait(200);
+    QCOMPARE(probe::runs(log_).size(), 3);
+}
+
+QTEST_MAIN(LaunchTest)
+#include "tst_launch.moc"

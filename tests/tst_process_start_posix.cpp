@@ -1,0 +1,297 @@
+// start_detached on POSIX, by both of its ways: posix_spawn with the child reaped from the event
+// loop (when the thread has one), and the double fork (when it has none). Real programs: probe
+// scripts that record how they were started.
+
+#include "probe_script.h"
+#include "process_start.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace test_support;
+
+namespace {
+
+// How start_detached is reached: from a thread with an event loop or without one.
+enum class Way { Spawn, DoubleFork };
+
+// An application object for the Spawn way, none for the double fork.
+class Surroundings {
+  public:
+    explicit Surroundings(Way way)
+    {
+        if (way == Way::Spawn)
+            app_.emplace(argc_, argv_);
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[32] = "tst_process_start_posix";
+    char *argv_[2] = {name_, nullptr};
+    std::optional<QCoreApplication> app_;
+};
+
+StartResult start(const QString &path)
+{
+    return start_detached(path.toUtf8().toStdString());
+}
+
+QString describe(const StartResult &result)
+{
+    return QString("ok %1, error %2: %3")
+        .arg(result.ok)
+        .arg(result.error_code)
+        .arg(QString::fromStdString(result.message));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class ProcessStartTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void startsTheFileCleanly_data();
+    void startsTheFileCleanly();
+    void bareNameIsNotLookedUpOnPath_data();
+    void bareNameIsNotLookedUpOnPath();
+    void failuresCarryTheSystemsError_data();
+    void failuresCarryTheSystemsError();
+    void noZombieIsLeft_data();
+    void noZombieIsLeft();
+    void reapedEvenWithoutADescriptorToSpare();
+
+  private:
+    void addWays();
+    std::unique_ptr<ScratchDir> scratch_;
+};
+
+void ProcessStartTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void ProcessStartTest::cleanup()
+{
+    scratch_.reset();
+}
+
+void ProcessStartTest::addWays()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("posix_spawn") << Way::Spawn;
+    QTest::newRow("double fork") << Way::DoubleFork;
+}
+
+void ProcessStartTest::startsTheFileCleanly_data()
+{
+    addWays();
+}
+
+void ProcessStartTest::startsTheFileCleanly()
+{
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    const QString cwd = QFileInfo(scratch_->path()).canonicalFilePath();
+    const QStringList paths = {
+        scratch_->filePath("apps/probe"),
+        "apps/with space/probe -x 'two' \"three\"",
+        QString::fromUtf8("./apps/\xE6\x97\xA5\xE6\x9C\xAC"),
+    };
+    for (const QString &path : paths)
+        QVERIFY(probe::write(path, log));
+
+    probe::UntidyLauncher untidy;
+    QVERIFY(!untidy.leaked().isEmpty());
+    for (const QString &path : paths) {
+        const StartResult result = start(path);
+        QVERIFY2(result.ok, qPrintable(path + ": " + describe(result)));
+        QCOMPARE(result.error_code, 0);
+    }
+    const QList<probe::Run> runs = probe::waitForRuns(log, paths.size());
+    QCOMPARE(runs.size(), paths.size());
+    for (const probe::Run &run : runs) {
+        QVERIFY2(paths.contains(run.arg0), qPrintable(run.arg0));
+        const QStringList problems =
+            probe::cleanStartProblems(run, run.arg0, cwd, untidy.envValue(), untidy.leaked());
+        QVERIFY2(problems.isEmpty(), qPrintable(run.arg0 + ": " + problems.join("; ")));
+    }
+}
+
+void ProcessStartTest::bareNameIsNotLookedUpOnPath_data()
+{
+    addWays();
+}
+
+void ProcessStartTest::bareNameIsNotLookedUpOnPath()
+{
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString local = scratch_->filePath("local.log");
+    const QString onPath = scratch_->filePath("path.log");
+    QVERIFY(probe::write("prog", local));
+    QVERIFY(probe::write("bin/prog", onPath));
+    QVERIFY(probe::write("bin/elsewhere", onPath));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", scratch_->filePath("bin").toUtf8() + ":" + oldPath);
+
+    const StartResult found = start("prog");
+    // A name found only along PATH is not started at all.
+    const StartResult missing = start("elsewhere");
+    qputenv("PATH", oldPath);
+
+    QVERIFY2(found.ok, qPrintable(describe(found)));
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.error_code, ENOENT);
+    const QList<probe::Run> runs = probe::waitForRuns(local, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].arg0, QString("prog"));
+    QTest::qWait(200);
+    QCOMPARE(probe::runs(onPath).size(), 0);
+}
+
+void ProcessStartTest::failuresCarryTheSystemsError_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    for (Way way : {Way::Spawn, Way::DoubleFork}) {
+        const char *name = way == Way::Spawn ? "posix_spawn" : "double fork";
+        QTest::addRow("%s, missing file", name) << way << "missing" << ENOENT;
+        QTest::addRow("%s, missing directory", name) << way << "missing directory" << ENOENT;
+        QTest::addRow("%s, no execute permission", name) << way << "not executable" << EACCES;
+        QTest::addRow("%s, directory", name) << way << "directory" << EACCES;
+        QTest::addRow("%s, Windows program", name) << way << "windows" << ENOEXEC;
+        QTest::addRow("%s, empty executable file", name) << way << "empty" << ENOEXEC;
+        QTest::addRow("%s, empty path", name) << way << "empty path" << ENOENT;
+        QTest::addRow("%s, NUL in the path", name) << way << "nul" << ENOENT;
+    }
+}
+
+void ProcessStartTest::failuresCarryTheSystemsError()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    Surroundings surroundings(way);
+    // What must not run in place of the named file.
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("target", log));
+
+    std::string path = "target." + kind.toStdString();
+    if (kind == "missing directory") {
+        path = "nowhere/target";
+    } else if (kind == "not executable") {
+        QVERIFY(writeFile(QString::fromStdString(path), "#!/bin/sh\nexit 0\n"));
+    } else if (kind == "directory") {
+        QVERIFY(QDir().mkpath(QString::fromStdString(path)));
+    } else if (kind == "windows") {
+        QVERIFY(writeScript(QString::fromStdString(path),
+                            QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00", 10) +
+                                QByteArray(200, '\0') + "PE\0\0"));
+    } else if (kind == "empty") {
+        QVERIFY(writeScript(QString::fromStdString(path), QByteArray()));
+    } else if (kind == "empty path") {
+        path.clear();
+    } else if (kind == "nul") {
+        path = std::string("target\0.sh", 10);
+    }
+
+    const StartResult result = start_detached(path);
+    QVERIFY2(!result.ok, qPrintable(describe(result)));
+    QCOMPARE(result.error_code, error);
+    QCOMPARE(QString::fromStdString(result.message), QString::fromLocal8Bit(strerror(error)));
+    QTest::qWait(100);
+    QCOMPARE(probe::runs(log).size(), 0);
+}
+
+void ProcessStartTest::noZombieIsLeft_data()
+{
+    addWays();
+}
+
+void ProcessStartTest::noZombieIsLeft()
+{
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    QVERIFY(probe::zombieChildren().isEmpty());
+    const int count = 4;
+    for (int i = 0; i < count; ++i) {
+        const StartResult result = start("probe");
+        QVERIFY2(result.ok, qPrintable(describe(result)));
+    }
+    const QList<probe::Run> runs = probe::waitForRuns(log, count);
+    QCOMPARE(runs.size(), count);
+    // Each probe ends right after it has written its record; then nothing of it is left.
+    for (const probe::Run &run : runs) {
+        if (way == Way::Spawn)
+            QCOMPARE(run.ppid, qint64(getpid()));
+        else
+            QVERIFY(run.ppid != getpid());
+        QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(run.pid) || run.ppid != getpid(),
+                                  qPrintable(QString("probe %1 never reaped").arg(run.pid)), 10000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 10000);
+}
+
+void ProcessStartTest::reapedEvenWithoutADescriptorToSpare()
+{
+    Surroundings surroundings(Way::Spawn);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+
+    // Every descriptor up to the limit in use, so that no pidfd can be opened for the child;
+    // posix_spawn itself needs none.
+    struct rlimit old = {};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+    const int top = 64;
+    QList<int> filler;
+    for (;;) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        if (fd >= top) {
+            ::close(fd);
+            break;
+        }
+        filler.append(fd);
+    }
+    struct rlimit tight = old;
+    tight.rlim_cur = top;
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    QCOMPARE(::open("/dev/null", O_RDONLY), -1);
+    const StartResult result = start("probe");
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &old), 0);
+    for (int fd : filler)
+        ::close(fd);
+
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].ppid, qint64(getpid()));
+    QTRY_VERIFY_WITH_TIMEOUT(!probe::processExists(runs[0].pid), 10000);
+    QVERIFY(probe::zombieChildren().isEmpty());
+}
+
+QTEST_APPLESS_MAIN(ProcessStartTest)
+#include "tst_process_start_posix.moc"
