@@ -256,6 +256,9 @@ void ProcessStartTest::noZombieIsLeft()
 
 void ProcessStartTest::reapedEvenWithoutADescriptorToSpare()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The sanitizers' own checks need free descriptors; the plain build runs this test.");
+#endif
     Surroundings surroundings(Way::Spawn);
     const QString log = scratch_->filePath("probe.log");
     QVERIFY(probe::write("probe", log));
