@@ -1,0 +1,101 @@
+// A helper process for tst_profile_robustness: it opens the real window in its working
+// directory and either saves a profile over and over until it is killed, or loads the first
+// profile and reports what that cost.
+//
+//   profile_child save <entries-file> <rounds>
+//       Fills the launch list with the lines of entries-file, prints "ready", then saves the
+//       profile rounds times, swapping the first and the last entry before each save, so that
+//       the file alternates between two known contents.
+//   profile_child load
+//       Prints "entries <n> cpu_ms <t> rss_before_kb <k> rss_after_kb <k>": how many entries
+//       the window loaded from its first profile, the processor time constructing the window
+//       took, and the peak resident memory before and after.
+
+#include "launcher_window.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+rusage self_usage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+// The peak resident memory of this program, from /proc: getrusage's ru_maxrss would also count
+// the parent's memory, which a child carries over through fork and exec.
+long peak_rss_kb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+long long cpu_ms(const rusage &usage)
+{
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000LL + t.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+int save(const QString &entries_file, int rounds)
+{
+    const QStringList entries =
+        QString::fromUtf8(test_support::readFile(entries_file)).split('\n', Qt::SkipEmptyParts);
+    if (entries.size() < 2)
+        return 2;
+    MultiProfileLauncher window;
+    QListWidget *list = test_support::launchList(&window);
+    list->clear();
+    list->addItems(entries);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int round = 0; round < rounds; ++round) {
+        QListWidgetItem *last = list->takeItem(list->count() - 1);
+        QListWidgetItem *first = list->takeItem(0);
+        list->insertItem(0, last);
+        list->addItem(first);
+        window.save_profile();
+    }
+    std::printf("done\n");
+    return 0;
+}
+
+int load()
+{
+    const long rss_before = peak_rss_kb();
+    const rusage before = self_usage();
+    MultiProfileLauncher window;
+    const rusage after = self_usage();
+    std::printf("entries %d cpu_ms %lld rss_before_kb %ld rss_after_kb %ld\n",
+                test_support::launchList(&window)->count(), cpu_ms(after) - cpu_ms(before),
+                rss_before, peak_rss_kb());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == "save")
+        return save(args[2], args[3].toInt());
+    if (args.size() == 2 && args[1] == "load")
+        return load();
+    std::fprintf(stderr, "usage: profile_child save <entries-file> <rounds> | load\n");
+    return 2;
+}
