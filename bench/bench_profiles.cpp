@@ -1,0 +1,320 @@
+// Loading, saving and editing large profiles in the real window, each against a floor that
+// does the same work by hand in the same run.
+//
+//   bench_profiles [--sizes=1000,10000,100000] [--edit=100,1000,100000] [--workdir=DIR]
+//                  [Google Benchmark options]
+//
+// --edit is: files added, list they are added to, list a move is made on.
+
+#include "bench_support.h"
+#include "launcher_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace bench;
+
+namespace {
+
+// Different programs an entry can name; larger profiles repeat them.
+constexpr int kDistinctPrograms = 2000;
+
+struct Setup {
+    QString work;
+    QStringList programs;
+    std::unique_ptr<MultiProfileLauncher> window;
+    QComboBox *combo = nullptr;
+    QListWidget *list = nullptr;
+    // The floor's list: the same widget, alone and just as hidden as the window's.
+    std::unique_ptr<QListWidget> floor_list;
+};
+
+Setup *setup = nullptr;
+
+QString load_name(int size)
+{
+    return QString("load-%1").arg(size);
+}
+
+QString profile_path(const QString &name)
+{
+    return "profiles/" + name + ".txt";
+}
+
+// The floor of loading: read the file, split it into lines, trim each, stat each path and add
+// the regular files to the list in one call.
+void floor_load(const QString &path, QListWidget *list)
+{
+    list->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QStringList entries;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QString entry = QString::fromUtf8(line).trimmed();
+        struct stat status;
+        if (!entry.isEmpty() && ::stat(entry.toUtf8().constData(), &status) == 0 &&
+            S_ISREG(status.st_mode))
+            entries.append(entry);
+    }
+    list->addItems(entries);
+}
+
+// The floor of saving: the list's texts as UTF-8 lines, written with one write() to a
+// temporary file, made durable with fdatasync() and renamed over the target.
+bool floor_save(QListWidget *list, const QString &path)
+{
+    QByteArray bytes;
+    for (int row = 0; row < list->count(); ++row) {
+        bytes += list->item(row)->text().toUtf8();
+        bytes += '\n';
+    }
+    const QByteArray target = path.toUtf8();
+    const QByteArray temporary = target + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    const bool synced = written && ::fdatasync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return synced && closed && ::rename(temporary.constData(), target.constData()) == 0;
+}
+
+void make_current(const QString &name)
+{
+    if (setup->combo->currentText() == name)
+        setup->window->load_profile();
+    else
+        setup->combo->setCurrentText(name);
+}
+
+void load_launcher(benchmark::State &state, int size)
+{
+    make_current(load_name(size));
+    for (auto _ : state)
+        setup->window->load_profile();
+    if (setup->list->count() != size)
+        state.SkipWithError("the launcher loaded the wrong number of entries");
+    state.SetItemsProcessed(state.iterations() * size);
+}
+
+void load_floor(benchmark::State &state, int size)
+{
+    const QString path = profile_path(load_name(size));
+    for (auto _ : state)
+        floor_load(path, setup->floor_list.get());
+    if (setup->floor_list->count() != size)
+        state.SkipWithError("the floor loaded the wrong number of entries");
+    state.SetItemsProcessed(state.iterations() * size);
+}
+
+void save_launcher(benchmark::State &state, int size)
+{
+    make_current(load_name(size));
+    const QByteArray expected = profile_bytes(repeated(setup->programs, size));
+    for (auto _ : state)
+        setup->window->save_profile();
+    QFile file(profile_path(load_name(size)));
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != expected)
+        state.SkipWithError("the launcher saved other bytes");
+    state.SetItemsProcessed(state.iterations() * size);
+}
+
+void save_floor(benchmark::State &state, int size)
+{
+    floor_load(profile_path(load_name(size)), setup->floor_list.get());
+    const QString path = QString("floor/%1.txt").arg(load_name(size));
+    for (auto _ : state) {
+        if (!floor_save(setup->floor_list.get(), path)) {
+            state.SkipWithError("the floor could not save");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * size);
+}
+
+// Answers the file dialog that add_exes() opens with files, from a timer, and notes the moment
+// it presses Open.
+class FileDialogAnswer : public QObject {
+  public:
+    explicit FileDialogAnswer(const QStringList &files) : files_(files)
+    {
+        connect(&poller_, &QTimer::timeout, this, &FileDialogAnswer::poll);
+        poller_.start(5);
+    }
+    double pressed_at() const { return pressed_at_; }
+    double closed_at() const { return closed_at_; }
+
+  private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poller_.stop();
+        // The dialog is gone once getOpenFileNames() has returned the chosen files.
+        connect(dialog, &QObject::destroyed, this, [this]() { closed_at_ = monotonic_seconds(); });
+        QStringList quoted;
+        for (const QString &file : files_)
+            quoted.append('"' + file + '"');
+        if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            edit->setText(quoted.join(' '));
+        pressed_at_ = monotonic_seconds();
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+
+    QStringList files_;
+    QTimer poller_;
+    double pressed_at_ = 0;
+    double closed_at_ = 0;
+};
+
+// add_exes() on a list of base entries, given added new files in the file dialog: from the
+// moment the file dialog is gone until add_exes() returns (the duplicate scan, the appending and
+// the save: the launcher's own part), and as counter from_open_ms from the press of Open (Qt's
+// file dialog closing included).
+void add_files(benchmark::State &state, int added, int base)
+{
+    const QString name = QString("add-%1").arg(base);
+    const QByteArray original = profile_bytes(repeated(setup->programs, base));
+    const QStringList chosen = make_files("chosen", added, "chosen");
+    std::vector<double> from_open;
+    for (auto _ : state) {
+        if (!write_file(profile_path(name), original)) {
+            state.SkipWithError("cannot write the profile");
+            break;
+        }
+        make_current(name);
+        FileDialogAnswer answer(chosen);
+        setup->window->add_exes();
+        const double returned = monotonic_seconds();
+        if (answer.closed_at() == 0 || setup->list->count() != base + added) {
+            state.SkipWithError("add_exes did not add the chosen files");
+            break;
+        }
+        state.SetIterationTime(returned - answer.closed_at());
+        from_open.push_back((returned - answer.pressed_at()) * 1e3);
+    }
+    if (!from_open.empty()) {
+        std::sort(from_open.begin(), from_open.end());
+        state.counters["from_open_ms"] = from_open[from_open.size() / 2];
+    }
+}
+
+// One Move Up or Move Down in the middle of a long list, its save included.
+void move_entry(benchmark::State &state, int size, bool up)
+{
+    const QString name = QString("move-%1").arg(size);
+    make_current(name);
+    setup->list->setCurrentRow(size / 2);
+    const int step = up ? -1 : 1;
+    for (auto _ : state) {
+        const int row = setup->list->currentRow();
+        if (up)
+            setup->window->move_up();
+        else
+            setup->window->move_down();
+        if (setup->list->currentRow() != row + step) {
+            state.SkipWithError("the move did not move the current entry");
+            break;
+        }
+        if (row + 2 * step < 0 || row + 2 * step >= size) {
+            // At the end of the list: back to the middle for the next move.
+            state.PauseTiming();
+            setup->list->setCurrentRow(size / 2);
+            state.ResumeTiming();
+        }
+    }
+}
+
+bool prepare(const std::vector<int> &sizes, const std::vector<int> &edit)
+{
+    setup->programs = make_files("programs", kDistinctPrograms, "program");
+    if (setup->programs.isEmpty())
+        return false;
+    for (const int size : sizes) {
+        if (!write_file(profile_path(load_name(size)),
+                        profile_bytes(repeated(setup->programs, size))))
+            return false;
+    }
+    // Every profile exists before the window does: the selector lists them once, at start-up.
+    const QString add = QString("add-%1").arg(edit[1]);
+    const QString move = QString("move-%1").arg(edit[2]);
+    return write_file(profile_path(add), profile_bytes(repeated(setup->programs, edit[1]))) &&
+           write_file(profile_path(move), profile_bytes(repeated(setup->programs, edit[2]))) &&
+           QDir().mkpath("floor");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options options(&argc, argv, {"sizes", "edit", "workdir"});
+    const std::vector<int> sizes = options.numbers("sizes", {1000, 10000, 100000});
+    const std::vector<int> edit = options.numbers("edit", {100, 1000, 100000});
+    if (edit.size() != 3) {
+        std::fprintf(stderr, "--edit takes three numbers: added,base,moved\n");
+        return 2;
+    }
+    prepare_headless_qt();
+    QApplication app(argc, argv);
+    const WorkDir work(options.text("workdir", QString()));
+    Setup state;
+    setup = &state;
+    if (!work.isValid() || !prepare(sizes, edit)) {
+        std::fprintf(stderr, "cannot prepare the work directory\n");
+        return 1;
+    }
+    state.window = std::make_unique<MultiProfileLauncher>();
+    state.combo = profile_combo(state.window.get());
+    state.list = launch_list(state.window.get());
+    state.floor_list = std::make_unique<QListWidget>();
+    state.floor_list->setUniformItemSizes(true);
+    if (!state.window->is_usable() || !state.combo || !state.list)
+        return 1;
+
+    for (const int size : sizes) {
+        const std::string n = std::to_string(size);
+        benchmark::RegisterBenchmark(("load/" + n + "/launcher").c_str(), load_launcher, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("load/" + n + "/floor").c_str(), load_floor, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("save/" + n + "/launcher").c_str(), save_launcher, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("save/" + n + "/floor").c_str(), save_floor, size)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    const std::string added = std::to_string(edit[0]);
+    const std::string base = std::to_string(edit[1]);
+    const std::string moved = std::to_string(edit[2]);
+    benchmark::RegisterBenchmark(("edit/add_" + added + "_to_" + base).c_str(), add_files, edit[0],
+                                 edit[1])
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("edit/move_up_" + moved).c_str(), move_entry, edit[2], true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("edit/move_down_" + moved).c_str(), move_entry, edit[2], false)
+        ->Unit(benchmark::kMillisecond);
+
+    return run_benchmarks(argc, argv);
+}

@@ -1,0 +1,236 @@
+// Start-up to first paint: the launcher as a whole process, from exec until its window has
+// painted and it has quit, against a bare Qt program with the same controls, run in turn.
+// Each run reports its wall time, the process's peak resident memory (peak_rss_MB) and the CPU
+// time it used (cpu_ms), which a busy machine disturbs less than the wall time.
+// The offscreen platform is always measured; X11 (xcb) when DISPLAY is set, e.g. under
+// xvfb-run.
+//
+//   bench_startup [--workdir=DIR] [--launcher=PROGRAM] [Google Benchmark options]
+//
+// --launcher measures another build of the launcher, to compare a change against this one.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kTimeout = std::chrono::seconds(30);
+
+struct Variant {
+    std::string name;
+    std::string program;
+    std::string platform;
+    // QT_XCB_GL_INTEGRATION as the user's environment holds it; empty: not set at all.
+    std::string gl_integration;
+};
+
+struct Outcome {
+    bool ok = false;
+    double seconds = 0;
+    double peak_rss_mb = 0;
+    double cpu_ms = 0;
+    std::string failure;
+};
+
+// The caller's environment with the variant's platform and the quit hook, and
+// QT_XCB_GL_INTEGRATION exactly as the variant asks.
+std::vector<std::string> child_environment(const Variant &variant)
+{
+    std::map<std::string, std::string> values;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            values[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    values["QT_QPA_PLATFORM"] = variant.platform;
+    values["DOVRANT_QUIT_AFTER_FIRST_PAINT"] = "1";
+    values.erase("QT_XCB_GL_INTEGRATION");
+    if (!variant.gl_integration.empty())
+        values["QT_XCB_GL_INTEGRATION"] = variant.gl_integration;
+    std::vector<std::string> result;
+    for (const auto &[name, value] : values)
+        result.push_back(name + '=' + value);
+    return result;
+}
+
+// Runs the variant's program once in the working directory, its output to log, and waits for
+// it; kills it after kTimeout.
+Outcome run_once(const Variant &variant, const std::string &log)
+{
+    Outcome outcome;
+    std::vector<std::string> environment = child_environment(variant);
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = variant.program;
+    char *const argv[] = {program.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+
+    const auto begun = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        outcome.failure = "cannot start " + program + ": " + std::strerror(error);
+        return outcome;
+    }
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    bool killed = false;
+    std::thread watchdog([&]() {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!ended.wait_for(lock, kTimeout, [&]() { return done; })) {
+            killed = true;
+            kill(pid, SIGKILL);
+        }
+    });
+    int status = 0;
+    rusage usage{};
+    const pid_t waited = wait4(pid, &status, 0, &usage);
+    const auto finished = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    watchdog.join();
+
+    if (waited != pid || killed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        outcome.failure =
+            variant.name + (killed ? " did not quit after its first paint" : " failed; see " + log);
+        return outcome;
+    }
+    outcome.ok = true;
+    outcome.seconds = std::chrono::duration<double>(finished - begun).count();
+    outcome.peak_rss_mb = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
+    outcome.cpu_ms = (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3);
+    return outcome;
+}
+
+void start_up(benchmark::State &state, const Variant &variant, const std::string &log)
+{
+    for (auto _ : state) {
+        const Outcome outcome = run_once(variant, log);
+        if (!outcome.ok) {
+            state.SkipWithError(outcome.failure.c_str());
+            break;
+        }
+        state.SetIterationTime(outcome.seconds);
+        state.counters["peak_rss_MB"] = outcome.peak_rss_mb;
+        state.counters["cpu_ms"] = outcome.cpu_ms;
+    }
+}
+
+std::string option(int *argc, char **argv, const std::string &name)
+{
+    const std::string prefix = "--" + name + '=';
+    std::string value;
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            value = argv[i] + prefix.size();
+        else
+            argv[kept++] = argv[i];
+    }
+    *argc = kept;
+    argv[kept] = nullptr;
+    return value;
+}
+
+// A working directory like a user's: one profile of ten programs, loaded at start-up.
+bool prepare(const std::string &requested)
+{
+    std::error_code error;
+    fs::path dir = requested.empty() ? fs::temp_directory_path(error) / "dovrant-bench-startup"
+                                     : fs::path(requested);
+    fs::remove_all(dir / "profiles", error);
+    fs::create_directories(dir / "profiles", error);
+    fs::create_directories(dir / "programs", error);
+    fs::current_path(dir, error);
+    if (error)
+        return false;
+    std::ofstream profile("profiles/Programs.txt");
+    for (int i = 0; i < 10; ++i) {
+        const fs::path program = fs::absolute("programs") / ("program-" + std::to_string(i));
+        std::ofstream(program).put('\n');
+        profile << program.string() << '\n';
+    }
+    return bool(profile.flush());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::string launcher = option(&argc, argv, "launcher");
+    if (launcher.empty())
+        launcher = DOVRANT_LAUNCHER;
+    if (!prepare(option(&argc, argv, "workdir"))) {
+        std::fprintf(stderr, "cannot prepare the work directory\n");
+        return 1;
+    }
+    std::vector<Variant> variants = {
+        {"startup/offscreen/floor", DOVRANT_FLOOR_WINDOW, "offscreen", ""},
+        {"startup/offscreen/launcher", launcher, "offscreen", ""},
+    };
+    if (std::getenv("DISPLAY")) {
+        variants.push_back({"startup/xcb/floor", DOVRANT_FLOOR_WINDOW, "xcb", ""});
+        variants.push_back({"startup/xcb/launcher", launcher, "xcb", ""});
+        // Like for like: the floor without the OpenGL integration the launcher skips.
+        variants.push_back({"startup/xcb/floor_gl_none", DOVRANT_FLOOR_WINDOW, "xcb", "none"});
+        // The launcher for a user who has chosen GLX: it loads the integration as Qt would.
+        variants.push_back({"startup/xcb/launcher_gl_glx", launcher, "xcb", "xcb_glx"});
+    }
+    for (const Variant &variant : variants) {
+        std::string log = variant.name.substr(variant.name.find('/') + 1) + ".log";
+        for (char &c : log)
+            c = c == '/' ? '-' : c;
+        // Once untimed, so that the first measured run does not also pay for a cold cache.
+        const Outcome warm = run_once(variant, log);
+        if (!warm.ok)
+            std::fprintf(stderr, "warning: %s\n", warm.failure.c_str());
+        benchmark::RegisterBenchmark(variant.name.c_str(), start_up, variant, log)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// The floor for the start-up benchmark: a bare Qt program that builds the launcher's controls,
+// in the same layout, and nothing else (no profiles directory, no profile, no connections).
+// Like the launcher, it quits after its first paint when DOVRANT_QUIT_AFTER_FIRST_PAINT is set.
+
+#include "startup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Simple Dovrant");
+    window.setGeometry(200, 200, 450, 400);
+
+    auto *layout = new QVBoxLayout;
+    auto *profile_row = new QHBoxLayout;
+    profile_row->addWidget(new QLabel("Select Profile:"));
+    profile_row->addWidget(new QComboBox);
+    profile_row->addWidget(new QPushButton("New Profile"));
+    profile_row->addWidget(new QPushButton("Delete Profile"));
+    layout->addLayout(profile_row);
+    auto *list = new QListWidget;
+    list->setUniformItemSizes(true);
+    layout->addWidget(list);
+    for (const char *text : {"Add EXE(s)", "Remove Selected EXE", "Move Up", "Move Down"})
+        layout->addWidget(new QPushButton(text));
+    layout->addWidget(new QLabel("Delay between launches (seconds):"));
+    auto *delay = new QSpinBox;
+    delay->setRange(0, 300);
+    delay->setValue(5);
+    layout->addWidget(delay);
+    layout->addWidget(new QPushButton("Run EXEs with Delay"));
+    window.setLayout(layout);
+
+    quit_after_first_paint_if_asked(&window);
+    window.show();
+    return app.exec();
+}

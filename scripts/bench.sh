@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the launcher and its benchmarks, runs every benchmark with its floor in one run, and
+# rewrites docs/benchmarks.md (the text from its "## Notes" line on is kept).
+#   scripts/bench.sh [repetitions]      default 15; the build goes to build-bench/
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DOVRANT_BENCH_BUILD_DIR:-$root/build-bench}
+repetitions=${1:-15}
+"$root/scripts/deps.sh" bench
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVRANT_BUILD_TESTS=OFF \
+    -DDOVRANT_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target benchmarks -j"$(nproc)"
+
+work=$build/bench-work
+rm -rf "$work"
+mkdir -p "$work/results"
+# Figures and floors in random interleaved order, so that a busy moment hits both alike.
+common=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true
+        --benchmark_out_format=json)
+export QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
+unset QT_XCB_GL_INTEGRATION
+
+echo "== Start-up (offscreen, and X11 under Xvfb)"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$build/bench/bench_startup" --workdir="$work/startup" "${common[@]}" \
+    --benchmark_out="$work/results/startup.json"
+echo "== Loading, saving and editing profiles"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_profiles" --workdir="$work/profiles" \
+    "${common[@]}" --benchmark_min_time=0.2 --benchmark_out="$work/results/profiles.json"
+echo "== Starting programs"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_launch" --workdir="$work/launch" --delay=1 \
+    "${common[@]}" --benchmark_min_time=0.2 --benchmark_out="$work/results/launch.json"
+
+"$build/bench/bench_report" --build=RelWithDebInfo --out="$root/docs/benchmarks.md" \
+    "$work/results/startup.json" "$work/results/profiles.json" "$work/results/launch.json"
+echo "Wrote $root/docs/benchmarks.md"
