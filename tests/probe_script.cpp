@@ -62,21 +62,13 @@ while read -r key value; do
     esac
 done <<< "$(grep -E '^Sig(Blk|Ign):' /proc/self/status)"
 fds=$(ls /proc/self/fd)
-record="time $now
-arg0 $0
-argc $#
-cwd $(pwd -P)
-env ${)sh" + QByteArray(kEnvName) +
-                              R"sh(-unset}
-fds ${fds//$'\n'/ }
-pid $$
-ppid ${fields[1]}
-sid ${fields[3]}
-blocked $blocked
-ignored $ignored
-end
-"
-printf '%s' "$record" >> )sh" +
+# One line, written by one write(): probes started together do not mix their records.
+t=$'\t'
+record="time $now${t}arg0 $0${t}argc $#${t}cwd $(pwd -P)${t}env ${)sh" +
+                              QByteArray(kEnvName) + R"sh(-unset}"
+record+="${t}fds ${fds//$'\n'/ }${t}pid $$${t}ppid ${fields[1]}${t}sid ${fields[3]}"
+record+="${t}blocked $blocked${t}ignored $ignored${t}end"
+printf '%s\n' "$record" >> )sh" +
                               shellQuoted(log) + "\n";
     return test_support::writeScript(path, script);
 }
@@ -85,41 +77,41 @@ QList<Run> runs(const QString &log)
 {
     QList<Run> result;
     const QByteArray bytes = test_support::readFile(log);
-    Run run;
     for (const QByteArray &line : bytes.split('\n')) {
-        if (line.isEmpty())
+        const QList<QByteArray> fields = line.split('\t');
+        // A record is complete when it ends with "end".
+        if (fields.size() < 2 || fields.last() != "end")
             continue;
-        if (line == "end") {
-            result.append(run);
-            run = Run();
-            continue;
+        Run run;
+        for (const QByteArray &field : fields) {
+            const int space = field.indexOf(' ');
+            const QByteArray key = field.left(space);
+            const QString value = space < 0 ? QString() : QString::fromUtf8(field.mid(space + 1));
+            if (key == "time")
+                run.time = value.toDouble();
+            else if (key == "arg0")
+                run.arg0 = value;
+            else if (key == "argc")
+                run.argc = value.toInt();
+            else if (key == "cwd")
+                run.cwd = value;
+            else if (key == "env")
+                run.env = value;
+            else if (key == "fds") {
+                for (const QString &fd : value.split(' ', Qt::SkipEmptyParts))
+                    run.fds.append(fd.toInt());
+            } else if (key == "pid")
+                run.pid = value.toLongLong();
+            else if (key == "ppid")
+                run.ppid = value.toLongLong();
+            else if (key == "sid")
+                run.sid = value.toLongLong();
+            else if (key == "blocked")
+                run.blocked = value;
+            else if (key == "ignored")
+                run.ignored = value;
         }
-        const int space = line.indexOf(' ');
-        const QByteArray key = line.left(space);
-        const QString value = space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1));
-        if (key == "time")
-            run.time = value.toDouble();
-        else if (key == "arg0")
-            run.arg0 = value;
-        else if (key == "argc")
-            run.argc = value.toInt();
-        else if (key == "cwd")
-            run.cwd = value;
-        else if (key == "env")
-            run.env = value;
-        else if (key == "fds") {
-            for (const QString &fd : value.split(' ', Qt::SkipEmptyParts))
-                run.fds.append(fd.toInt());
-        } else if (key == "pid")
-            run.pid = value.toLongLong();
-        else if (key == "ppid")
-            run.ppid = value.toLongLong();
-        else if (key == "sid")
-            run.sid = value.toLongLong();
-        else if (key == "blocked")
-            run.blocked = value;
-        else if (key == "ignored")
-            run.ignored = value;
+        result.append(run);
     }
     return result;
 }
