@@ -31,6 +31,25 @@ bool make_directory(const QString &dir, QString *reason)
     return false;
 }
 
+// Makes Tab visit the controls of layout in the order they stand in it, nested layouts
+// included: top to bottom, and left to right within a row.
+void set_tab_order_from_layout(QLayout *layout, QWidget **previous)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            set_tab_order_from_layout(inner, previous);
+            continue;
+        }
+        QWidget *widget = item->widget();
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (*previous)
+            QWidget::setTabOrder(*previous, widget);
+        *previous = widget;
+    }
+}
+
 } // namespace
 
 MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
@@ -51,9 +70,11 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     auto *layout = new QVBoxLayout;
 
     auto *profile_row = new QHBoxLayout;
-    profile_row->addWidget(new QLabel("Select Profile:"));
+    auto *profile_label = new QLabel("Select Profile:");
+    profile_row->addWidget(profile_label);
     profile_combo = new QComboBox;
     profile_combo->setEditable(false);
+    profile_label->setBuddy(profile_combo);
     connect(profile_combo, &QComboBox::currentTextChanged, this,
             &MultiProfileLauncher::load_profile);
     profile_row->addWidget(profile_combo);
@@ -66,6 +87,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     layout->addLayout(profile_row);
 
     listWidget = new QListWidget;
+    listWidget->setAccessibleName("Programs to start");
     // Every row has the same height; this spares the view measuring each of a large profile's
     // items on its first layout.
     listWidget->setUniformItemSizes(true);
@@ -86,8 +108,11 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         layout->addWidget(button);
     }
 
-    layout->addWidget(new QLabel("Delay between launches (seconds):"));
+    auto *delay_label = new QLabel("Delay between launches (seconds):");
+    layout->addWidget(delay_label);
     delay_spin = new QSpinBox;
+    delay_spin->setAccessibleName("Delay between launches (seconds)");
+    delay_label->setBuddy(delay_spin);
     delay_spin->setRange(0, 300);
     delay_spin->setValue(5);
     layout->addWidget(delay_spin);
@@ -97,6 +122,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     layout->addWidget(run_button);
 
     setLayout(layout);
+    QWidget *previous = nullptr;
+    set_tab_order_from_layout(layout, &previous);
 
     load_profiles();
 }

@@ -101,7 +101,8 @@ printf '%s' "$chosen_text" >"$work/profiles/$chosen.txt"
 step "start the program"
 start_program "$work"
 [ "$(size_of "$window")" = 450x400 ] || fail "the window is $(size_of "$window"), not 450x400"
-xprop -id "$window" WM_CLASS | grep -q '= "simple-dovrant", "simple-dovrant"$' ||
+# The class part of WM_CLASS is the application name, which desktops match to the menu entry.
+xprop -id "$window" WM_CLASS | grep -q ', "simple-dovrant"$' ||
     fail "unexpected $(xprop -id "$window" WM_CLASS)"
 # The icon's width and height, the first two numbers of the property.
 xprop -id "$window" -f _NET_WM_ICON 32c ' = $0, $1\n' _NET_WM_ICON | grep -q '= [1-9][0-9]*, [1-9]' ||
