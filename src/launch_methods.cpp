@@ -1,6 +1,7 @@
 // Launch list: running it and editing it.
 
 #include "launcher_window.h"
+#include "message_box.h"
 #include "process_start.h"
 #include "profile_format.h"
 
@@ -98,7 +99,7 @@ void MultiProfileLauncher::run_exes_with_delay()
     if (launching)
         return;
     if (listWidget->count() == 0) {
-        QMessageBox::warning(this, "No Files", "Please add EXE files first.");
+        message_box::warning(this, "No Files", "Please add EXE files first.");
         return;
     }
     const qint64 delay_ns = qint64(delay_spin->value()) * 1000000000;
@@ -117,7 +118,7 @@ void MultiProfileLauncher::run_exes_with_delay()
         for (int i = 0; i < paths.size(); ++i) {
             const StartResult result = start_detached(paths[i].toStdString());
             if (!result.ok) {
-                QMessageBox::critical(this, "Error",
+                message_box::critical(this, "Error",
                                       "Failed to start " + paths[i] + "\n" + "Error " +
                                           QString::number(result.error_code) + ": " +
                                           QString::fromStdString(result.message));
@@ -170,7 +171,7 @@ void MultiProfileLauncher::add_exes()
             listWidget->addItem(path);
     }
     if (!refused.isEmpty())
-        QMessageBox::warning(this, "Unsupported Path",
+        message_box::warning(this, "Unsupported Path",
                              "These files cannot be kept in a profile, because their paths hold a "
                              "line break or begin or end with white space:\n" +
                                  refused.join('\n'));

@@ -1,4 +1,5 @@
 #include "launcher_window.h"
+#include "message_box.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,7 +62,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
-        QMessageBox::critical(this, "Error",
+        message_box::critical(this, "Error",
                               "Cannot create the profiles directory '" +
                                   QDir(profiles_dir).absolutePath() + "': " + reason);
         return;

@@ -2,6 +2,7 @@
 // selector, and creating and deleting profiles.
 
 #include "launcher_window.h"
+#include "message_box.h"
 #include "profile_format.h"
 
 #include <QComboBox>
@@ -155,10 +156,10 @@ void MultiProfileLauncher::save_profile()
     // Written to a temporary file beside the profile and renamed over it, so that a failed or
     // interrupted save leaves the previous profile whole.
     QSaveFile file(profile_file_path(name));
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                       file.commit();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!saved)
-        QMessageBox::warning(this, "Save Failed",
+        message_box::warning(this, "Save Failed",
                              "Could not save profile '" + name + "': " + file.errorString());
 }
 
@@ -167,8 +168,8 @@ void MultiProfileLauncher::load_profiles()
     profile_combo->clear();
 
     QStringList names;
-    QDirIterator it(profiles_dir, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+    QDirIterator it(profiles_dir,
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         const QString entry = it.fileName();
@@ -216,7 +217,7 @@ void MultiProfileLauncher::create_profile()
     if (name.isEmpty())
         return;
     if (!is_plain_profile_name(name)) {
-        QMessageBox::warning(this, "Invalid Name",
+        message_box::warning(this, "Invalid Name",
                              "A profile name cannot contain path separators, colons or line "
                              "breaks, and cannot be \".\" or \"..\".");
         return;
@@ -224,13 +225,13 @@ void MultiProfileLauncher::create_profile()
     const QString path = profile_file_path(name);
     const std::filesystem::file_type type = entry_type(path);
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
-        QMessageBox::warning(this, "Exists", "Profile already exists.");
+        message_box::warning(this, "Exists", "Profile already exists.");
         return;
     }
     // Created exclusively: a file that appeared since the check above is never truncated.
     QFile file(path);
     if (!file.open(QIODevice::NewOnly)) {
-        QMessageBox::warning(this, "Create Failed",
+        message_box::warning(this, "Create Failed",
                              "Could not create profile '" + name + "': " + file.errorString());
         return;
     }
@@ -244,7 +245,7 @@ void MultiProfileLauncher::delete_profile()
     const QString name = profile_combo->currentText();
     if (name.isEmpty())
         return;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
+    const QMessageBox::StandardButton answer = message_box::question(
         this, "Delete Profile", "Are you sure you want to delete profile '" + name + "'?",
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
@@ -254,7 +255,7 @@ void MultiProfileLauncher::delete_profile()
     const QString path = profile_file_path(name);
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
-        QMessageBox::warning(this, "Delete Failed",
+        message_box::warning(this, "Delete Failed",
                              "Could not delete profile '" + name + "': " + file.errorString());
     load_profiles();
 }

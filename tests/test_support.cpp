@@ -158,14 +158,17 @@ void ModalDriver::expectBox(QMessageBox::Icon icon, const QString &title, const 
             failures->append("expected " + what + ", got " + describe(dialog));
             return;
         }
-        const bool textMatches = prefix ? box->text().startsWith(text) && box->text() != text
-                                        : box->text() == text;
+        const bool textMatches =
+            prefix ? box->text().startsWith(text) && box->text() != text : box->text() == text;
         if (box->windowTitle() != title || !textMatches || box->icon() != icon)
             failures->append(QString("expected %1 (icon %2), got %3 (icon %4)")
                                  .arg(what)
                                  .arg(int(icon))
                                  .arg(describe(dialog))
                                  .arg(int(box->icon())));
+        // Names and paths in the text are never read as markup.
+        if (box->textFormat() != Qt::PlainText)
+            failures->append("message box " + describe(dialog) + " does not show plain text");
         if (QAbstractButton *target = box->button(answer)) {
             target->click();
         } else {
