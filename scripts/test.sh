@@ -15,16 +15,14 @@ cmake --build "$root/build" -j"$jobs"
 step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every test, with any finding fatal; tests/lsan.supp names the leaks of Qt and libdbus that
 # are expected. The benchmarks are left out: their helper programs are linked statically, and
-# AddressSanitizer cannot be. So is tst_process_start_posix: it uses up every file descriptor,
-# and UndefinedBehaviorSanitizer needs a pipe to check an object's type (-fsanitize=vptr), so
-# it then reports the valid QTimer made in process_start_posix.cpp as invalid.
+# AddressSanitizer cannot be.
 cmake -S "$root" -B "$root/build-san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVRANT_SANITIZE=ON \
     -DDOVRANT_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-san" -j"$jobs"
 (cd "$root/build-san" &&
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j"$jobs" -E '^tst_process_start_posix$')
+    ctest --output-on-failure -j"$jobs")
 
 step "Fuzz the profile reader for 60 seconds"
 # Over a copy of the seed corpus, so that the inputs it finds stay out of the checkout; a
