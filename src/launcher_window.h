@@ -13,7 +13,7 @@ class QSpinBox;
 class MultiProfileLauncher : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     MultiProfileLauncher();
 
     // False when the profiles directory could not be created at start-up (the user has been
@@ -36,10 +36,10 @@ public:
     void move_down();
     bool is_in_list(const QString &filepath) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;

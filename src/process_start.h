@@ -8,8 +8,8 @@
 
 struct StartResult {
     bool ok = false;
-    int error_code = 0;    // errno on POSIX, GetLastError() on Windows; 0 on success
-    std::string message;   // the system's description of error_code, UTF-8, no trailing line end
+    int error_code = 0;  // errno on POSIX, GetLastError() on Windows; 0 on success
+    std::string message; // the system's description of error_code, UTF-8, no trailing line end
 };
 
 // Starts the program file at utf8_path (UTF-8) as a new, independent process with no

@@ -25,7 +25,7 @@ namespace test_support {
 
 // A fresh temporary directory that is the working directory while this object lives.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir &) = delete;
@@ -35,7 +35,7 @@ public:
     QString path() const;
     QString filePath(const QString &relative) const;
 
-private:
+  private:
     QString previous_;
     QTemporaryDir dir_;
 };
@@ -65,7 +65,7 @@ QStringList comboItems(QWidget *window);
 class ModalDriver : public QObject {
     Q_OBJECT
 
-public:
+  public:
     using Handler = std::function<void(QWidget *dialog, QStringList *failures)>;
 
     explicit ModalDriver(QObject *parent = nullptr);
@@ -104,7 +104,7 @@ public:
     // Title and text of a dialog, for failure messages.
     static QString describe(QWidget *dialog);
 
-private:
+  private:
     void poll();
     void expectBox(QMessageBox::Icon icon, const QString &title, const QString &text, bool prefix,
                    QMessageBox::StandardButton answer);
@@ -120,8 +120,8 @@ private:
 } // namespace test_support
 
 // Runs command under driver and fails the current test function with the driver's report.
-#define DRIVE(driver, command)                                                                    \
-    do {                                                                                          \
-        const bool drive_ok_ = (driver).run([&]() { command; });                                  \
-        QVERIFY2(drive_ok_, qPrintable((driver).report()));                                       \
+#define DRIVE(driver, command)                                                                     \
+    do {                                                                                           \
+        const bool drive_ok_ = (driver).run([&]() { command; });                                   \
+        QVERIFY2(drive_ok_, qPrintable((driver).report()));                                        \
     } while (false)

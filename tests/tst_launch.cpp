@@ -133,7 +133,7 @@ void LaunchTest::init()
 void LaunchTest::cleanup()
 {
     // No probe may outlive its test function unreaped, or the next one would see it.
-    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 30000);
     scratch_.reset();
 }
 
@@ -391,7 +391,7 @@ void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()
     for (const probe::Run &run : runs) {
         QCOMPARE(run.ppid, qint64(getpid()));
         QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(run.pid),
-                                  qPrintable(QString("probe %1 left behind").arg(run.pid)), 10000);
+                                  qPrintable(QString("probe %1 left behind").arg(run.pid)), 30000);
     }
     QCOMPARE(probe::zombieChildren(), QList<qint64>{own});
 

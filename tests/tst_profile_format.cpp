@@ -10,7 +10,7 @@ static const QString kMark = QString(QChar(0xFEFF));
 class ProfileFormatTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void whiteSpaceIsExactlyTheTwentyNineCodePoints();
     void trimming_data();
     void trimming();
@@ -49,23 +49,25 @@ void ProfileFormatTest::trimming_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "a b" << "a b";
-    QTest::newRow("spaces and tabs") << " \t a b \t " << "a b";
-    QTest::newRow("information separators") << QString::fromUtf16(u"\u001C\u001Dx\u001E\u001F")
-                                            << "x";
+    QTest::newRow("plain") << "a b"
+                           << "a b";
+    QTest::newRow("spaces and tabs") << " \t a b \t "
+                                     << "a b";
+    QTest::newRow("information separators")
+        << QString::fromUtf16(u"\u001C\u001Dx\u001E\u001F") << "x";
     QTest::newRow("nbsp, nel, ogham") << QString::fromUtf16(u"\u00A0\u0085\u1680x\u00A0") << "x";
     QTest::newRow("en quad to hair space")
         << QString::fromUtf16(u"\u2000\u2005\u200Ax\u2009") << "x";
     QTest::newRow("separators and ideographic space")
         << QString::fromUtf16(u"\u2028\u2029\u202F\u205F\u3000x\u3000") << "x";
-    QTest::newRow("byte-order mark stays") << kMark + "x" + kMark
-                                           << kMark + "x" + kMark;
-    QTest::newRow("zero width space stays") << QString::fromUtf16(u"\u200Bx\u200B")
-                                            << QString::fromUtf16(u"\u200Bx\u200B");
+    QTest::newRow("byte-order mark stays") << kMark + "x" + kMark << kMark + "x" + kMark;
+    QTest::newRow("zero width space stays")
+        << QString::fromUtf16(u"\u200Bx\u200B") << QString::fromUtf16(u"\u200Bx\u200B");
     QTest::newRow("inner white space stays")
         << QString::fromUtf16(u" a\u3000\tb ") << QString::fromUtf16(u"a\u3000\tb");
     QTest::newRow("only white space") << QString::fromUtf16(u" \u2028\t") << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ProfileFormatTest::trimming()
@@ -93,8 +95,7 @@ void ProfileFormatTest::parsing_data()
     QTest::newRow("separators trimmed") << QByteArray("\x1C/a\x1F\n") << QStringList{"/a"};
     QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF/a\n/b\n") << ab;
     QTest::newRow("only one mark skipped")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n")
-        << QStringList{kMark + "/a"};
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n") << QStringList{kMark + "/a"};
     QTest::newRow("mark later in the file stays")
         << QByteArray("/a\n\xEF\xBB\xBF/b\n") << QStringList{"/a", kMark + "/b"};
     QTest::newRow("non-ASCII") << QByteArray("/caf\xC3\xA9/\xE6\x97\xA5.exe\n")
@@ -107,8 +108,8 @@ void ProfileFormatTest::parsing_data()
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF/a\n\xEF\xBB\xBF\xEF\xBB\xBF/b\n")
         << QStringList{kMark + kMark + "/a", kMark + kMark + "/b"};
     QTest::newRow("duplicates kept") << QByteArray("/a\n/a\n") << QStringList{"/a", "/a"};
-    QTest::newRow("inner spaces kept") << QByteArray("/my programs/a b.exe\n")
-                                       << QStringList{"/my programs/a b.exe"};
+    QTest::newRow("inner spaces kept")
+        << QByteArray("/my programs/a b.exe\n") << QStringList{"/my programs/a b.exe"};
 }
 
 void ProfileFormatTest::parsing()
@@ -130,9 +131,8 @@ void ProfileFormatTest::writing_data()
                                << QByteArray("/a\n/b c\n/\xC3\xA9\n");
     QTest::newRow("three, CR LF") << three << QByteArray(kWindowsLineEnd)
                                   << QByteArray("/a\r\n/b c\r\n/\xC3\xA9\r\n");
-    QTest::newRow("first entry begins with a mark")
-        << QStringList{kMark + "/a"} << QByteArray("\n")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n");
+    QTest::newRow("first entry begins with a mark") << QStringList{kMark + "/a"} << QByteArray("\n")
+                                                    << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n");
 }
 
 void ProfileFormatTest::writing()

@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -38,8 +38,9 @@ QStringList directoryOrder(const QString &dir)
 
 QStringList profileFiles()
 {
-    QStringList names = QDir("profiles").entryList(QDir::AllEntries | QDir::Hidden |
-                                                    QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir("profiles")
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -49,7 +50,7 @@ QStringList profileFiles()
 class ProfilesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -75,7 +76,7 @@ private slots:
     void saveFailureIsReportedAndCloseStillCloses_data();
     void saveFailureIsReportedAndCloseStillCloses();
 
-private:
+  private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
 
     std::unique_ptr<ScratchDir> scratch_;
@@ -140,9 +141,9 @@ void ProfilesTest::windowHasItsControlsInOrder()
         seen << text(outer->itemAt(i));
     QCOMPARE(seen, (QStringList{"label:Select Profile:", "combo", "button:New Profile",
                                 "button:Delete Profile", "list", "button:Add EXE(s)",
-                                "button:Remove Selected EXE", "button:Move Up",
-                                "button:Move Down", "label:Delay between launches (seconds):",
-                                "spin", "button:Run EXEs with Delay"}));
+                                "button:Remove Selected EXE", "button:Move Up", "button:Move Down",
+                                "label:Delay between launches (seconds):", "spin",
+                                "button:Run EXEs with Delay"}));
 
     QComboBox *combo = profileCombo(window.get());
     QVERIFY(!combo->isEditable());
@@ -330,8 +331,8 @@ void ProfilesTest::lineEndsAndWhiteSpaceLoadAlike_data()
     QTest::newRow("CR LF") << QByteArray("a.exe\r\nb c.exe\r\n");
     QTest::newRow("lone CR") << QByteArray("a.exe\rb c.exe\r");
     QTest::newRow("no final line end") << QByteArray("a.exe\nb c.exe");
-    QTest::newRow("blank lines and padding")
-        << QByteArray("\r\n  a.exe\t\r\n\r\n \x1F" "b c.exe \xE2\x80\x83\n\n");
+    QTest::newRow("blank lines and padding") << QByteArray("\r\n  a.exe\t\r\n\r\n \x1F"
+                                                           "b c.exe \xE2\x80\x83\n\n");
 }
 
 void ProfilesTest::lineEndsAndWhiteSpaceLoadAlike()
@@ -352,7 +353,8 @@ void ProfilesTest::byteOrderMarkDoesNotLoseTheFirstEntry()
 {
     touch("a.exe");
     touch("b.exe");
-    QVERIFY(writeFile("profiles/P.txt", "\xEF\xBB\xBF" "a.exe\r\nb.exe\r\n"));
+    QVERIFY(writeFile("profiles/P.txt", "\xEF\xBB\xBF"
+                                        "a.exe\r\nb.exe\r\n"));
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), (QStringList{"a.exe", "b.exe"}));
@@ -412,8 +414,8 @@ void ProfilesTest::closeSavesExactBytes()
     list->addItems({a, b, a});
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
-    const QByteArray expected = a.toUtf8() + kProfileLineEnd + b.toUtf8() + kProfileLineEnd + a.toUtf8() +
-                                kProfileLineEnd;
+    const QByteArray expected =
+        a.toUtf8() + kProfileLineEnd + b.toUtf8() + kProfileLineEnd + a.toUtf8() + kProfileLineEnd;
     QCOMPARE(readFile("profiles/P.txt"), expected);
     // Nothing but the profile is left in the directory.
     QCOMPARE(profileFiles(), QStringList{"P.txt"});
