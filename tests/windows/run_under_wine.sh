@@ -16,6 +16,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
+# Make the prefix first and wait until wine has finished setting it up: a program started while
+# wineboot still updates the prefix in the background can fail at random (seen: a start of a
+# file with a non-ASCII path failing with error 1359).
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" -w 2>/dev/null
+
 "$wine" "$program"
 status=$?
 # Whatever the program started in this prefix ends with the test. The prefix takes some

@@ -167,6 +167,13 @@ struct Fixture {
 // Starts path, which must run the helper copy at program, and checks what the copy saw: that it
 // got only its own quoted path as command line, the starter's working directory and
 // environment, none of its handles, and that the starter did not wait for it.
+// Whether this runs under wine rather than on Windows itself.
+bool running_under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
                  const fs::path &program, bool count_handles)
 {
@@ -176,9 +183,19 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     fs::remove(record_path, ec);
     ResetEvent(fixture.release);
 
-    const long handles_before = handle_count();
-    const StartResult result = start_detached(path);
-    const long handles_after = handle_count();
+    long handles_before = handle_count();
+    StartResult result = start_detached(path);
+    long handles_after = handle_count();
+    // Wine (not Windows) now and then fails a start that succeeds when repeated, with
+    // ERROR_INTERNAL_ERROR; a real failure of the layer fails the second time too.
+    if (!result.ok && result.error_code == ERROR_INTERNAL_ERROR && running_under_wine()) {
+        std::printf("  note %s: wine reported error %d, starting once more\n", name.c_str(),
+                    result.error_code);
+        Sleep(500);
+        handles_before = handle_count();
+        result = start_detached(path);
+        handles_after = handle_count();
+    }
     SetEvent(fixture.release);
 
     check(result.ok,
