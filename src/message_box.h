@@ -8,17 +8,11 @@
 
 namespace message_box {
 
-QMessageBox::StandardButton
-warning(QWidget *parent, const QString &title, const QString &text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton default_button = QMessageBox::NoButton);
-QMessageBox::StandardButton
-critical(QWidget *parent, const QString &title, const QString &text,
-         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-         QMessageBox::StandardButton default_button = QMessageBox::NoButton);
-QMessageBox::StandardButton
-question(QWidget *parent, const QString &title, const QString &text,
-         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::StandardButton default_button = QMessageBox::NoButton);
+// A warning or critical box with the single OK button.
+void warning(QWidget *parent, const QString &title, const QString &text);
+void critical(QWidget *parent, const QString &title, const QString &text);
+// A question with Yes and No and no default button set; the button clicked (No when the box
+// was closed without one).
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text);
 
 } // namespace message_box

@@ -246,8 +246,7 @@ void MultiProfileLauncher::delete_profile()
     if (name.isEmpty())
         return;
     const QMessageBox::StandardButton answer = message_box::question(
-        this, "Delete Profile", "Are you sure you want to delete profile '" + name + "'?",
-        QMessageBox::Yes | QMessageBox::No);
+        this, "Delete Profile", "Are you sure you want to delete profile '" + name + "'?");
     if (answer != QMessageBox::Yes)
         return;
     // QFile::remove unlinks: a directory in the profile's place is refused, never removed, and
