@@ -132,9 +132,18 @@ void LaunchTest::init()
 
 void LaunchTest::cleanup()
 {
-    // No probe may outlive its test function unreaped, or the next one would see it.
-    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 30000);
+    // No probe may stay unreaped, or the next test function would see it. Checked on one
+    // reading of the process table: QTRY_VERIFY reads the condition once more after it held,
+    // and a probe that exits in between is a zombie for the moment until the event loop runs.
+    QElapsedTimer waited;
+    waited.start();
+    QList<qint64> zombies = probe::zombieChildren();
+    while (!zombies.isEmpty() && waited.elapsed() < 30000) {
+        QTest::qWait(20);
+        zombies = probe::zombieChildren();
+    }
     scratch_.reset();
+    QVERIFY2(zombies.isEmpty(), "a started program was left unreaped for 30 s");
 }
 
 std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &entries, int delay)
