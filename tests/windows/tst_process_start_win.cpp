@@ -83,28 +83,34 @@ bool write_file(const fs::path &path, const std::string &bytes)
     return bool(out.flush());
 }
 
-// The record start_helper.exe wrote beside program, waited for up to timeout; empty when none
-// came.
+// The record start_helper.exe wrote beside program, waited for up to timeout; empty when no
+// whole record came. The helper renames its finished record into place, but until its rename
+// has closed the file's handle an open without delete sharing (as the C runtime's) fails with
+// a sharing violation, so a record that exists is read again until it opens and is whole: its
+// last field, "released", is there.
 std::map<std::string, std::string> wait_for_record(const fs::path &program,
                                                    std::chrono::milliseconds timeout)
 {
     const fs::path path = fs::path(program.native() + L".record");
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::error_code ec;
-    while (!fs::exists(path, ec)) {
+    for (;;) {
+        std::error_code ec;
+        if (fs::exists(path, ec)) {
+            std::map<std::string, std::string> record;
+            std::ifstream in(path, std::ios::binary);
+            std::string line;
+            while (std::getline(in, line)) {
+                const size_t equals = line.find('=');
+                if (equals != std::string::npos)
+                    record[line.substr(0, equals)] = line.substr(equals + 1);
+            }
+            if (record.count("released") != 0)
+                return record;
+        }
         if (std::chrono::steady_clock::now() > deadline)
             return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::map<std::string, std::string> record;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            record[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return record;
 }
 
 // The number of handles open in this process, from the system's handle table. -1 when the
@@ -215,7 +221,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     }
 
     const auto record = wait_for_record(program, std::chrono::seconds(30));
-    check(!record.empty(), "the helper at " + utf8(program) + " wrote no record within 30 s");
+    check(!record.empty(), "the helper at " + utf8(program) + " wrote no whole record within 30 s");
     if (!record.empty()) {
         const auto field = [&record](const char *key) {
             const auto it = record.find(key);
