@@ -1,12 +1,11 @@
 // Launch list: running it and editing it.
 
+#include "launch_sequence.h"
 #include "launcher_window.h"
 #include "message_box.h"
-#include "process_start.h"
 #include "profile_format.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,10 +14,6 @@
 #include <QOperatingSystemVersion>
 #include <QPointer>
 #include <QSpinBox>
-#include <QTimer>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -68,29 +63,6 @@ class BusyWindow {
     QList<QPointer<QWidget>> disabled_;
 };
 
-// Returns when clock has passed deadline_ns, running the event loop meanwhile so that the window
-// keeps repainting. Qt's default coarse timers may be 5% off, 15 s on a 300 s pause; a precise
-// timer counts whole milliseconds and wakes up to one or two late, so it is set to end a
-// millisecond early and the rest is slept off on the clock.
-void wait_until(const QElapsedTimer &clock, qint64 deadline_ns)
-{
-    constexpr qint64 ms = 1000000;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (qint64 left = deadline_ns - clock.nsecsElapsed(); left > 0;
-         left = deadline_ns - clock.nsecsElapsed()) {
-        if (left <= 2 * ms) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(left));
-            continue;
-        }
-        timer.start(int(left / ms) - 1);
-        loop.exec();
-    }
-}
-
 } // namespace
 
 void MultiProfileLauncher::run_exes_with_delay()
@@ -102,7 +74,6 @@ void MultiProfileLauncher::run_exes_with_delay()
         message_box::warning(this, "No Files", "Please add EXE files first.");
         return;
     }
-    const qint64 delay_ns = qint64(delay_spin->value()) * 1000000000;
     QStringList paths;
     for (int row = 0; row < listWidget->count(); ++row)
         paths.append(listWidget->item(row)->text());
@@ -110,25 +81,19 @@ void MultiProfileLauncher::run_exes_with_delay()
     {
         launching = true;
         BusyWindow busy(this);
-        QElapsedTimer clock;
-        clock.start();
-        // Start i is due at i times the delay after the click; an error box moves the
-        // following starts back by the time it was open.
-        qint64 due_ns = 0;
-        for (int i = 0; i < paths.size(); ++i) {
-            const StartResult result = start_detached(paths[i].toStdString());
-            if (!result.ok) {
-                message_box::critical(this, "Error",
-                                      "Failed to start " + paths[i] + "\n" + "Error " +
-                                          QString::number(result.error_code) + ": " +
-                                          QString::fromStdString(result.message));
-                due_ns = clock.nsecsElapsed();
-            }
-            if (i < paths.size() - 1 && delay_ns > 0) {
-                due_ns += delay_ns;
-                wait_until(clock, due_ns);
-            }
-        }
+        LaunchSequence sequence(paths, delay_spin->value());
+        connect(&sequence, &LaunchSequence::start_failed, this,
+                [this](int, const QString &path, const StartResult &result) {
+                    message_box::critical(this, "Error",
+                                          "Failed to start " + path + "\n" +
+                                              start_failure_text(result));
+                });
+        // The window keeps repainting while the sequence waits for its next start.
+        QEventLoop loop;
+        connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+        sequence.start();
+        if (sequence.is_running())
+            loop.exec();
         launching = false;
     }
 

@@ -3,6 +3,7 @@
 
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_files.h"
 #include "profile_format.h"
 
 #include <QComboBox>
@@ -115,7 +116,71 @@ bool is_regular_file(const QString &path)
     std::error_code ec;
     return std::filesystem::is_regular_file(fs_path(path), ec);
 }
+
+// What the file system has at path, symbolic links not followed (a broken link is there too):
+// not_found when nothing is, none when the system cannot tell.
+std::filesystem::file_type entry_type(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(fs_path(path), ec).type();
+}
+
 } // namespace
+
+ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+{
+    ProfileFile profile;
+    const std::filesystem::file_type type = entry_type(path);
+    if (type == std::filesystem::file_type::not_found)
+        return profile;
+    profile.status = ProfileFile::Unreadable;
+    if (!is_regular_file(path)) {
+        std::error_code ec;
+        const std::filesystem::file_type target = std::filesystem::status(fs_path(path), ec).type();
+        if (!ec && target == std::filesystem::file_type::directory)
+            ec = std::make_error_code(std::errc::is_a_directory);
+        profile.error = ec ? QString::fromLocal8Bit(ec.message().c_str())
+                           : QStringLiteral("not a regular file");
+        return profile;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        profile.error = file.errorString();
+        return profile;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        profile.error = file.errorString();
+        return profile;
+    }
+    file.close();
+
+    profile.status = ProfileFile::Read;
+    if (!collect_skipped) {
+        profile.entries = parse_profile_entries(bytes, is_regular_file);
+        return profile;
+    }
+    profile.entries = parse_profile_entries(bytes, [&profile](const QString &candidate) {
+        if (is_regular_file(candidate))
+            return true;
+        profile.skipped.append(candidate);
+        return false;
+    });
+    return profile;
+}
+
+QStringList list_profile_names(const QString &dir)
+{
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry.endsWith(".txt", Qt::CaseSensitive))
+            names.append(entry.left(entry.size() - 4));
+    }
+    return names;
+}
 
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
 {
@@ -128,17 +193,7 @@ void MultiProfileLauncher::load_profile()
     const QString name = profile_combo->currentText();
     if (name.isEmpty())
         return;
-    const QString path = profile_file_path(name);
-    // Only a regular file is read: a directory cannot be, and opening a FIFO would block.
-    if (!is_regular_file(path))
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    listWidget->addItems(parse_profile_entries(bytes, is_regular_file));
+    listWidget->addItems(read_profile_file(profile_file_path(name)).entries);
 }
 
 void MultiProfileLauncher::save_profile()
@@ -167,30 +222,13 @@ void MultiProfileLauncher::load_profiles()
 {
     profile_combo->clear();
 
-    QStringList names;
-    QDirIterator it(profiles_dir,
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString entry = it.fileName();
-        if (entry.endsWith(".txt", Qt::CaseSensitive))
-            names.append(entry.left(entry.size() - 4));
-    }
-
+    const QStringList names = list_profile_names(profiles_dir);
     profile_combo->addItems(names);
     if (!names.isEmpty())
         profile_combo->setCurrentIndex(0);
 }
 
 namespace {
-
-// What the file system has at path, symbolic links not followed (a broken link is there too):
-// not_found when nothing is, none when the system cannot tell.
-std::filesystem::file_type entry_type(const QString &path)
-{
-    std::error_code ec;
-    return std::filesystem::symlink_status(fs_path(path), ec).type();
-}
 
 // Whether name can only ever mean a file directly inside the profiles directory, on every
 // system: no separator or drive that would reach elsewhere, nothing that would split the name
