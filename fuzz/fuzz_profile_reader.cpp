@@ -1,7 +1,8 @@
 // libFuzzer target for the profile file reader and writer. On every input it checks what the
 // launcher relies on when it loads and saves a profile: the reader never returns an entry that
 // is empty, holds a line break, or begins or ends with white space; refusing some entries as
-// they are read leaves the others as they were; and writing the entries and reading them back
+// they are read leaves the others as they were; where the reader cuts the bytes into the blocks
+// it decodes changes nothing; and writing the entries and reading them back
 // gives the same entries, with either line end.
 
 #include "profile_format.h"
@@ -67,6 +68,19 @@ void check_keep(const QByteArray &bytes, const QStringList &entries)
         fail("refusing entries while reading changed the others", QString());
 }
 
+// The input read after a first line that makes the reader's first block end inside it (at an
+// offset the input chooses, then on to the next line end) gives what the input read alone
+// after a line end gives.
+void check_blocks(const QByteArray &bytes)
+{
+    const int offset = bytes.isEmpty() ? 0 : uchar(bytes.back()) * 131 % (bytes.size() + 1);
+    const QByteArray first(ProfileEntryReader::kBlockBytes - 1 - offset, 'f');
+    const QStringList expected =
+        QStringList{QString::fromLatin1(first)} + parse_profile_entries('\n' + bytes);
+    if (parse_profile_entries(first + '\n' + bytes) != expected)
+        fail("reading in blocks changed the entries", QString());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -75,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList entries = parse_profile_entries(bytes);
     check_entries(entries);
     check_keep(bytes, entries);
+    check_blocks(bytes);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
     return 0;
