@@ -3,6 +3,7 @@
 #include "launch_sequence.h"
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_folder_watch.h"
 #include "profile_format.h"
 
 #include <QApplication>
@@ -96,6 +97,8 @@ void MultiProfileLauncher::run_exes_with_delay()
             loop.exec();
         launching = false;
     }
+    // What changed on disk meanwhile is shown now, before a held close request saves.
+    folder_watch->emit_postponed();
 
     // A close request made during the sequence was held back until now.
     if (close_pending) {

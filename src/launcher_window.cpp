@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_folder_watch.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,6 +127,9 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     QWidget *previous = nullptr;
     set_tab_order_from_layout(layout, &previous);
 
+    folder_watch = new ProfileFolderWatch(profiles_dir, this);
+    connect(folder_watch, &ProfileFolderWatch::changed, this,
+            &MultiProfileLauncher::follow_profiles_on_disk);
     load_profiles();
 }
 

@@ -6,6 +6,7 @@ class QCloseEvent;
 class QComboBox;
 class QListWidget;
 class QSpinBox;
+class ProfileFolderWatch;
 
 // The launcher's one window. The widgets hold the state: the selector's current text is the
 // current profile, the list's items are its entries in launch order, and the spin box holds
@@ -27,6 +28,10 @@ class MultiProfileLauncher : public QWidget {
     void load_profiles();
     void create_profile();
     void delete_profile();
+    // Makes the window show the profiles folder as it is on disk now: the selector lists its
+    // profiles and the list is loaded again when the current profile's file holds other bytes
+    // than the window last read or wrote. While a launch sequence runs, waits for its end.
+    void follow_profiles_on_disk();
 
     // Launch list (launch_methods.cpp)
     void run_exes_with_delay();
@@ -44,6 +49,7 @@ class MultiProfileLauncher : public QWidget {
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;
     QSpinBox *delay_spin = nullptr;
+    ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;
     // A launch sequence is running; a close request then waits for its end (close_pending).
     bool launching = false;

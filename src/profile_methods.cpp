@@ -4,6 +4,7 @@
 #include "launcher_window.h"
 #include "message_box.h"
 #include "profile_files.h"
+#include "profile_folder_watch.h"
 #include "profile_format.h"
 #include "regular_file.h"
 
@@ -14,8 +15,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -182,7 +185,7 @@ std::filesystem::file_type entry_type(const QString &path)
 
 } // namespace
 
-ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+ProfileFile read_profile_bytes(const QString &path)
 {
     ProfileFile profile;
     const std::filesystem::file_type type = entry_type(path);
@@ -208,10 +211,15 @@ ProfileFile read_profile_file(const QString &path, bool collect_skipped)
         profile.error = file.errorString();
         return profile;
     }
-    file.close();
-
     profile.status = ProfileFile::Read;
-    ProfileEntryReader reader(bytes);
+    profile.bytes = bytes;
+    return profile;
+}
+
+ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+{
+    ProfileFile profile = read_profile_bytes(path);
+    ProfileEntryReader reader(profile.bytes);
     QStringView candidate;
     while (reader.next(&candidate)) {
         if (is_regular_file(candidate))
@@ -244,9 +252,14 @@ void MultiProfileLauncher::load_profile()
 {
     listWidget->clear();
     const QString name = profile_combo->currentText();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        folder_watch->remember(QString(), ProfileFile::Missing, QByteArray());
         return;
-    listWidget->addItems(read_profile_file(profile_file_path(name)).entries);
+    }
+    const QString path = profile_file_path(name);
+    const ProfileFile profile = read_profile_file(path);
+    listWidget->addItems(profile.entries);
+    folder_watch->remember(path, profile.status, profile.bytes);
 }
 
 void MultiProfileLauncher::save_profile()
@@ -263,10 +276,13 @@ void MultiProfileLauncher::save_profile()
 
     // Written to a temporary file beside the profile and renamed over it, so that a failed or
     // interrupted save leaves the previous profile whole.
-    QSaveFile file(profile_file_path(name));
+    const QString path = profile_file_path(name);
+    QSaveFile file(path);
     const bool saved =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!saved)
+    if (saved)
+        folder_watch->remember(path, ProfileFile::Read, bytes);
+    else
         message_box::warning(this, "Save Failed",
                              "Could not save profile '" + name + "': " + file.errorString());
 }
@@ -279,6 +295,60 @@ void MultiProfileLauncher::load_profiles()
     profile_combo->addItems(names);
     if (!names.isEmpty())
         profile_combo->setCurrentIndex(0);
+}
+
+namespace {
+
+// The row of the item among items nearest to row; -1 when there is none.
+int nearest_row(const QListWidget *list, const QList<QListWidgetItem *> &items, int row)
+{
+    int best = -1;
+    for (const QListWidgetItem *item : items) {
+        const int candidate = list->row(item);
+        if (best < 0 || std::abs(candidate - row) < std::abs(best - row))
+            best = candidate;
+    }
+    return best;
+}
+
+} // namespace
+
+void MultiProfileLauncher::follow_profiles_on_disk()
+{
+    if (launching) {
+        folder_watch->postpone();
+        return;
+    }
+    const QString current = profile_combo->currentText();
+    const QStringList names = list_profile_names(profiles_dir);
+    QStringList shown;
+    for (int i = 0; i < profile_combo->count(); ++i)
+        shown.append(profile_combo->itemText(i));
+    if (names != shown) {
+        if (!names.contains(current)) {
+            // As at start-up: the first profile, if any, becomes current and is loaded.
+            load_profiles();
+            return;
+        }
+        const QSignalBlocker quiet(profile_combo);
+        profile_combo->clear();
+        profile_combo->addItems(names);
+        profile_combo->setCurrentIndex(names.indexOf(current));
+    }
+    if (!folder_watch->file_changed())
+        return;
+    // Loaded again; the current entry stays current when the file still holds it.
+    const QListWidgetItem *item = listWidget->currentItem();
+    const bool had_current = item != nullptr;
+    const QString entry = had_current ? item->text() : QString();
+    const int row = listWidget->currentRow();
+    load_profile();
+    if (had_current) {
+        const int found =
+            nearest_row(listWidget, listWidget->findItems(entry, Qt::MatchExactly), row);
+        if (found >= 0)
+            listWidget->setCurrentRow(found);
+    }
 }
 
 namespace {
