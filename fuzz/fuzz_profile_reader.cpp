@@ -68,17 +68,20 @@ void check_keep(const QByteArray &bytes, const QStringList &entries)
         fail("refusing entries while reading changed the others", QString());
 }
 
-// The input read after a first line that makes the reader's first block end inside it (at an
-// offset the input chooses, then on to the next line end) gives what the input read alone
-// after a line end gives.
-void check_blocks(const QByteArray &bytes)
+// Reading in blocks of any size, however the cuts fall between and inside lines and
+// characters, gives the entries reading in the usual blocks gives.
+void check_blocks(const QByteArray &bytes, const QStringList &entries)
 {
-    const int offset = bytes.isEmpty() ? 0 : uchar(bytes.back()) * 131 % (bytes.size() + 1);
-    const QByteArray first(ProfileEntryReader::kBlockBytes - 1 - offset, 'f');
-    const QStringList expected =
-        QStringList{QString::fromLatin1(first)} + parse_profile_entries('\n' + bytes);
-    if (parse_profile_entries(first + '\n' + bytes) != expected)
-        fail("reading in blocks changed the entries", QString());
+    const int chosen = bytes.isEmpty() ? 1 : 1 + uchar(bytes.back()) % 64;
+    for (const int block_bytes : {1, chosen}) {
+        ProfileEntryReader reader(bytes, block_bytes);
+        QStringList read;
+        QStringView candidate;
+        while (reader.next(&candidate))
+            read.append(candidate.toString());
+        if (read != entries)
+            fail("reading in smaller blocks changed the entries", QString());
+    }
 }
 
 } // namespace
@@ -89,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList entries = parse_profile_entries(bytes);
     check_entries(entries);
     check_keep(bytes, entries);
-    check_blocks(bytes);
+    check_blocks(bytes, entries);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
     return 0;

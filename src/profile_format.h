@@ -29,9 +29,10 @@ class ProfileEntryReader {
   public:
     // Bytes decoded at a time, then on to the end of the line: enough that decoding costs what
     // decoding the whole file at once would, little enough to stay in the processor's cache.
+    // Where the blocks are cut changes nothing in what is read; tests cut smaller ones.
     static constexpr int kBlockBytes = 64 * 1024;
 
-    explicit ProfileEntryReader(const QByteArray &bytes);
+    explicit ProfileEntryReader(const QByteArray &bytes, int block_bytes = kBlockBytes);
     // Sets candidate to the next candidate entry, which stays valid until the next call;
     // false when there is none left.
     bool next(QStringView *candidate);
@@ -40,6 +41,7 @@ class ProfileEntryReader {
     bool decode_block();
 
     const QByteArray bytes_;
+    const int block_bytes_;
     int decoded_ = 0; // bytes decoded so far
     QString block_;
     int pos_ = 0; // in block_

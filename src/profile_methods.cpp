@@ -74,7 +74,8 @@ bool is_line_end(QChar c)
 
 } // namespace
 
-ProfileEntryReader::ProfileEntryReader(const QByteArray &bytes) : bytes_(bytes)
+ProfileEntryReader::ProfileEntryReader(const QByteArray &bytes, int block_bytes)
+    : bytes_(bytes), block_bytes_(std::max(block_bytes, 1))
 {
     if (bytes_.startsWith("\xEF\xBB\xBF"))
         decoded_ = 3;
@@ -90,7 +91,7 @@ bool ProfileEntryReader::decode_block()
     if (decoded_ >= size)
         return false;
     const char *data = bytes_.constData();
-    int end = size - decoded_ > kBlockBytes ? decoded_ + kBlockBytes : size;
+    int end = size - decoded_ > block_bytes_ ? decoded_ + block_bytes_ : size;
     while (end < size && !is_line_end(data[end - 1]))
         ++end;
     block_ = decode_lines(data + decoded_, end - decoded_);

@@ -16,8 +16,8 @@ class ProfileFormatTest : public QObject {
     void trimming();
     void parsing_data();
     void parsing();
-    void parsingAcrossBlocks_data();
-    void parsingAcrossBlocks();
+    void parsingInBlocks_data();
+    void parsingInBlocks();
     void writing_data();
     void writing();
     void platformLineEnd();
@@ -121,52 +121,29 @@ void ProfileFormatTest::parsing()
     QCOMPARE(parse_profile_entries(bytes), entries);
 }
 
-// The reader decodes a block of whole lines at a time. Each row's bytes follow a first line
-// that ends `offset` bytes before the first block would end, so that the cut falls there (and
-// moves on to the next line end): every line reads as it would in a small file.
-void ProfileFormatTest::parsingAcrossBlocks_data()
+// The reader decodes a block of whole lines at a time. Read in blocks of every size, each
+// row's bytes give the same entries, however the cuts fall: between CR and LF, before a line's
+// marks, inside a character or a line longer than the block.
+void ProfileFormatTest::parsingInBlocks_data()
 {
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("entries");
-
-    const QString e = QString::fromUtf16(u"/\u65E5.exe");
-    QTest::newRow("CR LF cut between CR and LF")
-        << 2 << QByteArray("/a\r\n/b\r\n") << QStringList{"/a", "/b"};
-    QTest::newRow("block begins with a line's marks")
-        << 0 << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\n/b\n")
-        << QStringList{kMark + kMark + "/a", "/b"};
-    QTest::newRow("block begins with a mark after CR LF")
-        << 3 << QByteArray("/a\r\n\xEF\xBB\xBF/b\n") << QStringList{"/a", kMark + "/b"};
-    QTest::newRow("cut inside a multibyte character moves to the line end")
-        << 5 << QByteArray("/\xE6\x97\xA5.exe\n/b\n") << QStringList{e, "/b"};
-    QTest::newRow("truncated sequence at the cut")
-        << 3 << QByteArray("/a\xE6\x97\n/b\n")
-        << QStringList{QString::fromUtf8("/a\xE6\x97"), "/b"};
-    QTest::newRow("white space around the cut")
-        << 3 << QByteArray(" /a \xE2\x80\xA8\n\xC2\xA0/b\t\n") << QStringList{"/a", "/b"};
-    QTest::newRow("line longer than a block")
-        << 1 << QByteArray("/" + QByteArray(3 * ProfileEntryReader::kBlockBytes, 'x') + "\n/b")
-        << QStringList{"/" + QString(3 * ProfileEntryReader::kBlockBytes, 'x'), "/b"};
-    QTest::newRow("lone CRs") << 4 << QByteArray("/a\r/b\r\r/c") << QStringList{"/a", "/b", "/c"};
+    parsing_data();
+    QTest::newRow("long lines, every line end")
+        << QByteArray(" /" + QByteArray(300, 'x') + "\r\n\xEF\xBB\xBF/\xE6\x97\xA5\r/b\n\n\xC2\xA0")
+        << QStringList{"/" + QString(300, 'x'), kMark + QString::fromUtf16(u"/\u65E5"), "/b"};
 }
 
-void ProfileFormatTest::parsingAcrossBlocks()
+void ProfileFormatTest::parsingInBlocks()
 {
-    QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
-    const QByteArray first(ProfileEntryReader::kBlockBytes - 1 - offset, 'f');
-    QCOMPARE(parse_profile_entries(first + '\n' + bytes),
-             QStringList{QString::fromLatin1(first)} + entries);
-    // The whole file in blocks of a hundred lines each.
-    QByteArray many;
-    QStringList expected;
-    while (many.size() < 3 * ProfileEntryReader::kBlockBytes) {
-        many += first.left(600) + '\n' + bytes + '\n';
-        expected << QString::fromLatin1(first.left(600)) << entries;
+    for (int blockBytes = 1; blockBytes <= bytes.size() + 1; ++blockBytes) {
+        ProfileEntryReader reader(bytes, blockBytes);
+        QStringList read;
+        QStringView candidate;
+        while (reader.next(&candidate))
+            read.append(candidate.toString());
+        QCOMPARE(read, entries);
     }
-    QCOMPARE(parse_profile_entries(many), expected);
 }
 
 void ProfileFormatTest::writing_data()
