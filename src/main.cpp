@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain("dovrant.org");
     QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
     Q_INIT_RESOURCE(resources);
-    QApplication::setWindowIcon(png_icon(":/icons/simple-dovrant.png"));
+    QApplication::setWindowIcon(window_icon());
     MultiProfileLauncher window;
     if (!window.is_usable())
         return 1;

@@ -51,13 +51,33 @@ void quit_after_first_paint_if_asked(QWidget *window)
     window->installEventFilter(new QuitAfterFirstPaint(window));
 }
 
-QIcon png_icon(const QString &path)
+namespace {
+
+QImage read_png(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QIcon();
+        return QImage();
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+} // namespace
+
+QIcon png_icon(const QString &path)
+{
+    const QImage image = read_png(path);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+QIcon window_icon()
+{
+    QIcon icon;
+    for (const int size : kWindowIconSizes) {
+        const QImage image = read_png(QString(":/icons/simple-dovrant-%1.png").arg(size));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }

@@ -29,3 +29,13 @@ void quit_after_first_paint_if_asked(QWidget *window);
 // of the launcher's start-up, for an image whose format is known. Call once the QApplication
 // exists. A null icon when the file cannot be read.
 QIcon png_icon(const QString &path);
+
+// The sizes, in pixels, of the window icon compiled in (src/icons/simple-dovrant-<size>.png,
+// rendered by scripts/render-icon.sh): those a title bar and a task bar show it at. A larger
+// image would cost more to decode at every start than it ever shows; menus and docks take the
+// SVG the desktop entry names.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48};
+
+// The window icon compiled in, one image per size, each read as png_icon reads it. Call once the
+// QApplication exists and the resources are registered.
+QIcon window_icon();
