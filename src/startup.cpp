@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -51,33 +52,26 @@ void quit_after_first_paint_if_asked(QWidget *window)
     window->installEventFilter(new QuitAfterFirstPaint(window));
 }
 
-namespace {
-
-QImage read_png(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-} // namespace
-
-QIcon png_icon(const QString &path)
-{
-    const QImage image = read_png(path);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-QIcon window_icon()
+QIcon png_icon(const QStringList &paths)
 {
     QIcon icon;
-    for (const int size : kWindowIconSizes) {
-        const QImage image = read_png(QString(":/icons/simple-dovrant-%1.png").arg(size));
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+QIcon window_icon()
+{
+    QStringList paths;
+    for (const int size : kWindowIconSizes)
+        paths.append(QString(":/icons/simple-dovrant-%1.png").arg(size));
+    return png_icon(paths);
 }

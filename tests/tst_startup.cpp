@@ -177,7 +177,7 @@ void StartupTest::pngIconReadsPngFilesOnly()
     if (!bytes.isEmpty())
         QVERIFY(test_support::writeFile(path, bytes));
 
-    const QIcon icon = png_icon(path);
+    const QIcon icon = png_icon(QStringList{path});
     QCOMPARE(icon.isNull(), size.isEmpty());
     if (size.isEmpty())
         return;
