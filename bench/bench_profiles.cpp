@@ -8,11 +8,13 @@
 
 #include "bench_support.h"
 #include "launcher_window.h"
+#include "profile_folder_watch.h"
 #include "profile_format.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -125,9 +127,20 @@ void make_current(const QString &name)
         setup->combo->setCurrentText(name);
 }
 
+// Lets the window's watch of the profiles folder see the saves of the benchmarks before and
+// compare the files, outside the timed loop.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3 * ProfileFolderWatch::kQuietMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void load_launcher(benchmark::State &state, int size)
 {
     make_current(load_name(size));
+    settle();
     for (auto _ : state) {
         setup->window->load_profile();
         if (!wait_until_painted(setup->list->viewport())) {
@@ -143,6 +156,7 @@ void load_launcher(benchmark::State &state, int size)
 void load_floor(benchmark::State &state, int size)
 {
     const QString path = profile_path(load_name(size));
+    settle();
     for (auto _ : state) {
         floor_load(path, setup->floor_list.get());
         if (!wait_until_painted(setup->floor_list->viewport())) {
