@@ -192,10 +192,11 @@ class LaunchTest : public QObject {
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
     // Expects the critical box "Error" for a failed start of path with error, keeps it open for
-    // open_ms, checks it with check (when given) and dismisses it with a click on OK; sets
-    // *dismissed to the moment of the click.
+    // open_ms, checks it with check (when given) and dismisses it (check returns true: closes it
+    // through the window system, as its title bar does; else clicks OK); sets *dismissed to that
+    // moment.
     void expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
-                          std::function<void(QMessageBox *, QStringList *)> check = {});
+                          std::function<bool(QMessageBox *, QStringList *)> check = {});
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -257,7 +258,7 @@ QStringList LaunchTest::probes(const QStringList &paths)
 }
 
 void LaunchTest::expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
-                                  std::function<void(QMessageBox *, QStringList *)> check)
+                                  std::function<bool(QMessageBox *, QStringList *)> check)
 {
     const QString text = expectedFailure(path, error);
     driver_.expect("critical box \"Error\"", [=](QWidget *dialog, QStringList *failures) {
@@ -270,11 +271,13 @@ void LaunchTest::expectFailureBox(const QString &path, int error, int open_ms, d
                 box->reject();
             return;
         }
-        if (check)
-            check(box, failures);
+        const bool close = check && check(box, failures);
         QTest::qWait(open_ms);
         *dismissed = probe::now();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        if (close)
+            box->windowHandle()->close();
+        else
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
 
@@ -643,6 +646,7 @@ void LaunchTest::runButtonTellsTheProgress()
             entries[failing], EACCES, 500, &dismissed, [&](QMessageBox *, QStringList *failures) {
                 if (run->text() != stopText(failing + 1, 3))
                     failures->append("with the box open the button read " + run->text());
+                return false;
             });
 
     ButtonRecorder recorder(run);
@@ -794,6 +798,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
                                          .arg(middle.y()));
                 if (box->parentWidget())
                     failures->append("the box belongs to the closed window");
+                // With no window left on screen, closing the box must not end the application.
+                return true;
             });
 
     QStringList problems;
