@@ -173,10 +173,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         const StopButton stop_button(run_button, &sequence);
         // Once the window has been closed, a failure's box stands on its own in the middle of
         // the screen.
-        const bool shown = isVisible();
+        const bool was_shown = isVisible();
         connect(&sequence, &LaunchSequence::start_failed, this,
-                [this, shown](int, const QString &path, const StartResult &result) {
-                    QWidget *parent = shown && !isVisible() ? nullptr : this;
+                [this, was_shown](int, const QString &path, const StartResult &result) {
+                    QWidget *parent = was_shown && !isVisible() ? nullptr : this;
                     message_box::critical(parent, "Error",
                                           "Failed to start " + path + "\n" +
                                               start_failure_text(result));
