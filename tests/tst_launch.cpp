@@ -677,27 +677,26 @@ void LaunchTest::stopEndsTheSequence_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("delay");
-    QTest::addColumn<int>("stopAt_ms");
-    QTest::addColumn<int>("started");
+    // The stop comes as soon as the button reads the last of texts but one.
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("started");
 
     const QStringList betweenStarts = {kRun, stopText(1, 3, "0:01"), stopText(2, 3, "0:01"), kRun};
     QTest::newRow("click, between the second and third start")
-        << "click" << 1 << 1400 << 2 << betweenStarts;
+        << "click" << 1 << betweenStarts << 2;
     QTest::newRow("Space, between the second and third start")
-        << "Space" << 1 << 1400 << 2 << betweenStarts;
+        << "Space" << 1 << betweenStarts << 2;
     QTest::newRow("Escape, during a pause of over a minute")
-        << "Escape" << 75 << 1300 << 1
-        << QStringList{kRun, stopText(1, 3, "1:15"), stopText(1, 3, "1:14"), kRun};
+        << "Escape" << 75 << QStringList{kRun, stopText(1, 3, "1:15"), stopText(1, 3, "1:14"), kRun}
+        << 1;
 }
 
 void LaunchTest::stopEndsTheSequence()
 {
     QFETCH(QString, how);
     QFETCH(int, delay);
-    QFETCH(int, stopAt_ms);
-    QFETCH(int, started);
     QFETCH(QStringList, texts);
+    QFETCH(int, started);
     const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
@@ -708,13 +707,16 @@ void LaunchTest::stopEndsTheSequence()
     list->setCurrentRow(1);
     QAbstractButton *run = button(window.get(), kRun);
 
+    ButtonRecorder recorder(run);
     QStringList problems;
     double stopped = 0;
-    int startedBefore = -1;
-    QTimer::singleShot(stopAt_ms, this, [&]() {
+    QTimer stopper;
+    connect(&stopper, &QTimer::timeout, this, [&]() {
+        if (recorder.texts().last() != texts[texts.size() - 2])
+            return;
+        stopper.stop();
         if (QApplication::focusWidget() != run)
             problems.append("the focus is not on the Stop button");
-        startedBefore = probe::runs(log_).size();
         stopped = probe::now();
         if (how == "click")
             QTest::mouseClick(run, Qt::LeftButton);
@@ -723,7 +725,7 @@ void LaunchTest::stopEndsTheSequence()
         else
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     });
-    ButtonRecorder recorder(run);
+    stopper.start(5);
     const double clicked = probe::now();
     // A click that a person could not make: the focus stays where it was.
     DRIVE(driver_, run->click());
@@ -733,7 +735,6 @@ void LaunchTest::stopEndsTheSequence()
              qPrintable(QString("returned %1 s after the stop").arg(returned - stopped)));
 
     // Those started before the stop, and no other, even once the next would have been due.
-    QCOMPARE(startedBefore, started);
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started));
     QCOMPARE(arg0s(runs), entries.mid(0, started));
     const double nextDue = clicked + started * delay;
@@ -745,7 +746,7 @@ void LaunchTest::stopEndsTheSequence()
     for (QWidget *control : controls(window.get()))
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(run->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!run->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(listEntries(window.get()), entries);
@@ -829,10 +830,18 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
         QCoreApplication::quit();
     });
     watchdog.start(20000);
+    // Closed once the first program has started, during the first pause.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&]() {
+        if (probe::runs(log_).size() == 1) {
+            closer.stop();
+            requestClose();
+        }
+    });
     QTimer::singleShot(0, this, [&]() {
         clicked = probe::now();
         if (running) {
-            QTimer::singleShot(300, this, requestClose);
+            closer.start(10);
             QTest::mouseClick(run, Qt::LeftButton);
         } else {
             requestClose();
