@@ -5,6 +5,7 @@
 class QCloseEvent;
 class QComboBox;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class ProfileFolderWatch;
 
@@ -49,9 +50,10 @@ class MultiProfileLauncher : public QWidget {
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;
     QSpinBox *delay_spin = nullptr;
+    // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
+    QPushButton *run_button = nullptr;
     ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;
-    // A launch sequence is running; a close request then waits for its end (close_pending).
+    // A launch sequence is running.
     bool launching = false;
-    bool close_pending = false;
 };
