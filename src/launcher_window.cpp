@@ -129,7 +129,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
 
     folder_watch = new ProfileFolderWatch(profiles_dir, this);
     connect(folder_watch, &ProfileFolderWatch::changed, this,
-            &MultiProfileLauncher::follow_profiles_on_disk);
+            &MultiProfileLauncher::profiles_changed_on_disk);
     load_profiles();
 }
 
@@ -142,7 +142,11 @@ void MultiProfileLauncher::closeEvent(QCloseEvent *event)
 {
     // Closing during a launch sequence closes the window all the same: the remaining programs
     // still start on time, and the application quits after the last (run_exes_with_delay).
-    if (usable)
+    if (usable) {
+        // What another program wrote to the profile since the window last looked is not
+        // written over, even in the moment before the folder watch reports it.
+        load_profile_if_changed_on_disk();
         save_profile();
+    }
     event->accept();
 }

@@ -31,7 +31,7 @@ class MultiProfileLauncher : public QWidget {
     void delete_profile();
     // Makes the window show the profiles folder as it is on disk now: the selector lists its
     // profiles and the list is loaded again when the current profile's file holds other bytes
-    // than the window last read or wrote. While a launch sequence runs, waits for its end.
+    // than the window last read or wrote.
     void follow_profiles_on_disk();
 
     // Launch list (launch_methods.cpp)
@@ -46,6 +46,12 @@ class MultiProfileLauncher : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // What the folder watch reports is followed at once, or once a running sequence has ended.
+    void profiles_changed_on_disk();
+    // Loads the current profile again when its file reads with other bytes than the window last
+    // read or wrote.
+    void load_profile_if_changed_on_disk();
+
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;

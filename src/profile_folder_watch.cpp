@@ -32,9 +32,7 @@ bool ProfileFolderWatch::file_changed() const
     if (path_.isEmpty())
         return false;
     const ProfileFile now = read_profile_bytes(path_);
-    if (now.status == ProfileFile::Unreadable)
-        return false;
-    return now.status != status_ || now.bytes != bytes_;
+    return now.status == ProfileFile::Read && (status_ != ProfileFile::Read || now.bytes != bytes_);
 }
 
 void ProfileFolderWatch::postpone()

@@ -25,9 +25,9 @@ class ProfileFolderWatch : public QObject {
     // The current profile's file (empty: there is none) and what the window has just read from
     // it or written to it: the status read_profile_file gave, and the bytes.
     void remember(const QString &path, ProfileFile::Status status, const QByteArray &bytes);
-    // Whether the remembered file now holds other bytes than remembered, or has appeared or
-    // vanished since. A file that cannot be read now is no change: there is nothing to follow.
-    // Reads the file.
+    // Whether the remembered file reads now and holds other bytes than remembered (or did not
+    // read then). A file that is gone or cannot be read now is no change to follow: there is
+    // nothing to load from it. Reads the file.
     bool file_changed() const;
 
     // Called from a changed() handler that cannot apply the change now (a launch sequence is

@@ -314,12 +314,17 @@ int nearest_row(const QListWidget *list, const QList<QListWidgetItem *> &items, 
 
 } // namespace
 
+void MultiProfileLauncher::profiles_changed_on_disk()
+{
+    // The list a running sequence started from stays shown until the sequence ends.
+    if (launching)
+        folder_watch->postpone();
+    else
+        follow_profiles_on_disk();
+}
+
 void MultiProfileLauncher::follow_profiles_on_disk()
 {
-    if (launching) {
-        folder_watch->postpone();
-        return;
-    }
     const QString current = profile_combo->currentText();
     const QStringList names = list_profile_names(profiles_dir);
     QStringList shown;
@@ -336,9 +341,14 @@ void MultiProfileLauncher::follow_profiles_on_disk()
         profile_combo->addItems(names);
         profile_combo->setCurrentIndex(names.indexOf(current));
     }
+    load_profile_if_changed_on_disk();
+}
+
+void MultiProfileLauncher::load_profile_if_changed_on_disk()
+{
     if (!folder_watch->file_changed())
         return;
-    // Loaded again; the current entry stays current when the file still holds it.
+    // The current entry stays current when the file still holds it.
     const QListWidgetItem *item = listWidget->currentItem();
     const bool had_current = item != nullptr;
     const QString entry = had_current ? item->text() : QString();

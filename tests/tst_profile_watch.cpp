@@ -86,11 +86,15 @@ class ProfileWatchTest : public QObject {
     void currentProfileDeletedByHand_data();
     void currentProfileDeletedByHand();
     void changesDuringASequenceAreAppliedAfterIt();
+    void closingKeepsWhatAnotherProgramWrote_data();
+    void closingKeepsWhatAnotherProgramWrote();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
     // Files a, b, c, ... in the scratch directory, to be entries.
     QStringList programs(int count);
+    // Shell scripts one, two, three that note in log that they ran.
+    QStringList scripts(const QString &log);
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -322,20 +326,28 @@ void ProfileWatchTest::currentProfileDeletedByHand()
     QVERIFY(QDir("profiles").isEmpty());
 }
 
+QStringList ProfileWatchTest::scripts(const QString &log)
+{
+    QStringList paths;
+    for (const char *name : {"one", "two", "three"}) {
+        const QString path = scratch_->filePath(QString("apps/%1.sh").arg(name));
+        if (!writeScript(path,
+                         QByteArray("#!/bin/sh\necho ") + name + " >> '" + log.toUtf8() + "'\n"))
+            return QStringList();
+        paths.append(path);
+    }
+    return paths;
+}
+
 void ProfileWatchTest::changesDuringASequenceAreAppliedAfterIt()
 {
 #ifdef _WIN32
     QSKIP("the programs started are shell scripts");
 #endif
     const QString log = scratch_->filePath("started.log");
-    QStringList scripts;
-    for (const char *name : {"one", "two", "three"}) {
-        const QString path = scratch_->filePath(QString("apps/%1.sh").arg(name));
-        QVERIFY(writeScript(path, QByteArray("#!/bin/sh\necho ") + name + " >> '" + log.toUtf8() +
-                                      "'\n"));
-        scripts.append(path);
-    }
-    QVERIFY(writeFile("profiles/Work.txt", profileBytes({scripts[0], scripts[1]})));
+    const QStringList s = scripts(log);
+    QVERIFY(!s.isEmpty());
+    QVERIFY(writeFile("profiles/Work.txt", profileBytes({s[0], s[1]})));
     auto window = makeWindow();
     QVERIFY(window);
     delaySpin(window.get())->setValue(1);
@@ -345,7 +357,7 @@ void ProfileWatchTest::changesDuringASequenceAreAppliedAfterIt()
     QStringList entriesMidway;
     QStringList namesMidway;
     QTimer::singleShot(100, this, [&]() {
-        QVERIFY(writeByHand("profiles/Work.txt", profileBytes({scripts[2], scripts[1]}), false));
+        QVERIFY(writeByHand("profiles/Work.txt", profileBytes({s[2], s[1]}), false));
         QVERIFY(writeFile("profiles/Tools.txt", QByteArray()));
     });
     QTimer::singleShot(100 + 4 * ProfileFolderWatch::kQuietMs, this, [&]() {
@@ -353,13 +365,53 @@ void ProfileWatchTest::changesDuringASequenceAreAppliedAfterIt()
         namesMidway = comboItems(window.get());
     });
     DRIVE(driver_, window->run_exes_with_delay());
-    QCOMPARE(entriesMidway, (QStringList{scripts[0], scripts[1]}));
+    QCOMPARE(entriesMidway, (QStringList{s[0], s[1]}));
     QCOMPARE(namesMidway, QStringList{"Work"});
 
-    QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{scripts[2], scripts[1]}),
-                              kFollowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{s[2], s[1]}), kFollowMs);
     QCOMPARE(comboItems(window.get()), profilesInFolderOrder());
     // The sequence started what the list held when it began.
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(log), QByteArray("one\ntwo\n"), kFollowMs);
+}
+
+// Closing saves the list; what another program wrote just before is not written over, neither
+// in the moment before the folder watch reports it nor while a sequence holds the list.
+void ProfileWatchTest::closingKeepsWhatAnotherProgramWrote_data()
+{
+    QTest::addColumn<bool>("duringASequence");
+    QTest::newRow("closed at once") << false;
+    QTest::newRow("closed during a sequence") << true;
+}
+
+void ProfileWatchTest::closingKeepsWhatAnotherProgramWrote()
+{
+    QFETCH(bool, duringASequence);
+#ifdef _WIN32
+    if (duringASequence)
+        QSKIP("the programs started are shell scripts");
+#endif
+    const QString log = scratch_->filePath("started.log");
+    const QStringList s = scripts(log);
+    QVERIFY(!s.isEmpty());
+    QVERIFY(writeFile("profiles/Work.txt", profileBytes({s[0], s[1]})));
+    auto window = makeWindow();
+    QVERIFY(window);
+    delaySpin(window.get())->setValue(1);
+    const QByteArray written = profileBytes({s[1], s[2], s[0]});
+    if (!duringASequence) {
+        QVERIFY(writeByHand("profiles/Work.txt", written, true));
+        DRIVE(driver_, window->close());
+        QCOMPARE(readFile("profiles/Work.txt"), written);
+        return;
+    }
+    QTimer::singleShot(100, this,
+                       [&]() { QVERIFY(writeByHand("profiles/Work.txt", written, false)); });
+    QTimer::singleShot(100 + 4 * ProfileFolderWatch::kQuietMs, this, [&]() {
+        QVERIFY(window->close());
+        QCOMPARE(readFile("profiles/Work.txt"), written);
+    });
+    DRIVE(driver_, window->run_exes_with_delay());
+    QCOMPARE(readFile("profiles/Work.txt"), written);
     QTRY_COMPARE_WITH_TIMEOUT(readFile(log), QByteArray("one\ntwo\n"), kFollowMs);
 }
 
