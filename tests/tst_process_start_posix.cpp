@@ -76,6 +76,8 @@ class ProcessStartTest : public QObject {
     void noZombieIsLeft_data();
     void noZombieIsLeft();
     void reapedEvenWithoutADescriptorToSpare();
+    void desktopEntryStartsCleanly_data();
+    void desktopEntryStartsCleanly();
 
   private:
     void addWays();
@@ -294,6 +296,50 @@ void ProcessStartTest::reapedEvenWithoutADescriptorToSpare()
     QCOMPARE(runs[0].ppid, qint64(getpid()));
     QTRY_VERIFY_WITH_TIMEOUT(!probe::processExists(runs[0].pid), 10000);
     QVERIFY(probe::zombieChildren().isEmpty());
+}
+
+void ProcessStartTest::desktopEntryStartsCleanly_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("reaped from the event loop") << Way::Spawn;
+    QTest::newRow("no event loop: left to init") << Way::DoubleFork;
+}
+
+void ProcessStartTest::desktopEntryStartsCleanly()
+{
+    // Without an event loop GLib starts the program through a double fork, leaving it to init.
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    const QString cwd = QFileInfo(scratch_->path()).canonicalFilePath();
+    QVERIFY(probe::write("apps/probe", log));
+    const QByteArray exec =
+        "Exec=" + scratch_->filePath("apps/probe").toUtf8() + " one \"t w o\"\n";
+    QVERIFY(writeFile("apps/probe.desktop", probe::desktopEntry(exec)));
+
+    probe::UntidyLauncher untidy;
+    const int count = 3;
+    for (int i = 0; i < count; ++i) {
+        const StartResult result = start("apps/probe.desktop");
+        QVERIFY2(result.ok, qPrintable(describe(result)));
+    }
+    const QList<probe::Run> runs = probe::waitForRuns(log, count);
+    QCOMPARE(runs.size(), count);
+    for (const probe::Run &run : runs) {
+        QCOMPARE(run.args, (QStringList{"one", "t w o"}));
+        QCOMPARE(run.cwd, cwd);
+        QCOMPARE(run.desktopFile, cwd + "/apps/probe.desktop");
+        const QStringList problems =
+            probe::contractProblems(run, untidy.envValue(), untidy.leaked());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        if (way == Way::Spawn)
+            QCOMPARE(run.ppid, qint64(getpid()));
+        else
+            QVERIFY(run.ppid != getpid());
+        QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(run.pid) || run.ppid != getpid(),
+                                  qPrintable(QString("probe %1 never reaped").arg(run.pid)), 10000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 10000);
 }
 
 QTEST_APPLESS_MAIN(ProcessStartTest)
