@@ -4,8 +4,9 @@
 # drives it with the keyboard through xdotool as a person would: choose a profile, set the
 # delay, run the profile (answering the error box of a program that cannot start), create a
 # profile through "New Profile", try a name that is taken, choose a profile again and close the
-# window with Alt+F4. Then checks the helpers' records and the profile files. A second, short
-# session at 192 dpi checks that the window is scaled for a high-density screen.
+# window with Alt+F4. Then checks the helpers' records and the profile files. A second session
+# runs a profile holding a desktop entry and checks that its Exec arguments and Path applied. A
+# third, short session at 192 dpi checks that the window is scaled for a high-density screen.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -179,6 +180,34 @@ profiles=$(cd "$work/profiles" && LC_ALL=C ls -A | tr '\n' ' ')
 line_count_is 2 "$record" || fail "a helper was started after the run"
 x_session_stop
 
+step "a desktop entry starts its application with its arguments, in its Path"
+x_session_start
+work=$X_SESSION_DIR/work
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+cat >"$work/apps/desktop helper" <<'EOF'
+#!/bin/sh
+printf '%s|%s|%s|%s|%s\n' "$0" "$PWD" "$#" "$1" "$2" >>"$E2E_RECORD"
+EOF
+chmod +x "$work/apps/desktop helper"
+cat >"$work/apps/helper.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Desktop Helper
+Path=$work/apps
+Exec="$work/apps/desktop helper" "first argument" second
+EOF
+printf 'apps/helper.desktop\n' >"$work/profiles/Apps.txt"
+start_program "$work"
+# From the profile selector, which has the focus, to "Run EXEs with Delay".
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+wait_until 30 "the desktop entry's program to record its start" line_count_is 1 "$record"
+IFS='|' read -r name dir argc first second <"$record"
+[ "$name|$dir|$argc|$first|$second" = "$work/apps/desktop helper|$work/apps|2|first argument|second" ] ||
+    fail "the desktop entry started $name in $dir with $argc arguments '$first' '$second'"
+close_window "$work"
+x_session_stop
+
 step "a screen of 192 dpi shows the window at twice the size"
 x_session_start -dpi 192
 work=$X_SESSION_DIR/work
@@ -189,4 +218,4 @@ close_window "$work"
 [ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
 x_session_stop
 
-echo "PASS: the window started the programs, created a profile and saved on close"
+echo "PASS: the window started the programs and a desktop entry, created a profile and saved on close"
