@@ -227,19 +227,28 @@ void ProcessStartTest::failuresCarryTheSystemsError()
 
 void ProcessStartTest::noZombieIsLeft_data()
 {
-    addWays();
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("posix_spawn") << Way::Spawn << "probe";
+    QTest::newRow("double fork") << Way::DoubleFork << "probe";
+    // Started through GIO, reaped from the event loop or, without one, left to init.
+    QTest::newRow("desktop entry, event loop") << Way::Spawn << "probe.desktop";
+    QTest::newRow("desktop entry, no event loop") << Way::DoubleFork << "probe.desktop";
 }
 
 void ProcessStartTest::noZombieIsLeft()
 {
     QFETCH(Way, way);
+    QFETCH(QString, started);
     Surroundings surroundings(way);
     const QString log = scratch_->filePath("probe.log");
     QVERIFY(probe::write("probe", log));
+    QVERIFY(writeFile("probe.desktop",
+                      probe::desktopEntry("Exec=" + scratch_->filePath("probe").toUtf8() + "\n")));
     QVERIFY(probe::zombieChildren().isEmpty());
     const int count = 4;
     for (int i = 0; i < count; ++i) {
-        const StartResult result = start("probe");
+        const StartResult result = start(started);
         QVERIFY2(result.ok, qPrintable(describe(result)));
     }
     const QList<probe::Run> runs = probe::waitForRuns(log, count);
@@ -300,14 +309,11 @@ void ProcessStartTest::reapedEvenWithoutADescriptorToSpare()
 
 void ProcessStartTest::desktopEntryStartsCleanly_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("reaped from the event loop") << Way::Spawn;
-    QTest::newRow("no event loop: left to init") << Way::DoubleFork;
+    addWays();
 }
 
 void ProcessStartTest::desktopEntryStartsCleanly()
 {
-    // Without an event loop GLib starts the program through a double fork, leaving it to init.
     QFETCH(Way, way);
     Surroundings surroundings(way);
     const QString log = scratch_->filePath("probe.log");
@@ -318,28 +324,16 @@ void ProcessStartTest::desktopEntryStartsCleanly()
     QVERIFY(writeFile("apps/probe.desktop", probe::desktopEntry(exec)));
 
     probe::UntidyLauncher untidy;
-    const int count = 3;
-    for (int i = 0; i < count; ++i) {
-        const StartResult result = start("apps/probe.desktop");
-        QVERIFY2(result.ok, qPrintable(describe(result)));
-    }
-    const QList<probe::Run> runs = probe::waitForRuns(log, count);
-    QCOMPARE(runs.size(), count);
-    for (const probe::Run &run : runs) {
-        QCOMPARE(run.args, (QStringList{"one", "t w o"}));
-        QCOMPARE(run.cwd, cwd);
-        QCOMPARE(run.desktopFile, cwd + "/apps/probe.desktop");
-        const QStringList problems =
-            probe::contractProblems(run, untidy.envValue(), untidy.leaked());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-        if (way == Way::Spawn)
-            QCOMPARE(run.ppid, qint64(getpid()));
-        else
-            QVERIFY(run.ppid != getpid());
-        QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(run.pid) || run.ppid != getpid(),
-                                  qPrintable(QString("probe %1 never reaped").arg(run.pid)), 10000);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(probe::zombieChildren().isEmpty(), 10000);
+    const StartResult result = start("apps/probe.desktop");
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].args, (QStringList{"one", "t w o"}));
+    QCOMPARE(runs[0].cwd, cwd);
+    QCOMPARE(runs[0].desktopFile, cwd + "/apps/probe.desktop");
+    const QStringList problems =
+        probe::contractProblems(runs[0], untidy.envValue(), untidy.leaked());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_APPLESS_MAIN(ProcessStartTest)
