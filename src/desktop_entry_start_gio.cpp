@@ -74,6 +74,9 @@ StartResult why_not_loaded(const char *path)
         const Error error(raw);
         if (error->domain == G_FILE_ERROR)
             return start_failure(errno_of_file_error(error->code));
+        // GLib reads a folder as a key file that is not one.
+        if (g_file_test(path, G_FILE_TEST_IS_DIR))
+            return start_failure(EISDIR);
         return not_launchable("not a key file");
     }
     const char *group = G_KEY_FILE_DESKTOP_GROUP;

@@ -673,7 +673,8 @@ void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem()
 
 void LaunchTest::desktopEntryFailuresAreReported_data()
 {
-    QTest::addColumn<QByteArray>("content"); // null: an entry removed after loading
+    // A null content: an entry removed after loading; "folder": one turned into a folder.
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message"); // "@DIR@" stands for the scratch directory
     QTest::addColumn<bool>("withTerminal");
@@ -683,6 +684,8 @@ void LaunchTest::desktopEntryFailuresAreReported_data()
     const QByteArray exec = "Exec=\"@PROBE@\"\n";
 
     QTest::newRow("missing entry file") << QByteArray() << ENOENT << missing << true;
+    QTest::newRow("entry is a folder")
+        << QByteArray("folder") << EISDIR << QString::fromLocal8Bit(strerror(EISDIR)) << true;
     QTest::newRow("missing program") << probe::desktopEntry("Exec=@DIR@/apps/nothing here\n")
                                      << ENOENT << missing + ": program @DIR@/apps/nothing" << true;
     QTest::newRow("program not on PATH")
@@ -733,7 +736,8 @@ void LaunchTest::desktopEntryFailuresAreReported()
     QFETCH(bool, withTerminal);
     desktopEntryScene(QByteArray());
     QVERIFY(writeFile("apps/notes.txt", "#!/bin/sh\nexit 0\n"));
-    QByteArray entry = content.isNull() ? probe::desktopEntry("Exec=\"@PROBE@\"\n") : content;
+    const bool replaced = content.isNull() || content == "folder";
+    QByteArray entry = replaced ? probe::desktopEntry("Exec=\"@PROBE@\"\n") : content;
     entry.replace("@PROBE@", scratch_->filePath("apps/my probe").toUtf8());
     entry.replace("@DIR@", scratch_->path().toUtf8());
     QVERIFY(writeFile("apps/entry.desktop", entry));
@@ -744,8 +748,10 @@ void LaunchTest::desktopEntryFailuresAreReported()
                                                          : scratch_->filePath("nothing").toUtf8());
     auto window = makeWindow({"apps/entry.desktop"}, 0);
     QVERIFY(window);
-    if (content.isNull())
+    if (replaced)
         QVERIFY(QFile::remove("apps/entry.desktop"));
+    if (content == "folder")
+        QVERIFY(QDir().mkpath("apps/entry.desktop"));
 
     driver_.expectMessage(QMessageBox::Critical, "Error",
                           "Failed to start apps/entry.desktop\nError " + QString::number(error) +
