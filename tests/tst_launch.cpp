@@ -634,14 +634,16 @@ void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem()
     QFETCH(QStringList, args);
     QFETCH(QString, cwd);
     QFETCH(bool, inTerminal);
-    QVERIFY(writeFile("apps/entry.desktop", desktopEntryScene(keys)));
-    const QString entry = cwd_ + "/apps/entry.desktop";
+    // A name with a space and a non-ASCII letter, which %k must pass on as one argument.
+    const QString name = QString::fromUtf8("apps/my entr\xC3\xA9\x65.desktop");
+    QVERIFY(writeFile(name, desktopEntryScene(keys)));
+    const QString entry = cwd_ + "/" + name;
     args.replaceInStrings("@ENTRY@", entry);
     probe::EnvironmentOverride path("PATH",
                                     scratch_->filePath("bin").toUtf8() + ":" + qgetenv("PATH"));
     probe::EnvironmentOverride language("LANGUAGE", "de");
     probe::UntidyLauncher untidy;
-    auto window = makeWindow({"apps/entry.desktop"}, 0);
+    auto window = makeWindow({name}, 0);
     QVERIFY(window);
     DRIVE(driver_, button(window.get(), kRun)->click());
 
