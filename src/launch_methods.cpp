@@ -195,12 +195,12 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 namespace {
 
-// Programs on Windows end in .exe; elsewhere they mostly carry no extension at all, so every
-// file is offered as well.
+// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
+// carry no extension at all, so every file is offered as well (desktop entries among them).
 QString program_file_filter()
 {
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
-        return "Executable Files (*.exe)";
+        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
     return "Executable Files (*.exe);;All Files (*)";
 }
 
@@ -215,8 +215,11 @@ bool can_keep_in_profile(const QString &path)
 
 void MultiProfileLauncher::add_exes()
 {
+    // A shortcut is kept as the shortcut, not as its target: its arguments and working
+    // directory are what it is chosen for (only Windows would resolve it).
     const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter());
+        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
+                                      nullptr, QFileDialog::DontResolveSymlinks);
     QStringList refused;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))

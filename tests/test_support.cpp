@@ -255,6 +255,9 @@ void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameF
             if (chooser->fileMode() != QFileDialog::ExistingFiles ||
                 chooser->acceptMode() != QFileDialog::AcceptOpen)
                 failures->append("file dialog \"" + title + "\" is not for opening existing files");
+            if (!chooser->testOption(QFileDialog::DontResolveSymlinks))
+                failures->append("file dialog \"" + title +
+                                 "\" would give the targets of shortcuts and links");
             if (chooser->nameFilters() != nameFilters ||
                 chooser->selectedNameFilter() != nameFilters.value(0))
                 failures->append(

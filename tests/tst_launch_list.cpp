@@ -30,7 +30,7 @@ QByteArray profileBytes(const QStringList &entries)
 QStringList programFilters()
 {
 #ifdef _WIN32
-    return {"Executable Files (*.exe)"};
+    return {"Executable Files (*.exe)", "Shortcuts (*.lnk)"};
 #else
     return {"Executable Files (*.exe)", "All Files (*)"};
 #endif

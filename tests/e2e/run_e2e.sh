@@ -5,8 +5,9 @@
 # delay, run the profile (answering the error box of a program that cannot start), create a
 # profile through "New Profile", try a name that is taken, choose a profile again and close the
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
-# window during a sequence: it goes at once, and the rest still start on time. A second, short
-# session at 192 dpi checks that the window is scaled for a high-density screen.
+# window during a sequence: it goes at once, and the rest still start on time. A second session
+# runs a profile holding a desktop entry and checks that its Exec arguments and Path applied. A
+# third, short session at 192 dpi checks that the window is scaled for a high-density screen.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -221,6 +222,34 @@ for i in 1 2; do
 done
 x_session_stop
 
+step "a desktop entry starts its application with its arguments, in its Path"
+x_session_start
+work=$X_SESSION_DIR/work
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+cat >"$work/apps/desktop helper" <<'EOF'
+#!/bin/sh
+printf '%s|%s|%s|%s|%s\n' "$0" "$PWD" "$#" "$1" "$2" >>"$E2E_RECORD"
+EOF
+chmod +x "$work/apps/desktop helper"
+cat >"$work/apps/helper.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Desktop Helper
+Path=$work/apps
+Exec="$work/apps/desktop helper" "first argument" second
+EOF
+printf 'apps/helper.desktop\n' >"$work/profiles/Apps.txt"
+start_program "$work"
+# From the profile selector, which has the focus, to "Run EXEs with Delay".
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+wait_until 30 "the desktop entry's program to record its start" line_count_is 1 "$record"
+IFS='|' read -r name dir argc first second <"$record"
+[ "$name|$dir|$argc|$first|$second" = "$work/apps/desktop helper|$work/apps|2|first argument|second" ] ||
+    fail "the desktop entry started $name in $dir with $argc arguments '$first' '$second'"
+close_window "$work"
+x_session_stop
+
 step "a screen of 192 dpi shows the window at twice the size"
 x_session_start -dpi 192
 work=$X_SESSION_DIR/work
@@ -231,4 +260,4 @@ close_window "$work"
 [ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
 x_session_stop
 
-echo "PASS: the window started the programs, created a profile, saved on close and let a sequence finish after it closed"
+echo "PASS: the window started the programs and a desktop entry, created a profile, saved on close and let a sequence finish after it closed"
