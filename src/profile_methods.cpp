@@ -230,6 +230,16 @@ void MultiProfileLauncher::load_profiles()
 
 namespace {
 
+// The texts of the list's items, first to last.
+QStringList item_texts(const QListWidget *list)
+{
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
 // Whether name can only ever mean a file directly inside the profiles directory, on every
 // system: no separator or drive that would reach elsewhere, nothing that would split the name
 // across lines, and not a name of the directory itself or its parent.
@@ -274,8 +284,16 @@ void MultiProfileLauncher::create_profile()
         return;
     }
     file.close();
+    // Entries added while no profile was current are in no file, and the refill below would
+    // drop them: they become the new profile's.
+    const QStringList unsaved =
+        profile_combo->currentText().isEmpty() ? item_texts(listWidget) : QStringList();
     load_profiles();
     profile_combo->setCurrentText(name);
+    if (!unsaved.isEmpty() && profile_combo->currentText() == name) {
+        listWidget->addItems(unsaved);
+        save_profile();
+    }
 }
 
 void MultiProfileLauncher::delete_profile()
