@@ -106,13 +106,25 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 namespace {
 
+bool on_windows()
+{
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
 // Programs on Windows end in .exe; elsewhere they mostly carry no extension at all, so every
 // file is offered as well.
 QString program_file_filter()
 {
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+    if (on_windows())
         return "Executable Files (*.exe)";
     return "Executable Files (*.exe);;All Files (*)";
+}
+
+// The filter the file dialog opens with: elsewhere than on Windows, every file, or a folder of
+// programs would look empty.
+QString preselected_program_filter()
+{
+    return on_windows() ? "Executable Files (*.exe)" : "All Files (*)";
 }
 
 // Whether path comes back whole from a profile file: a line break would split it and white
@@ -126,8 +138,9 @@ bool can_keep_in_profile(const QString &path)
 
 void MultiProfileLauncher::add_exes()
 {
-    const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter());
+    QString filter = preselected_program_filter();
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(),
+                                                             program_file_filter(), &filter);
     QStringList refused;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))
