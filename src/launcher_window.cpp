@@ -22,7 +22,7 @@
 namespace {
 
 // The profile selector's width, in characters of an average name.
-constexpr int kProfileNameChars = 10;
+constexpr int kProfileNameChars = 8;
 
 // Creates dir with its missing parents; an existing directory is fine. On failure returns
 // false and sets reason to the system's description.
