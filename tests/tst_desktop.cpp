@@ -77,7 +77,8 @@ QString labelText(QAccessibleInterface *iface)
     return labels.join(' ');
 }
 
-// The name of the 223 characters New Profile accepts that made the window 2088 px wide.
+// A profile name of 223 characters, which New Profile accepts: one that long made the window
+// 2088 px wide.
 QString longProfileName()
 {
     return QString("Games and tools for the long weekend ").repeated(7).left(222) + 'x';
