@@ -182,6 +182,20 @@ QStringList list_profile_names(const QString &dir)
     return names;
 }
 
+namespace {
+
+// The texts of the list's items, first to last.
+QStringList item_texts(const QListWidget *list)
+{
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
 {
     return profiles_dir + '/' + profile_name + ".txt";
@@ -202,11 +216,7 @@ void MultiProfileLauncher::save_profile()
     if (name.isEmpty())
         return;
 
-    QStringList entries;
-    entries.reserve(listWidget->count());
-    for (int row = 0; row < listWidget->count(); ++row)
-        entries.append(listWidget->item(row)->text());
-    const QByteArray bytes = encode_profile_entries(entries);
+    const QByteArray bytes = encode_profile_entries(item_texts(listWidget));
 
     // Written to a temporary file beside the profile and renamed over it, so that a failed or
     // interrupted save leaves the previous profile whole.
@@ -274,8 +284,16 @@ void MultiProfileLauncher::create_profile()
         return;
     }
     file.close();
+    // Entries added while no profile was current are in no file, and the refill below would
+    // drop them: they become the new profile's.
+    const QStringList unsaved =
+        profile_combo->currentText().isEmpty() ? item_texts(listWidget) : QStringList();
     load_profiles();
     profile_combo->setCurrentText(name);
+    if (!unsaved.isEmpty() && profile_combo->currentText() == name) {
+        listWidget->addItems(unsaved);
+        save_profile();
+    }
 }
 
 void MultiProfileLauncher::delete_profile()
