@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_files.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,7 +59,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     setWindowTitle("Simple Dovrant");
     setGeometry(200, 200, 450, 400);
 
-    profiles_dir = "profiles";
+    profiles_dir = kProfilesFolder;
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
