@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "console.h"
+#include "gui_application.h"
 #include "launch_sequence.h"
 #include "message_box.h"
 #include "profile_files.h"

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "gui_application.h"
 #include "launcher_window.h"
 #include "startup.h"
 

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
@@ -30,23 +30,6 @@ class QuitAfterFirstPaint : public QObject {
 };
 
 } // namespace
-
-void set_gui_attributes()
-{
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-}
-
-void identify_application()
-{
-    QApplication::setApplicationName("simple-dovrant");
-    QApplication::setApplicationVersion(DOVRANT_VERSION);
-    QApplication::setOrganizationName("Dovrant");
-    QApplication::setOrganizationDomain("dovrant.org");
-    QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
-    Q_INIT_RESOURCE(resources);
-    QApplication::setWindowIcon(png_icon(":/icons/simple-dovrant.png"));
-}
 
 bool skip_unused_gl_integration()
 {

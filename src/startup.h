@@ -6,15 +6,6 @@ class QIcon;
 class QString;
 class QWidget;
 
-// The attributes Qt reads when the QApplication is created (high-DPI scaling). Call before it
-// exists.
-void set_gui_attributes();
-
-// How the desktop knows the program: its names, version, desktop entry and window icon. Profiles
-// do not depend on these names: they stay in "profiles" under the working directory. Call once
-// the QApplication exists.
-void identify_application();
-
 // Qt's xcb platform loads an OpenGL integration (GLX, and with it Mesa and LLVM: tens of
 // megabytes and tens of milliseconds) when the first window is created, though no widget of the
 // launcher draws with OpenGL. Unless the user has chosen an integration in
