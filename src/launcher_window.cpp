@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "path_item_delegate.h"
 #include "window_placement.h"
+#include "profile_files.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -65,7 +66,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     setWindowTitle("Simple Dovrant");
     setGeometry(200, 200, 450, 400);
 
-    profiles_dir = "profiles";
+    profiles_dir = kProfilesFolder;
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;

@@ -182,6 +182,11 @@ QStringList list_profile_names(const QString &dir)
     return names;
 }
 
+QString profile_file_in(const QString &dir, const QString &name)
+{
+    return dir + '/' + name + ".txt";
+}
+
 namespace {
 
 // The texts of the list's items, first to last.
@@ -198,7 +203,7 @@ QStringList item_texts(const QListWidget *list)
 
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
 {
-    return profiles_dir + '/' + profile_name + ".txt";
+    return profile_file_in(profiles_dir, profile_name);
 }
 
 void MultiProfileLauncher::load_profile()
@@ -238,11 +243,6 @@ void MultiProfileLauncher::load_profiles()
         profile_combo->setCurrentIndex(0);
 }
 
-namespace {
-
-// Whether name can only ever mean a file directly inside the profiles directory, on every
-// system: no separator or drive that would reach elsewhere, nothing that would split the name
-// across lines, and not a name of the directory itself or its parent.
 bool is_plain_profile_name(const QString &name)
 {
     for (const QChar c : name) {
@@ -251,8 +251,6 @@ bool is_plain_profile_name(const QString &name)
     }
     return name != "." && name != "..";
 }
-
-} // namespace
 
 void MultiProfileLauncher::create_profile()
 {
