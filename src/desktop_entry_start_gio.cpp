@@ -4,18 +4,65 @@
 // GIO_LAUNCHED_DESKTOP_FILE and GIO_LAUNCHED_DESKTOP_FILE_PID to the environment. What is
 // left here: the child set-up and the reaping of the plain start (process_start_posix.h), and
 // saying in words why an entry cannot be launched, which GDesktopAppInfo does not tell.
+//
+// GIO itself is loaded when the first desktop entry is started, not with the program: it and
+// what it pulls in (GObject, GModule, libmount, libselinux and more) would otherwise add their
+// loading to every start of the window, for entries most profiles never hold. GLib, whose key
+// files and helpers are used directly, is loaded by Qt Core anyway.
 
 #include "desktop_entry_start.h"
 #include "process_start_posix.h"
 
+// Before Qt's headers, whose "signals" macro would rename a field of GIO's.
 #include <gio/gdesktopappinfo.h>
+
+#include <QLibrary>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// The functions of GIO (and of GObject, which it loads) that are used here.
+struct Gio {
+    decltype(&g_desktop_app_info_new_from_filename) new_from_filename;
+    decltype(&g_desktop_app_info_get_is_hidden) get_is_hidden;
+    decltype(&g_desktop_app_info_get_string) get_string;
+    decltype(&g_desktop_app_info_get_boolean) get_boolean;
+    decltype(&g_desktop_app_info_launch_uris_as_manager) launch_uris_as_manager;
+    decltype(&g_app_info_get_commandline) get_commandline;
+    decltype(&g_object_unref) object_unref;
+};
+
+// GIO, loaded on the first call and kept for the life of the process; null when it cannot be.
+const Gio *gio()
+{
+    static const Gio *const loaded = []() -> const Gio * {
+        static QLibrary library("gio-2.0", 0);
+        if (!library.load())
+            return nullptr;
+        static Gio functions;
+        const auto resolve = [](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        const bool complete =
+            resolve(functions.new_from_filename, "g_desktop_app_info_new_from_filename") &&
+            resolve(functions.get_is_hidden, "g_desktop_app_info_get_is_hidden") &&
+            resolve(functions.get_string, "g_desktop_app_info_get_string") &&
+            resolve(functions.get_boolean, "g_desktop_app_info_get_boolean") &&
+            resolve(functions.launch_uris_as_manager,
+                    "g_desktop_app_info_launch_uris_as_manager") &&
+            resolve(functions.get_commandline, "g_app_info_get_commandline") &&
+            resolve(functions.object_unref, "g_object_unref");
+        return complete ? &functions : nullptr;
+    }();
+    return loaded;
+}
 
 template <auto Free> struct Deleter {
     template <typename T> void operator()(T *object) const { Free(object); }
@@ -24,7 +71,10 @@ using KeyFile = std::unique_ptr<GKeyFile, Deleter<g_key_file_unref>>;
 using Error = std::unique_ptr<GError, Deleter<g_error_free>>;
 using Text = std::unique_ptr<gchar, Deleter<g_free>>;
 using TextList = std::unique_ptr<gchar *, Deleter<g_strfreev>>;
-using AppInfo = std::unique_ptr<GDesktopAppInfo, Deleter<g_object_unref>>;
+struct Unref {
+    void operator()(GDesktopAppInfo *info) const { gio()->object_unref(info); }
+};
+using AppInfo = std::unique_ptr<GDesktopAppInfo, Unref>;
 
 const char kEnding[] = ".desktop";
 
@@ -160,15 +210,15 @@ int errno_of_spawn_error(int code)
 StartResult launch_failure(GDesktopAppInfo *info, const GError *error)
 {
     if (error->domain == G_SPAWN_ERROR && error->code == G_SPAWN_ERROR_CHDIR) {
-        const Text folder(g_desktop_app_info_get_string(info, G_KEY_FILE_DESKTOP_KEY_PATH));
+        const Text folder(gio()->get_string(info, G_KEY_FILE_DESKTOP_KEY_PATH));
         const std::string name = folder ? folder.get() : "";
         return start_failure(errno_of_unusable(name.c_str(), true), "working directory " + name);
     }
     if (error->domain == G_SPAWN_ERROR)
         return start_failure(errno_of_spawn_error(error->code));
-    if (g_desktop_app_info_get_boolean(info, G_KEY_FILE_DESKTOP_KEY_TERMINAL))
+    if (gio()->get_boolean(info, G_KEY_FILE_DESKTOP_KEY_TERMINAL))
         return start_failure(ENOENT, "no terminal program found for Terminal=true");
-    if (!g_app_info_get_commandline(G_APP_INFO(info)))
+    if (!gio()->get_commandline(reinterpret_cast<GAppInfo *>(info)))
         return not_launchable("no Exec key"); // a D-Bus activatable entry, and no session bus
     return not_launchable(error->message);
 }
@@ -185,11 +235,14 @@ bool is_desktop_entry_path(const std::string &utf8_path)
 StartResult start_desktop_entry(const std::string &utf8_path)
 {
     // Absolute, so that %k and GIO_LAUNCHED_DESKTOP_FILE name the entry from its Path too.
+    const Gio *const gio = ::gio();
+    if (!gio)
+        return start_failure(ELIBACC, "GIO (libgio-2.0.so.0) cannot be loaded");
     const Text path(g_canonicalize_filename(utf8_path.c_str(), nullptr));
-    const AppInfo info(g_desktop_app_info_new_from_filename(path.get()));
+    const AppInfo info(gio->new_from_filename(path.get()));
     if (!info)
         return why_not_loaded(path.get());
-    if (g_desktop_app_info_get_is_hidden(info.get()))
+    if (gio->get_is_hidden(info.get()))
         return not_launchable("it is hidden (Hidden=true)");
 
     // Standard input is inherited as by a plain start (GLib would give /dev/null); GLib closes
@@ -204,9 +257,8 @@ StartResult start_desktop_entry(const std::string &utf8_path)
         reap_child_when_it_exits(pid);
     };
     GError *raw = nullptr;
-    if (!g_desktop_app_info_launch_uris_as_manager(info.get(), nullptr, nullptr, GSpawnFlags(flags),
-                                                   set_up, nullptr, reap ? started : nullptr,
-                                                   nullptr, &raw)) {
+    if (!gio->launch_uris_as_manager(info.get(), nullptr, nullptr, GSpawnFlags(flags), set_up,
+                                     nullptr, reap ? started : nullptr, nullptr, &raw)) {
         const Error error(raw);
         return launch_failure(info.get(), error.get());
     }

@@ -48,6 +48,13 @@ StartResult start(const QString &path)
     return start_detached(path.toUtf8().toStdString());
 }
 
+// Whether a library whose file name begins with name is mapped into this process.
+bool isLoaded(const QByteArray &name)
+{
+    const QByteArray maps = readFile("/proc/self/maps");
+    return maps.contains("/" + name);
+}
+
 QString describe(const StartResult &result)
 {
     return QString("ok %1, error %2: %3")
@@ -67,6 +74,8 @@ class ProcessStartTest : public QObject {
     void init();
     void cleanup();
 
+    // First, while nothing has loaded GIO yet.
+    void gioIsLoadedByTheFirstDesktopEntry();
     void startsTheFileCleanly_data();
     void startsTheFileCleanly();
     void bareNameIsNotLookedUpOnPath_data();
@@ -100,6 +109,25 @@ void ProcessStartTest::addWays()
     QTest::addColumn<Way>("way");
     QTest::newRow("posix_spawn") << Way::Spawn;
     QTest::newRow("double fork") << Way::DoubleFork;
+}
+
+void ProcessStartTest::gioIsLoadedByTheFirstDesktopEntry()
+{
+    // GIO and what it pulls in would add their loading to every start of the window.
+    Surroundings surroundings(Way::Spawn);
+    QVERIFY(isLoaded("libglib-2.0.so"));
+    QVERIFY(!isLoaded("libgio-2.0.so"));
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    QVERIFY2(start("probe").ok, "the plain start failed");
+    QVERIFY(!isLoaded("libgio-2.0.so"));
+
+    QVERIFY(writeFile("probe.desktop",
+                      probe::desktopEntry("Exec=" + scratch_->filePath("probe").toUtf8() + "\n")));
+    const StartResult result = start("probe.desktop");
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    QVERIFY(isLoaded("libgio-2.0.so"));
+    QCOMPARE(probe::waitForRuns(log, 2).size(), 2);
 }
 
 void ProcessStartTest::startsTheFileCleanly_data()
