@@ -6,7 +6,7 @@
 #   scripts/deps.sh bench   what building and running the program needs, plus scripts/bench.sh
 set -euo pipefail
 
-build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools)
+build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev)
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
     openbox x11-utils                                  # (a window manager, and xprop)

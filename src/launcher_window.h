@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+#include <QPointer>
+
 class QCloseEvent;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QSpinBox;
+enum class ShortcutPlace;
 
 // The launcher's one window. The widgets hold the state: the selector's current text is the
 // current profile, the list's items are its entries in launch order, and the spin box holds
@@ -27,6 +31,13 @@ class MultiProfileLauncher : public QWidget {
     void load_profiles();
     void create_profile();
     void delete_profile();
+    void rename_profile();
+
+    // The profile selector's menu, and the current profile's entries in the applications menu
+    // and at login (shortcut_methods.cpp)
+    void show_profile_menu(const QPoint &pos);
+    void set_profile_shortcut(ShortcutPlace place, bool present);
+    void open_profiles_folder();
 
     // Launch list (launch_methods.cpp)
     void run_exes_with_delay();
@@ -38,12 +49,23 @@ class MultiProfileLauncher : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Whether name may become a profile's name: it is plain and no profile has it. Otherwise
+    // tells the user why ("Invalid Name", "Exists") and returns false.
+    bool check_new_profile_name(const QString &name);
+    // Writes the entries that profile old_name has under new_name and removes the old ones.
+    void move_profile_shortcuts(const QString &old_name, const QString &new_name);
+    void remove_profile_shortcuts(const QString &name);
+    bool add_profile_shortcut(ShortcutPlace place, const QString &name);
+    bool remove_profile_shortcut(ShortcutPlace place, const QString &name);
+
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;
     QSpinBox *delay_spin = nullptr;
+    QPointer<QMenu> profile_menu; // while the selector's menu is open
     bool usable = true;
     // A launch sequence is running; a close request then waits for its end (close_pending).
     bool launching = false;
