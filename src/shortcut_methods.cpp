@@ -45,11 +45,14 @@ bool MultiProfileLauncher::eventFilter(QObject *watched, QEvent *event)
 void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
 {
     // The platform may turn the Menu key into a context-menu request too: one menu is enough.
-    if (profile_menu)
+    if (profile_menu && profile_menu->isVisible())
         return;
     const QString name = profile_combo->currentText();
     const bool has_profile = !name.isEmpty();
 
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them: a dialog they open runs an event loop of its
+    // own, which would delete the menu under that handler.
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const struct {
@@ -66,15 +69,19 @@ void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
         // Whether the entry is there now: the user may have removed it by other means.
         action->setChecked(has_profile && shortcut_exists(entry.place, name.toStdString()));
         const ShortcutPlace place = entry.place;
-        connect(action, &QAction::triggered, this,
-                [this, place](bool checked) { set_profile_shortcut(place, checked); });
+        connect(
+            action, &QAction::triggered, this,
+            [this, place](bool checked) { set_profile_shortcut(place, checked); },
+            Qt::QueuedConnection);
     }
     menu->addSeparator();
     QAction *rename = menu->addAction("Rename Profile...");
     rename->setEnabled(has_profile);
-    connect(rename, &QAction::triggered, this, &MultiProfileLauncher::rename_profile);
+    connect(rename, &QAction::triggered, this, &MultiProfileLauncher::rename_profile,
+            Qt::QueuedConnection);
     QAction *open_folder = menu->addAction("Open Profiles Folder");
-    connect(open_folder, &QAction::triggered, this, &MultiProfileLauncher::open_profiles_folder);
+    connect(open_folder, &QAction::triggered, this, &MultiProfileLauncher::open_profiles_folder,
+            Qt::QueuedConnection);
 
     profile_menu = menu;
     menu->popup(profile_combo->mapToGlobal(pos));
