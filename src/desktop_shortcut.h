@@ -35,7 +35,8 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name);
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name);
 
 // Writes the entry of shortcut.profile_name at place, replacing the one there, as a whole or
-// not at all; the folder is created when missing.
+// not at all; the folder is created when missing. Fails for what the OS's entries cannot hold
+// (on freedesktop desktops, control characters such as a tab in the name).
 ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut);
 
 // Removes the entry of profile_name at place; an entry that is not there is no failure.
