@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// Whether text can be a string value of a desktop entry: it holds no control character, which
+// no value may hold, escaped or not (desktop-file-validate refuses the entry, and GKeyFile
+// drops those that are white space from a value's start). add_shortcut refuses the others.
+bool desktop_entry_can_hold(const std::string &text);
+
 // The desktop-file id's file name of the entry of profile_name:
 // "org.dovrant.SimpleDovrant.Profile-<encoded>.desktop", every byte of the name outside
 // [A-Za-z0-9] written as _XX (upper-case hex), so that each name has a file of its own.

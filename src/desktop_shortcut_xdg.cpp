@@ -70,22 +70,20 @@ bool is_plain_exec_character(unsigned char c)
            c == '=';
 }
 
-// Whether text holds a control character, which no string value of a desktop entry may hold,
-// escaped or not (desktop-file-validate refuses the entry, and desktops may).
-bool has_control_character(const std::string &text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return true;
-    }
-    return false;
-}
-
 struct KeyFileFree {
     void operator()(GKeyFile *file) const { g_key_file_free(file); }
 };
 
 } // namespace
+
+bool desktop_entry_can_hold(const std::string &text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    }
+    return true;
+}
 
 std::string desktop_entry_file_name(const std::string &profile_name)
 {
@@ -183,9 +181,9 @@ bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)
 
 ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut)
 {
-    if (has_control_character(shortcut.profile_name) ||
-        has_control_character(shortcut.executable) ||
-        has_control_character(shortcut.working_directory))
+    if (!desktop_entry_can_hold(shortcut.profile_name) ||
+        !desktop_entry_can_hold(shortcut.executable) ||
+        !desktop_entry_can_hold(shortcut.working_directory))
         return failure(std::string("desktop entries cannot hold control characters such as tabs"));
     const std::string directory = place_directory(place);
     if (directory.empty())
