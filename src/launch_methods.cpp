@@ -7,30 +7,34 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QEventLoopLocker>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 
 namespace {
 
-// The window while a launch sequence runs: its controls are disabled, so what the user clicks or
-// types meanwhile is dropped rather than queued for later, and it shows a wait cursor. The
-// window itself stays enabled, so that it repaints, takes close requests, and the message boxes
-// the sequence opens (windows of their own) stay usable.
+// The window while a launch sequence runs: its controls are disabled but one (the Stop button),
+// so what the user clicks or types into them meanwhile is dropped rather than queued for later,
+// and it shows a wait cursor. The window itself stays enabled, so that it repaints, takes close
+// requests, and the message boxes the sequence opens (windows of their own) stay usable.
 class BusyWindow {
   public:
-    explicit BusyWindow(QWidget *window)
+    BusyWindow(QWidget *window, QWidget *kept_enabled)
         : window_(window), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
           cursor_(window->cursor()), focus_(window->focusWidget())
     {
         const auto children =
             window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (child->isWindow() || qobject_cast<QLabel *>(child) || !child->isEnabled())
+            if (child == kept_enabled || child->isWindow() || qobject_cast<QLabel *>(child) ||
+                !child->isEnabled())
                 continue;
             child->setEnabled(false);
             disabled_.append(child);
@@ -63,11 +67,92 @@ class BusyWindow {
     QList<QPointer<QWidget>> disabled_;
 };
 
+constexpr qint64 kSecond = 1000000000;
+constexpr qint64 kMillisecond = 1000000;
+
+// The run button while a launch sequence runs: pressing it, or Escape anywhere in its window,
+// stops the sequence, and its text tells how far the sequence has got. During a pause it counts
+// the time to the next start down in whole seconds, rounded up, and changes on each whole second
+// before the start is due, measured from the sequence's own due time so that it cannot drift.
+class StopButton : public QObject {
+  public:
+    StopButton(QPushButton *button, LaunchSequence *sequence)
+        : button_(button), sequence_(sequence), text_(button->text()),
+          accessible_name_(button->accessibleName()),
+          had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
+          escape_(QKeySequence(Qt::Key_Escape), button->window())
+    {
+        button->setAccessibleName("Stop starting programs");
+        // The window shows a wait cursor; this one control still takes clicks.
+        button->setCursor(Qt::ArrowCursor);
+        connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
+        connect(&escape_, &QShortcut::activated, sequence, &LaunchSequence::stop);
+        connect(sequence, &LaunchSequence::program_started, this, &StopButton::show_progress);
+        connect(sequence, &LaunchSequence::pause_began, this, &StopButton::show_progress);
+        // Before the failure's box opens, if connected before it: no countdown while it is open.
+        connect(sequence, &LaunchSequence::start_failed, this, &StopButton::show_progress);
+        tick_.setSingleShot(true);
+        tick_.setTimerType(Qt::PreciseTimer);
+        connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
+        // At once, with no event between the last start and the end that could show the text
+        // of the last start.
+        connect(sequence, &LaunchSequence::finished, this, &StopButton::restore);
+    }
+
+    ~StopButton() override { restore(); }
+
+    StopButton(const StopButton &) = delete;
+    StopButton &operator=(const StopButton &) = delete;
+
+  private:
+    void restore()
+    {
+        tick_.stop();
+        button_->setText(text_);
+        button_->setAccessibleName(accessible_name_);
+        if (had_cursor_)
+            button_->setCursor(cursor_);
+        else
+            button_->unsetCursor();
+    }
+
+    void show_progress()
+    {
+        QString text =
+            QString("Stop (%1 of %2 started").arg(sequence_->started()).arg(sequence_->count());
+        const qint64 left = sequence_->next_start_in_ns();
+        tick_.stop();
+        if (left > 0) {
+            const qint64 seconds = (left + kSecond - 1) / kSecond;
+            text +=
+                QString(", next in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            // The next whole second before the start; the last one is the start itself. Should
+            // the timer come early, the text is still the same and the tick is set again.
+            const qint64 to_tick = left - (seconds - 1) * kSecond;
+            if (seconds > 1)
+                tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
+        }
+        text += ")";
+        if (button_->text() != text)
+            button_->setText(text);
+    }
+
+    QPushButton *button_;
+    LaunchSequence *sequence_;
+    QString text_;
+    QString accessible_name_;
+    bool had_cursor_;
+    QCursor cursor_;
+    QShortcut escape_;
+    QTimer tick_;
+};
+
 } // namespace
 
 void MultiProfileLauncher::run_exes_with_delay()
 {
-    // The controls are disabled while a sequence runs; this guards a call made another way.
+    // While a sequence runs, the button stops it instead (StopButton); this guards a call made
+    // another way.
     if (launching)
         return;
     if (listWidget->count() == 0) {
@@ -78,13 +163,21 @@ void MultiProfileLauncher::run_exes_with_delay()
     for (int row = 0; row < listWidget->count(); ++row)
         paths.append(listWidget->item(row)->text());
 
+    launching = true;
     {
-        launching = true;
-        BusyWindow busy(this);
+        // The window may be closed while programs are still due: the application then quits
+        // once this lock is released, after the last start, and not before.
+        const QEventLoopLocker quit_after_the_sequence;
+        BusyWindow busy(this, run_button);
         LaunchSequence sequence(paths, delay_spin->value());
+        const StopButton stop_button(run_button, &sequence);
+        // Once the window has been closed, a failure's box stands on its own in the middle of
+        // the screen.
+        const bool was_shown = isVisible();
         connect(&sequence, &LaunchSequence::start_failed, this,
-                [this](int, const QString &path, const StartResult &result) {
-                    message_box::critical(this, "Error",
+                [this, was_shown](int, const QString &path, const StartResult &result) {
+                    QWidget *parent = was_shown && !isVisible() ? nullptr : this;
+                    message_box::critical(parent, "Error",
                                           "Failed to start " + path + "\n" +
                                               start_failure_text(result));
                 });
@@ -94,14 +187,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         sequence.start();
         if (sequence.is_running())
             loop.exec();
-        launching = false;
     }
-
-    // A close request made during the sequence was held back until now.
-    if (close_pending) {
-        close_pending = false;
-        close();
-    }
+    launching = false;
+    // The sequence is over here, however it ended: the last program tried, stopped, or the
+    // window closed meanwhile (it is then hidden, and the application about to quit).
 }
 
 namespace {

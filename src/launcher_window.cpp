@@ -123,7 +123,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     delay_spin->setValue(5);
     layout->addWidget(delay_spin);
 
-    auto *run_button = new QPushButton("Run EXEs with Delay");
+    run_button = new QPushButton("Run EXEs with Delay");
     connect(run_button, &QPushButton::clicked, this, &MultiProfileLauncher::run_exes_with_delay);
     layout->addWidget(run_button);
 
@@ -141,13 +141,8 @@ bool MultiProfileLauncher::is_usable() const
 
 void MultiProfileLauncher::closeEvent(QCloseEvent *event)
 {
-    // Closing does not cut a launch sequence short: the remaining programs still start on time,
-    // then run_exes_with_delay closes the window.
-    if (launching) {
-        close_pending = true;
-        event->ignore();
-        return;
-    }
+    // Closing during a launch sequence closes the window all the same: the remaining programs
+    // still start on time, and the application quits after the last (run_exes_with_delay).
     if (usable)
         save_profile();
     event->accept();

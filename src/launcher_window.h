@@ -8,6 +8,7 @@ class QCloseEvent;
 class QComboBox;
 class QListWidget;
 class QMenu;
+class QPushButton;
 class QSpinBox;
 enum class ShortcutPlace;
 
@@ -65,9 +66,10 @@ class MultiProfileLauncher : public QWidget {
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;
     QSpinBox *delay_spin = nullptr;
+    // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
+    QPushButton *run_button = nullptr;
     QPointer<QMenu> profile_menu; // while the selector's menu is open
     bool usable = true;
-    // A launch sequence is running; a close request then waits for its end (close_pending).
+    // A launch sequence is running.
     bool launching = false;
-    bool close_pending = false;
 };

@@ -15,14 +15,17 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -72,6 +75,75 @@ QList<probe::Run> byTime(QList<probe::Run> runs)
     return runs;
 }
 
+QString stopText(int started, int count, const QString &next = QString())
+{
+    return QString("Stop (%1 of %2 started%3)")
+        .arg(started)
+        .arg(count)
+        .arg(next.isEmpty() ? QString() : ", next in " + next);
+}
+
+// What a button showed, as it changed: its text, its accessible name and whether it took input,
+// each state with the moment it was first seen (probe::now()). Read every 5 ms while any event
+// loop runs, modal boxes' included.
+class ButtonRecorder : public QObject {
+  public:
+    struct State {
+        double at = 0;
+        QString text;
+        QString name;
+        bool enabled = false;
+    };
+
+    explicit ButtonRecorder(QAbstractButton *button) : button_(button)
+    {
+        connect(&poller_, &QTimer::timeout, this, &ButtonRecorder::look);
+        poller_.setTimerType(Qt::PreciseTimer);
+        poller_.start(5);
+        look();
+    }
+
+    // The texts in the order shown, and when each came.
+    QStringList texts() const { return texts_; }
+    QList<double> textTimes() const { return times_; }
+    // What is wrong with the states seen: the button always took input, and was named "Stop
+    // starting programs" exactly while it read "Stop (...)".
+    QStringList problems() const
+    {
+        QStringList problems;
+        for (const State &state : states_) {
+            const QString name =
+                state.text.startsWith("Stop (") ? "Stop starting programs" : QString();
+            if (state.name != name)
+                problems.append(
+                    QString("named \"%1\" while reading \"%2\"").arg(state.name, state.text));
+            if (!state.enabled)
+                problems.append("disabled while reading \"" + state.text + "\"");
+        }
+        return problems;
+    }
+
+  private:
+    void look()
+    {
+        const State now = {probe::now(), button_->text(), button_->accessibleName(),
+                           button_->isEnabled()};
+        if (states_.isEmpty() || states_.last().text != now.text ||
+            states_.last().name != now.name || states_.last().enabled != now.enabled)
+            states_.append(now);
+        if (texts_.isEmpty() || texts_.last() != now.text) {
+            texts_.append(now.text);
+            times_.append(now.at);
+        }
+    }
+
+    QAbstractButton *button_;
+    QTimer poller_;
+    QList<State> states_;
+    QStringList texts_;
+    QList<double> times_;
+};
+
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
   public:
@@ -105,8 +177,12 @@ class LaunchTest : public QObject {
     void failedStartIsReportedAndThePauseFollows();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
-    void closeRequestWaitsForTheSequence_data();
-    void closeRequestWaitsForTheSequence();
+    void runButtonTellsTheProgress_data();
+    void runButtonTellsTheProgress();
+    void stopEndsTheSequence_data();
+    void stopEndsTheSequence();
+    void closeDuringTheSequenceLetsTheRestStart_data();
+    void closeDuringTheSequenceLetsTheRestStart();
     void sequenceKeepsTheListAndDelayOfTheClick();
 
   private:
@@ -115,6 +191,12 @@ class LaunchTest : public QObject {
     // Probe scripts at paths (relative to the scratch directory or absolute), all logging to
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
+    // Expects the critical box "Error" for a failed start of path with error, keeps it open for
+    // open_ms, checks it with check (when given) and dismisses it (check returns true: closes it
+    // through the window system, as its title bar does; else clicks OK); sets *dismissed to that
+    // moment.
+    void expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+                          std::function<bool(QMessageBox *, QStringList *)> check = {});
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -173,6 +255,30 @@ QStringList LaunchTest::probes(const QStringList &paths)
             qWarning("cannot write the probe %s", qPrintable(path));
     }
     return paths;
+}
+
+void LaunchTest::expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+                                  std::function<bool(QMessageBox *, QStringList *)> check)
+{
+    const QString text = expectedFailure(path, error);
+    driver_.expect("critical box \"Error\"", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != "Error" || box->text() != text ||
+            box->icon() != QMessageBox::Critical) {
+            failures->append("expected the Error box \"" + text + "\", got " +
+                             ModalDriver::describe(dialog));
+            if (box)
+                box->reject();
+            return;
+        }
+        const bool close = check && check(box, failures);
+        QTest::qWait(open_ms);
+        *dismissed = probe::now();
+        if (close)
+            box->windowHandle()->close();
+        else
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
 }
 
 void LaunchTest::emptyListWarnsNoFiles_data()
@@ -443,10 +549,13 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     // Half-way through the first pause: every control greyed, a wait cursor, and whatever the
     // user does goes nowhere.
     QTimer::singleShot(400, this, [&]() {
+        // All but the Run button, which is the Stop button now.
         for (QWidget *control : controls(window.get())) {
-            if (control->isEnabled())
+            if (control != run && control->isEnabled())
                 problems.append(QString("%1 is enabled").arg(control->metaObject()->className()));
         }
+        if (!run->isEnabled())
+            problems.append("the Stop button is disabled");
         if (window->cursor().shape() != Qt::WaitCursor)
             problems.append("no wait cursor");
         if (!window->isEnabled())
@@ -456,7 +565,6 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
 
         QTest::mouseClick(button(window.get(), "Add EXE(s)"), Qt::LeftButton);
         QTest::mouseClick(button(window.get(), "Remove Selected EXE"), Qt::LeftButton);
-        QTest::mouseClick(run, Qt::LeftButton);
         // Through the window system too, as a real click arrives.
         QWidget *moveDown = button(window.get(), "Move Down");
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
@@ -464,7 +572,6 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         QTest::keyClick(combo, otherProfileKey);
         QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
         QTest::keyClick(launchList(window.get()), Qt::Key_Down);
-        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
     });
     QTimer::singleShot(900, this, [&]() {
         if (paints.count <= paintsBefore)
@@ -493,52 +600,284 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
 }
 
-void LaunchTest::closeRequestWaitsForTheSequence_data()
+void LaunchTest::runButtonTellsTheProgress_data()
 {
-    QTest::addColumn<bool>("fromWindowSystem");
-    QTest::newRow("QWidget::close") << false;
-    QTest::newRow("from the window system") << true;
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("failing");
+    // What the button reads, from before the click to after the end.
+    QTest::addColumn<QStringList>("texts");
+    // When each text after the first comes, in seconds after the click; empty: not timed.
+    QTest::addColumn<QList<double>>("at");
+
+    QTest::newRow("pauses of 2 s, counted down on each second")
+        << 2 << -1
+        << QStringList{kRun,
+                       stopText(1, 3, "0:02"),
+                       stopText(1, 3, "0:01"),
+                       stopText(2, 3, "0:02"),
+                       stopText(2, 3, "0:01"),
+                       kRun}
+        << QList<double>{0, 1, 2, 3, 4};
+    QTest::newRow("an error box, then the pause")
+        << 1 << 1
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(2, 3), stopText(2, 3, "0:01"), kRun}
+        << QList<double>{};
+    QTest::newRow("an error box with no delay")
+        << 0 << 1 << QStringList{kRun, stopText(2, 3), kRun} << QList<double>{};
 }
 
-void LaunchTest::closeRequestWaitsForTheSequence()
+void LaunchTest::runButtonTellsTheProgress()
 {
-    QFETCH(bool, fromWindowSystem);
+    QFETCH(int, delay);
+    QFETCH(int, failing);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, at);
+    QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    if (failing >= 0) {
+        entries[failing] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[failing], "not a program\n"));
+    }
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    QAbstractButton *run = button(window.get(), kRun);
+    double dismissed = 0;
+    if (failing >= 0)
+        expectFailureBox(
+            entries[failing], EACCES, 500, &dismissed, [&](QMessageBox *, QStringList *failures) {
+                if (run->text() != stopText(failing + 1, 3))
+                    failures->append("with the box open the button read " + run->text());
+                return false;
+            });
+
+    ButtonRecorder recorder(run);
+    const double clicked = probe::now();
+    DRIVE(driver_, QTest::mouseClick(run, Qt::LeftButton));
+    QTest::qWait(50);
+
+    QCOMPARE(recorder.texts(), texts);
+    QVERIFY2(recorder.problems().isEmpty(), qPrintable(recorder.problems().join("; ")));
+    const QList<double> times = recorder.textTimes();
+    for (int i = 0; i < at.size(); ++i) {
+        const double shown = times[i + 1] - clicked;
+        QVERIFY2(shown >= at[i] - kEarly && shown <= at[i] + kLate,
+                 qPrintable(QString("\"%1\" came at %2 s, due at %3 s")
+                                .arg(texts[i + 1])
+                                .arg(shown)
+                                .arg(at[i])));
+    }
+    // The countdown after the box starts from its dismissal, as the pause does.
+    if (failing >= 0 && delay > 0)
+        QVERIFY2(
+            times[3] >= dismissed,
+            qPrintable(QString("%1 s before the box was dismissed").arg(dismissed - times[3])));
+    QCOMPARE(probe::waitForRuns(log_, failing >= 0 ? 2 : 3).size(), failing >= 0 ? 2 : 3);
+}
+
+void LaunchTest::stopEndsTheSequence_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("delay");
+    // The stop comes as soon as the button reads the last of texts but one.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("started");
+
+    const QStringList betweenStarts = {kRun, stopText(1, 3, "0:01"), stopText(2, 3, "0:01"), kRun};
+    QTest::newRow("click, between the second and third start")
+        << "click" << 1 << betweenStarts << 2;
+    QTest::newRow("Space, between the second and third start")
+        << "Space" << 1 << betweenStarts << 2;
+    QTest::newRow("Escape, during a pause of over a minute")
+        << "Escape" << 75 << QStringList{kRun, stopText(1, 3, "1:15"), stopText(1, 3, "1:14"), kRun}
+        << 1;
+}
+
+void LaunchTest::stopEndsTheSequence()
+{
+    QFETCH(QString, how);
+    QFETCH(int, delay);
+    QFETCH(QStringList, texts);
+    QFETCH(int, started);
     const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
-    auto window = makeWindow(entries, 1);
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QListWidget *list = launchList(window.get());
+    list->setFocus();
+    list->setCurrentRow(1);
+    QAbstractButton *run = button(window.get(), kRun);
+
+    ButtonRecorder recorder(run);
+    QStringList problems;
+    double stopped = 0;
+    QTimer stopper;
+    connect(&stopper, &QTimer::timeout, this, [&]() {
+        if (recorder.texts().last() != texts[texts.size() - 2])
+            return;
+        stopper.stop();
+        if (QApplication::focusWidget() != run)
+            problems.append("the focus is not on the Stop button");
+        stopped = probe::now();
+        if (how == "click")
+            QTest::mouseClick(run, Qt::LeftButton);
+        else if (how == "Space")
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        else
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    });
+    stopper.start(5);
+    const double clicked = probe::now();
+    // A click that a person could not make: the focus stays where it was.
+    DRIVE(driver_, run->click());
+    const double returned = probe::now();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    QVERIFY2(stopped > 0 && returned - stopped <= kLate,
+             qPrintable(QString("returned %1 s after the stop").arg(returned - stopped)));
+
+    // Those started before the stop, and no other, even once the next would have been due.
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started));
+    QCOMPARE(arg0s(runs), entries.mid(0, started));
+    const double nextDue = clicked + started * delay;
+    QTest::qWait(int(std::min(nextDue + kLate - probe::now(), 1.0) * 1000));
+    QCOMPARE(probe::runs(log_).size(), started);
+
+    QCOMPARE(recorder.texts(), texts);
+    QVERIFY2(recorder.problems().isEmpty(), qPrintable(recorder.problems().join("; ")));
+    for (QWidget *control : controls(window.get()))
+        QVERIFY2(control->isEnabled(), control->metaObject()->className());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!run->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(listEntries(window.get()), entries);
+}
+
+void LaunchTest::closeDuringTheSequenceLetsTheRestStart_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("fromWindowSystem");
+    QTest::addColumn<bool>("failure");
+    QTest::newRow("QWidget::close") << true << false << false;
+    QTest::newRow("from the window system") << true << true << false;
+    QTest::newRow("from the window system, a failure after it") << true << true << true;
+    QTest::newRow("no sequence running") << false << true << false;
+}
+
+void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, fromWindowSystem);
+    QFETCH(bool, failure);
+    const int delay = 1;
+    QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    if (failure) {
+        entries[1] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[1], "not a program\n"));
+    }
+    auto window = makeWindow(entries, delay);
     QVERIFY(window);
     // A line that load skipped: the save on closing drops it.
-    QVERIFY(writeFile("profiles/P.txt", "apps/a\nmissing.exe\napps/b\napps/c\n"));
+    QByteArray onDisk = entries[0].toUtf8() + "\nmissing.exe\n";
+    for (int i = 1; i < entries.size(); ++i)
+        onDisk += entries[i].toUtf8() + "\n";
+    QVERIFY(writeFile("profiles/P.txt", onDisk));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QByteArray saved = (entries.join('\n') + '\n').toUtf8();
+
+    double dismissed = 0;
+    if (failure)
+        expectFailureBox(
+            entries[1], EACCES, 500, &dismissed, [&](QMessageBox *box, QStringList *failures) {
+                const QPoint centre = box->frameGeometry().center();
+                const QPoint middle = box->screen()->availableGeometry().center();
+                if ((centre - middle).manhattanLength() > 4)
+                    failures->append(QString("the box stands at %1,%2, not in the middle %3,%4")
+                                         .arg(centre.x())
+                                         .arg(centre.y())
+                                         .arg(middle.x())
+                                         .arg(middle.y()));
+                if (box->parentWidget())
+                    failures->append("the box belongs to the closed window");
+                // With no window left on screen, closing the box must not end the application.
+                return true;
+            });
 
     QStringList problems;
+    double closed = 0;
     auto requestClose = [&]() {
+        closed = probe::now();
         if (fromWindowSystem)
             window->windowHandle()->close();
         else
             window->close();
+        // At once, not after the sequence: hidden, and the profile saved.
+        if (window->isVisible() || window->windowHandle()->isVisible())
+            problems.append("the window is still shown");
+        if (readFile("profiles/P.txt") != saved)
+            problems.append("not saved on closing: " + readFile("profiles/P.txt"));
+        if (probe::runs(log_).size() != (running ? 1 : 0))
+            problems.append(QString("%1 started at the close").arg(probe::runs(log_).size()));
     };
-    QTimer::singleShot(300, this, requestClose);
-    QTimer::singleShot(1500, this, [&]() {
-        requestClose();
-        if (!window->isVisible())
-            problems.append("closed during the sequence");
-        if (readFile("profiles/P.txt") != "apps/a\nmissing.exe\napps/b\napps/c\n")
-            problems.append("saved during the sequence");
+    QAbstractButton *run = button(window.get(), kRun);
+    double clicked = 0;
+    bool quitByItself = true;
+    // The application's own event loop, which the window's close is to end.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&]() {
+        quitByItself = false;
+        QCoreApplication::quit();
     });
-    const double clicked = probe::now();
-    DRIVE(driver_, QTest::mouseClick(button(window.get(), kRun), Qt::LeftButton));
+    watchdog.start(20000);
+    // Closed once the first program has started, during the first pause.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&]() {
+        if (probe::runs(log_).size() == 1) {
+            closer.stop();
+            requestClose();
+        }
+    });
+    QTimer::singleShot(0, this, [&]() {
+        clicked = probe::now();
+        if (running) {
+            closer.start(10);
+            QTest::mouseClick(run, Qt::LeftButton);
+        } else {
+            requestClose();
+        }
+    });
+    DRIVE(driver_, QApplication::exec());
+    const double quit = probe::now();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    QVERIFY2(quitByItself, "the application did not quit");
 
-    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
-    QCOMPARE(arg0s(runs), entries);
+    if (!running) {
+        QVERIFY(quit - closed <= kLate);
+        QCOMPARE(probe::runs(log_).size(), 0);
+        return;
+    }
+    QStringList started = entries;
+    if (failure)
+        started.removeAt(1);
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started.size()));
+    QCOMPARE(arg0s(runs), started);
+    // On time, the last after the pause that follows the box's dismissal.
+    const QList<double> due = failure ? QList<double>{0, dismissed - clicked + delay}
+                                      : QList<double>{0, 1.0 * delay, 2.0 * delay};
     for (int i = 0; i < runs.size(); ++i) {
         const double at = runs[i].time - clicked;
-        QVERIFY2(at >= i - kEarly && at <= i + kLate,
-                 qPrintable(QString("start %1 came at %2 s").arg(i).arg(at)));
+        QVERIFY2(
+            at >= due[i] - kEarly && at <= due[i] + kLate,
+            qPrintable(QString("start %1 came at %2 s, due at %3 s").arg(i).arg(at).arg(due[i])));
     }
+    // The application quit once the last was due, and soon after it.
+    QVERIFY2(quit - clicked >= due.last() - kEarly,
+             qPrintable(QString("quit %1 s after the click").arg(quit - clicked)));
+    QVERIFY2(quit - runs.last().time <= kLate,
+             qPrintable(QString("quit %1 s after the last start").arg(quit - runs.last().time)));
     QVERIFY(!window->isVisible());
-    QCOMPARE(readFile("profiles/P.txt"), QByteArray("apps/a\napps/b\napps/c\n"));
+    QCOMPARE(readFile("profiles/P.txt"), saved);
 }
 
 void LaunchTest::sequenceKeepsTheListAndDelayOfTheClick()

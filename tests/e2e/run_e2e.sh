@@ -4,7 +4,8 @@
 # drives it with the keyboard through xdotool as a person would: choose a profile, set the
 # delay, run the profile (answering the error box of a program that cannot start), create a
 # profile through "New Profile", try a name that is taken, choose a profile again and close the
-# window with Alt+F4. Then checks the helpers' records and the profile files. A second, short
+# window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
+# window during a sequence: it goes at once, and the rest still start on time. A second, short
 # session at 192 dpi checks that the window is scaled for a high-density screen.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
@@ -177,6 +178,47 @@ step "check the profile files"
 profiles=$(cd "$work/profiles" && LC_ALL=C ls -A | tr '\n' ' ')
 [ "$profiles" = "Alpha.txt Bravo.txt Charlie.txt " ] || fail "the profiles directory holds: $profiles"
 line_count_is 2 "$record" || fail "a helper was started after the run"
+
+step "close the window during a sequence of three programs 1 s apart"
+# The window goes at once and the profile is saved; the programs still start on time, and the
+# program exits after the third.
+work=$X_SESSION_DIR/closing
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+make_helper first.exe
+make_helper second.exe
+make_helper third.exe
+printf 'apps/first.exe\napps/gone.exe\napps/second.exe\napps/third.exe\n' >"$work/profiles/Run.txt"
+start_program "$work"
+press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
+wait_until 10 "the first helper to record its start" line_count_is 1 "$record"
+press alt+F4
+closed=$(date +%s.%N)
+is_unmapped() { ! xdotool search --onlyvisible --name "^Simple Dovrant\$" >/dev/null 2>&1; }
+wait_until 5 "the window to go after Alt+F4" is_unmapped
+unmapped=$(date +%s.%N)
+awk -v a="$closed" -v b="$unmapped" 'BEGIN { exit !(b - a <= 0.5) }' ||
+    fail "the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
+line_count_is 1 "$record" || fail "the window stayed until a later start"
+[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/second.exe\napps/third.exe' ] ||
+    fail "closing did not save the profile at once: $(cat "$work/profiles/Run.txt")"
+wait_until 10 "the second helper to record its start" line_count_is 2 "$record"
+kill -0 "$app_pid" 2>/dev/null || fail "the program exited before the third start"
+wait_until 10 "the program to exit after the third start" is_gone "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$work/app.log")"
+wait_until 10 "the third helper to record its start" line_count_is 3 "$record"
+names=$(cut -d'|' -f1 "$record" | tr '\n' ' ')
+[ "$names" = "first.exe second.exe third.exe " ] || fail "started in this order: $names"
+times=($(cut -d'|' -f2 "$record"))
+for i in 1 2; do
+    gap=$(awk -v a="${times[0]}" -v b="${times[$i]}" 'BEGIN { printf "%.3f", b - a }')
+    # Measured from the first helper's own record, which may come a little after its start.
+    awk -v g="$gap" -v i="$i" 'BEGIN { exit !(g >= i - 0.1 && g <= i + 0.75) }' ||
+        fail "start $i came ${gap}s after the first, expected ${i}s"
+    echo "   start $i came ${gap}s after the first"
+done
 x_session_stop
 
 step "a screen of 192 dpi shows the window at twice the size"
@@ -189,4 +231,4 @@ close_window "$work"
 [ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
 x_session_stop
 
-echo "PASS: the window started the programs, created a profile and saved on close"
+echo "PASS: the window started the programs, created a profile, saved on close and let a sequence finish after it closed"
