@@ -31,7 +31,8 @@ struct ShortcutResult {
 // the folder of place cannot be found (no home folder).
 std::string shortcut_path(ShortcutPlace place, const std::string &profile_name);
 
-// Whether the entry file of profile_name exists at place.
+// Whether the entry file of profile_name exists at place (on Windows: and is a profile's, not
+// another program's shortcut of the same name, which add_shortcut and remove_shortcut leave).
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name);
 
 // Writes the entry of shortcut.profile_name at place, replacing the one there, as a whole or

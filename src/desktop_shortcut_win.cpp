@@ -88,6 +88,27 @@ template <typename T> class ComPointer {
     T *pointer_ = nullptr;
 };
 
+// Whether the file at path is a shortcut of a profile (its arguments begin with --run), not
+// one of another program that happens to have the profile's name.
+bool is_profile_shortcut(const std::wstring &path)
+{
+    const ComScope com;
+    ComPointer<IShellLinkW> link;
+    ComPointer<IPersistFile> file;
+    wchar_t arguments[16] = {};
+    return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IShellLinkW, link.out())) &&
+           SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.out())) &&
+           SUCCEEDED(file->Load(path.c_str(), STGM_READ)) &&
+           SUCCEEDED(link->GetArguments(arguments, 16)) &&
+           std::wstring(arguments).rfind(L"--run ", 0) == 0;
+}
+
+bool is_there(const std::wstring &path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace
 
 std::wstring windows_argument(const std::wstring &argument)
@@ -121,8 +142,8 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name)
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)
 {
     std::wstring path;
-    return wide_shortcut_path(place, profile_name, &path) &&
-           GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return wide_shortcut_path(place, profile_name, &path) && is_there(path) &&
+           is_profile_shortcut(path);
 }
 
 ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut)
@@ -136,6 +157,12 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
         return failure(GetLastError());
     if (!wide_shortcut_path(place, shortcut.profile_name, &path))
         return failure(static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    // The Start Menu holds other programs' shortcuts too: one of them is never replaced.
+    if (is_there(path) && !is_profile_shortcut(path)) {
+        ShortcutResult taken;
+        taken.message = "a shortcut of another program has that name";
+        return taken;
+    }
     const std::wstring arguments =
         L"--run " + windows_argument(name) + L" --delay " + std::to_wstring(shortcut.delay_seconds);
     const std::wstring description = L"Start the programs of profile '" + name + L"'";
@@ -180,7 +207,9 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
 ShortcutResult remove_shortcut(ShortcutPlace place, const std::string &profile_name)
 {
     std::wstring path;
-    if (!wide_shortcut_path(place, profile_name, &path))
+    // Another program's shortcut of that name is no entry of the profile: it stays.
+    if (!wide_shortcut_path(place, profile_name, &path) || !is_there(path) ||
+        !is_profile_shortcut(path))
         return success();
     if (!DeleteFileW(path.c_str())) {
         const DWORD code = GetLastError();

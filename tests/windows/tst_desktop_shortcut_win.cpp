@@ -265,6 +265,36 @@ int main()
     check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "a\"b"), "it is there");
     end_case();
 
+    begin_case("another program's shortcut of the profile's name is left as it is");
+    const std::wstring other = known_folder(FOLDERID_Programs) + L"\\Other Program.lnk";
+    {
+        IShellLinkW *link = nullptr;
+        IPersistFile *file = nullptr;
+        check(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IShellLinkW, reinterpret_cast<void **>(&link))) &&
+                  SUCCEEDED(link->SetPath(self.c_str())) &&
+                  SUCCEEDED(link->SetArguments(L"--other")) &&
+                  SUCCEEDED(
+                      link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))) &&
+                  SUCCEEDED(file->Save(other.c_str(), TRUE)),
+              "cannot make the other program's shortcut");
+        if (file != nullptr)
+            file->Release();
+        if (link != nullptr)
+            link->Release();
+    }
+    check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "Other Program"),
+          "taken for the profile's");
+    const ProfileShortcut clash = {"Other Program", utf8(self), 5, utf8(work.wstring())};
+    const ShortcutResult replaced = add_shortcut(ShortcutPlace::ApplicationsMenu, clash);
+    check(!replaced.ok, "replaced by the profile's");
+    check_equal(replaced.message, "a shortcut of another program has that name", "the reason");
+    check(remove_shortcut(ShortcutPlace::ApplicationsMenu, "Other Program").ok,
+          "removing the profile's, which is not there, failed");
+    check_equal(utf8(read_shortcut(other).arguments), "--other", "its arguments");
+    DeleteFileW(other.c_str());
+    end_case();
+
     check_rename(work);
 
     fs::remove_all(work, ec);
