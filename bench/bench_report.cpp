@@ -271,6 +271,23 @@ class Report {
             misses_.append(QString("%1: median %2 (target < %3)")
                                .arg(figure, format(value->median), format(limit)));
     }
+    // A figure whose every value must be at least lowest: its smallest value is the one that
+    // counts.
+    void lowest_row(const QString &figure, const std::optional<Stats> &value, double lowest,
+                    const Format &format)
+    {
+        if (!value) {
+            rows_ += QString("| %1 | not measured | | ≥ %2 | |\n").arg(figure, format(lowest));
+            return;
+        }
+        const bool met = value->min >= lowest;
+        rows_ += QString("| %1 | %2 | %3 | ≥ %4 | %5 |\n")
+                     .arg(figure, format(value->median), range(*value, format), format(lowest),
+                          met ? "yes" : "**no**");
+        if (!met)
+            misses_.append(QString("%1: smallest %2 (target ≥ %3)")
+                               .arg(figure, format(value->min), format(lowest)));
+    }
     void text(const QString &text) { rows_ += text; }
     void ratio_header()
     {
@@ -457,6 +474,46 @@ void launch_sections(Report &report)
     report.text("\n");
 }
 
+void command_line_section(Report &report)
+{
+    report.text(
+        "## Starting a profile from the command line\n\n"
+        "`simple-dovrant --run P --delay 0` on a profile of ten programs that exit at once, the "
+        "whole process from `posix_spawn` until it has exited; memory is its peak resident set, "
+        "CPU time its own and that of the programs it collected (the bash loop and the floor "
+        "leave theirs to init). Against what a user writes instead, a bash loop "
+        "`for p in …; do setsid -f \"$p\"; done` over the same ten, and against the floor "
+        "`bench/spawn_floor.cpp`: a Qt Core program that makes a `QCoreApplication`, reads the "
+        "profile and `posix_spawn`s each program with `POSIX_SPAWN_SETSID`.\n\n");
+    report.ratio_header();
+    const QString run = "cli/run";
+    report.ratio_row("time, against the bash loop", report.time(run), report.time("cli/bash_loop"),
+                     1.0, format_ms, report.counter(run, "cpu_ms"),
+                     report.counter("cli/bash_loop", "cpu_ms"));
+    report.ratio_row("time, against the floor", report.time(run), report.time("cli/floor"), 1.3,
+                     format_ms, report.counter(run, "cpu_ms"),
+                     report.counter("cli/floor", "cpu_ms"));
+    report.ratio_row("peak memory, against the floor", report.counter(run, "peak_rss_MB"),
+                     report.counter("cli/floor", "peak_rss_MB"), 1.2, format_mb);
+
+    report.text("\nThe pause of `--run`: three starts, each a program that notes the moment it "
+                "began; the error of start i is how far it falls from i·d after the first "
+                "start, over every run. Never early: start i, less i·d, against the moment the "
+                "launcher was spawned, which is before its sequence began; it may not be "
+                "negative (its median holds the launcher's own start-up).\n\n");
+    report.limit_header();
+    for (const QString &name : report.names_matching("^cli/pause/\\d+s$")) {
+        const QString d = name.mid(10);
+        report.limit_row(QString("pause error, `--run`, d = %1, starts 1 and 2").arg(d),
+                         report.pooled(name, {"error_1_ms", "error_2_ms"}), 5, format_ms);
+        report.lowest_row(
+            QString("never early, `--run`, d = %1, every start").arg(d),
+            report.pooled(name, {"after_spawn_0_ms", "after_spawn_1_ms", "after_spawn_2_ms"}), 0,
+            format_ms);
+    }
+    report.text("\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -489,6 +546,7 @@ int main(int argc, char *argv[])
     startup_section(report);
     profile_sections(report);
     launch_sections(report);
+    command_line_section(report);
 
     const QJsonObject context = results.context;
     QString load;
@@ -539,8 +597,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "failed: %s\n", qPrintable(error));
 
     if (check) {
-        const QStringList groups = {"^startup/offscreen/", "^load/",  "^save/", "^edit/add_",
-                                    "^edit/move_",         "^start/", "^pause/"};
+        const QStringList groups = {
+            "^startup/offscreen/", "^load/",      "^save/",     "^edit/add_",
+            "^edit/move_",         "^start/",     "^pause/",    "^cli/run$",
+            "^cli/bash_loop$",     "^cli/floor$", "^cli/pause/"};
         bool complete = results.errors.isEmpty();
         for (const QString &group : groups) {
             if (report.names_matching(group).isEmpty()) {

@@ -9,29 +9,19 @@
 //
 // --launcher measures another build of the launcher, to compare a change against this one.
 
+#include "child_process.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -47,21 +37,12 @@ struct Variant {
     std::string gl_integration;
 };
 
-struct Outcome {
-    bool ok = false;
-    double seconds = 0;
-    double peak_rss_mb = 0;
-    double cpu_ms = 0;
-    std::string failure;
-};
-
 // The caller's environment with the variant's platform and the quit hook, and
 // QT_XCB_GL_INTEGRATION exactly as the variant asks.
 std::vector<std::string> child_environment(const Variant &variant)
 {
     std::map<std::string, std::string> values;
-    for (char **entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
+    for (const std::string &text : bench::current_environment()) {
         const auto equals = text.find('=');
         if (equals != std::string::npos)
             values[text.substr(0, equals)] = text.substr(equals + 1);
@@ -79,71 +60,20 @@ std::vector<std::string> child_environment(const Variant &variant)
 
 // Runs the variant's program once in the working directory, its output to log, and waits for
 // it; kills it after kTimeout.
-Outcome run_once(const Variant &variant, const std::string &log)
+bench::ProcessOutcome run_once(const Variant &variant, const std::string &log)
 {
-    Outcome outcome;
-    std::vector<std::string> environment = child_environment(variant);
-    std::vector<char *> envp;
-    for (std::string &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = variant.program;
-    char *const argv[] = {program.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-
-    const auto begun = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        outcome.failure = "cannot start " + program + ": " + std::strerror(error);
-        return outcome;
-    }
-
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    bool killed = false;
-    std::thread watchdog([&]() {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!ended.wait_for(lock, kTimeout, [&]() { return done; })) {
-            killed = true;
-            kill(pid, SIGKILL);
-        }
-    });
-    int status = 0;
-    rusage usage{};
-    const pid_t waited = wait4(pid, &status, 0, &usage);
-    const auto finished = std::chrono::steady_clock::now();
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    ended.notify_one();
-    watchdog.join();
-
-    if (waited != pid || killed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        outcome.failure =
-            variant.name + (killed ? " did not quit after its first paint" : " failed; see " + log);
-        return outcome;
-    }
-    outcome.ok = true;
-    outcome.seconds = std::chrono::duration<double>(finished - begun).count();
-    outcome.peak_rss_mb = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
-    outcome.cpu_ms = (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3);
+    bench::ProcessOutcome outcome =
+        bench::run_process({variant.program}, child_environment(variant), log, kTimeout);
+    if (!outcome.ok)
+        outcome.failure = variant.name + (outcome.killed ? " did not quit after its first paint"
+                                                         : " failed; see " + log);
     return outcome;
 }
 
 void start_up(benchmark::State &state, const Variant &variant, const std::string &log)
 {
     for (auto _ : state) {
-        const Outcome outcome = run_once(variant, log);
+        const bench::ProcessOutcome outcome = run_once(variant, log);
         if (!outcome.ok) {
             state.SkipWithError(outcome.failure.c_str());
             break;
@@ -219,7 +149,7 @@ int main(int argc, char *argv[])
         for (char &c : log)
             c = c == '/' ? '-' : c;
         // Once untimed, so that the first measured run does not also pay for a cold cache.
-        const Outcome warm = run_once(variant, log);
+        const bench::ProcessOutcome warm = run_once(variant, log);
         if (!warm.ok)
             std::fprintf(stderr, "warning: %s\n", warm.failure.c_str());
         benchmark::RegisterBenchmark(variant.name.c_str(), start_up, variant, log)

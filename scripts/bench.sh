@@ -32,6 +32,11 @@ echo "== Starting programs"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_launch" --workdir="$work/launch" --delay=1 \
     "${common[@]}" --benchmark_min_time=0.2 --benchmark_out="$work/results/launch.json"
 
+echo "== The command line, against a bash loop and a Qt Core floor"
+"$build/bench/bench_command_line" --workdir="$work/command_line" --delay=1 "${common[@]}" \
+    --benchmark_out="$work/results/command_line.json"
+
 "$build/bench/bench_report" --build=RelWithDebInfo --out="$root/docs/benchmarks.md" \
-    "$work/results/startup.json" "$work/results/profiles.json" "$work/results/launch.json"
+    "$work/results/startup.json" "$work/results/profiles.json" "$work/results/launch.json" \
+    "$work/results/command_line.json"
 echo "Wrote $root/docs/benchmarks.md"

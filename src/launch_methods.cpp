@@ -195,13 +195,25 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 namespace {
 
-// Programs on Windows end in .exe; elsewhere they mostly carry no extension at all, so every
-// file is offered as well.
+bool on_windows()
+{
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
+// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
+// carry no extension at all, so every file is offered as well (desktop entries among them).
 QString program_file_filter()
 {
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
-        return "Executable Files (*.exe)";
+    if (on_windows())
+        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
     return "Executable Files (*.exe);;All Files (*)";
+}
+
+// The filter the file dialog opens with: elsewhere than on Windows, every file, or a folder of
+// programs would look empty.
+QString preselected_program_filter()
+{
+    return on_windows() ? "Executable Files (*.exe)" : "All Files (*)";
 }
 
 // Whether path comes back whole from a profile file: a line break would split it and white
@@ -215,8 +227,12 @@ bool can_keep_in_profile(const QString &path)
 
 void MultiProfileLauncher::add_exes()
 {
+    // A shortcut is kept as the shortcut, not as its target: its arguments and working
+    // directory are what it is chosen for (only Windows would resolve it).
+    QString filter = preselected_program_filter();
     const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter());
+        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
+                                      &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))

@@ -1,5 +1,9 @@
 #include "launcher_window.h"
+#include "enter_presses_button.h"
 #include "message_box.h"
+#include "path_item_delegate.h"
+#include "window_placement.h"
+#include "profile_files.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -16,6 +21,9 @@
 #include <system_error>
 
 namespace {
+
+// The profile selector's width, in characters of an average name.
+constexpr int kProfileNameChars = 8;
 
 // Creates dir with its missing parents; an existing directory is fine. On failure returns
 // false and sets reason to the system's description.
@@ -58,7 +66,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     setWindowTitle("Simple Dovrant");
     setGeometry(200, 200, 450, 400);
 
-    profiles_dir = "profiles";
+    profiles_dir = kProfilesFolder;
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
@@ -75,6 +83,10 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     profile_row->addWidget(profile_label);
     profile_combo = new QComboBox;
     profile_combo->setEditable(false);
+    // As wide as a usual name, whatever the longest one: a long name would otherwise widen the
+    // window beyond the screen for good. Its list opens as wide as the names need.
+    profile_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    profile_combo->setMinimumContentsLength(kProfileNameChars);
     profile_label->setBuddy(profile_combo);
     // Right-click, the Menu key or Shift+F10 opens the menu of the current profile.
     profile_combo->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -97,6 +109,13 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     // Every row has the same height; this spares the view measuring each of a large profile's
     // items on its first layout.
     listWidget->setUniformItemSizes(true);
+    // The end of a path names the program: a path too long to show loses its middle.
+    listWidget->setTextElideMode(Qt::ElideMiddle);
+    listWidget->setItemDelegate(new PathItemDelegate(listWidget));
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        auto *shortcut = new QShortcut(key, listWidget, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MultiProfileLauncher::remove_selected_exe);
+    }
     layout->addWidget(listWidget);
 
     const struct {
@@ -130,6 +149,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     setLayout(layout);
     QWidget *previous = nullptr;
     set_tab_order_from_layout(layout, &previous);
+    press_focused_button_on_enter(this);
+    keep_inside_screen_when_shown(this);
 
     load_profiles();
 }

@@ -1,25 +1,19 @@
+#include "command_line.h"
+#include "gui_application.h"
 #include "launcher_window.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (wants_command_line(argc, argv))
+        return run_command_line(argc, argv);
+
     const bool gl_skipped = skip_unused_gl_integration();
-    // Qt reads these when the application object is created.
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    set_gui_attributes();
     QApplication app(argc, argv);
-    // How the desktop knows the program. Profiles do not depend on these names: they stay in
-    // "profiles" under the working directory.
-    QApplication::setApplicationName("simple-dovrant");
-    QApplication::setApplicationVersion(DOVRANT_VERSION);
-    QApplication::setOrganizationName("Dovrant");
-    QApplication::setOrganizationDomain("dovrant.org");
-    QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
-    Q_INIT_RESOURCE(resources);
-    QApplication::setWindowIcon(png_icon(":/icons/simple-dovrant.png"));
+    identify_application();
     MultiProfileLauncher window;
     if (!window.is_usable())
         return 1;

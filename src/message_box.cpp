@@ -5,10 +5,13 @@ namespace message_box {
 namespace {
 
 QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const QString &title,
-                                 const QString &text, QMessageBox::StandardButtons buttons)
+                                 const QString &text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton default_button = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (default_button != QMessageBox::NoButton)
+        box.setDefaultButton(default_button);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -27,7 +30,8 @@ void critical(QWidget *parent, const QString &title, const QString &text)
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text)
 {
-    return show(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No);
+    return show(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No);
 }
 
 } // namespace message_box

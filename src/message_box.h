@@ -11,8 +11,8 @@ namespace message_box {
 // A warning or critical box with the single OK button.
 void warning(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
-// A question with Yes and No and no default button set; the button clicked (No when the box
-// was closed without one).
+// A question with Yes and No, No the default button: Enter, like Escape, answers No, so that a
+// stray key press never confirms. The button clicked (No when the box was closed without one).
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text);
 
 } // namespace message_box

@@ -10,10 +10,16 @@ struct StartResult {
     bool ok = false;
     int error_code = 0;  // errno on POSIX, GetLastError() on Windows; 0 on success
     std::string message; // the system's description of error_code, UTF-8, no trailing line end
+                         // (for an entry that is not launchable, the reason in words)
 };
 
 // Starts the program file at utf8_path (UTF-8) as a new, independent process with no
 // arguments, the caller's environment and working directory, and only the standard streams
 // inherited. The path is used exactly as it stands: never split, never looked up on a search
 // path; a relative path is taken against the working directory. Does not wait for the program.
+//
+// Two kinds of entry are started the way the desktop starts them instead, which gives them
+// arguments and a working directory of their own: a desktop entry (a path ending in ".desktop",
+// except on Windows; see desktop_entry_start.h), and on Windows a shortcut (a path ending in
+// ".lnk", in any case), whose target is started through the shell.
 StartResult start_detached(const std::string &utf8_path);

@@ -11,7 +11,12 @@
 // possible (an older C library or kernel, or a thread without an event loop) the program is
 // started through a double fork instead: it becomes a child of init, which reaps it, and a
 // close-on-exec pipe carries back the exec's errno.
+//
+// A desktop entry (a path ending in ".desktop") is started through GIO instead
+// (desktop_entry_start_gio.cpp), with the child set-up and the reaping of this file.
 
+#include "process_start_posix.h"
+#include "desktop_entry_start.h"
 #include "process_start.h"
 
 #include <QAbstractEventDispatcher>
@@ -56,12 +61,7 @@ namespace {
 
 StartResult failure(int code)
 {
-    char buffer[256] = {};
-    const char *text = error_text(strerror_r(code, buffer, sizeof buffer), buffer);
-    StartResult result;
-    result.error_code = code;
-    result.message = QString::fromLocal8Bit(text).toStdString();
-    return result;
+    return start_failure(code);
 }
 
 StartResult success()
@@ -103,11 +103,6 @@ StartResult start_by_double_fork(const char *path, char *const argv[])
     int max_fd = 1024;
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         max_fd = limit.rlim_cur > 1 << 20 ? 1 << 20 : int(limit.rlim_cur);
-    struct sigaction default_action = {};
-    default_action.sa_handler = SIG_DFL;
-    sigemptyset(&default_action.sa_mask);
-    sigset_t no_signals;
-    sigemptyset(&no_signals);
     sigset_t all_signals;
     sigfillset(&all_signals);
 
@@ -122,10 +117,7 @@ StartResult start_by_double_fork(const char *path, char *const argv[])
     if (child == 0) {
         const pid_t program = fork();
         if (program == 0) {
-            setsid();
-            for (int sig = 1; sig < NSIG; ++sig)
-                sigaction(sig, &default_action, nullptr);
-            sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+            reset_child_before_exec();
             close_inherited_fds(status_pipe[1], max_fd);
             execve(path, argv, environ);
             report_and_exit(status_pipe[1], errno);
@@ -265,12 +257,7 @@ StartResult start_by_spawn(const char *path, char *const argv[])
     if (error != 0)
         return failure(error);
 
-    // The program cannot be reaped before this, so its pid still names it.
-    const int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
-    QObject *owner = QCoreApplication::instance();
-    if (owner && owner->thread() != QThread::currentThread())
-        owner = nullptr;
-    new ChildReaper(pid, pidfd, owner);
+    reap_child_when_it_exits(pid);
     return success();
 }
 
@@ -278,15 +265,66 @@ StartResult start_by_spawn(const char *path, char *const argv[])
 
 } // namespace
 
+StartResult start_failure(int code, const std::string &detail)
+{
+    char buffer[256] = {};
+    const char *text = error_text(strerror_r(code, buffer, sizeof buffer), buffer);
+    StartResult result;
+    result.error_code = code;
+    result.message = QString::fromLocal8Bit(text).toStdString();
+    if (!detail.empty())
+        result.message += ": " + detail;
+    return result;
+}
+
+void reset_child_before_exec()
+{
+    setsid();
+    struct sigaction default_action;
+    std::memset(&default_action, 0, sizeof default_action);
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig)
+        sigaction(sig, &default_action, nullptr);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+}
+
+bool can_reap_children()
+{
+#ifdef DOVRANT_SPAWN_AND_PIDFD
+    return kernel_has_pidfd() && thread_can_reap();
+#else
+    return false;
+#endif
+}
+
+void reap_child_when_it_exits(int pid)
+{
+#ifdef DOVRANT_SPAWN_AND_PIDFD
+    // The child cannot be reaped before this, so its pid still names it.
+    const int pidfd = int(syscall(SYS_pidfd_open, pid_t(pid), 0));
+    QObject *owner = QCoreApplication::instance();
+    if (owner && owner->thread() != QThread::currentThread())
+        owner = nullptr;
+    new ChildReaper(pid_t(pid), pidfd, owner);
+#else
+    (void)pid; // can_reap_children() is false: no child is started for this.
+#endif
+}
+
 StartResult start_detached(const std::string &utf8_path)
 {
     // No file has a name with a NUL in it; passing the path on would start the prefix instead.
     if (utf8_path.find('\0') != std::string::npos)
         return failure(ENOENT);
+    if (is_desktop_entry_path(utf8_path))
+        return start_desktop_entry(utf8_path);
     const char *path = utf8_path.c_str();
     char *const argv[] = {const_cast<char *>(path), nullptr};
 #ifdef DOVRANT_SPAWN_AND_PIDFD
-    if (kernel_has_pidfd() && thread_can_reap())
+    if (can_reap_children())
         return start_by_spawn(path, argv);
 #endif
     return start_by_double_fork(path, argv);

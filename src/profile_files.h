@@ -20,9 +20,22 @@ struct ProfileFile {
     QStringList skipped;
 };
 
+// The folder the window and the command line keep profiles in, relative to the working
+// directory.
+inline constexpr char kProfilesFolder[] = "profiles";
+
+// The file of the profile name in the profiles folder dir: dir/name.txt.
+QString profile_file_in(const QString &dir, const QString &name);
+
 // The profile file at path, read whole. Only a regular file is read (symbolic links followed):
 // a directory cannot be, and opening a FIFO would block.
 ProfileFile read_profile_file(const QString &path, bool collect_skipped = false);
+
+// Whether name can only ever mean a file directly inside the profiles directory, on every
+// system: no separator or drive that would reach elsewhere, nothing that would split the name
+// across lines, and not a name of the directory itself or its parent. The window's New Profile
+// refuses every other name, and the command line treats them as naming no profile.
+bool is_plain_profile_name(const QString &name);
 
 // The names of the profiles in dir, in the order the file system lists its entries: every
 // entry (of any kind) whose name ends in ".txt", without that ending. Empty when dir is

@@ -183,9 +183,28 @@ QStringList list_profile_names(const QString &dir)
     return names;
 }
 
+QString profile_file_in(const QString &dir, const QString &name)
+{
+    return dir + '/' + name + ".txt";
+}
+
+namespace {
+
+// The texts of the list's items, first to last.
+QStringList item_texts(const QListWidget *list)
+{
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
 {
-    return profiles_dir + '/' + profile_name + ".txt";
+    return profile_file_in(profiles_dir, profile_name);
 }
 
 void MultiProfileLauncher::load_profile()
@@ -203,11 +222,7 @@ void MultiProfileLauncher::save_profile()
     if (name.isEmpty())
         return;
 
-    QStringList entries;
-    entries.reserve(listWidget->count());
-    for (int row = 0; row < listWidget->count(); ++row)
-        entries.append(listWidget->item(row)->text());
-    const QByteArray bytes = encode_profile_entries(entries);
+    const QByteArray bytes = encode_profile_entries(item_texts(listWidget));
 
     // Written to a temporary file beside the profile and renamed over it, so that a failed or
     // interrupted save leaves the previous profile whole.
@@ -229,11 +244,6 @@ void MultiProfileLauncher::load_profiles()
         profile_combo->setCurrentIndex(0);
 }
 
-namespace {
-
-// Whether name can only ever mean a file directly inside the profiles directory, on every
-// system: no separator or drive that would reach elsewhere, nothing that would split the name
-// across lines, and not a name of the directory itself or its parent.
 bool is_plain_profile_name(const QString &name)
 {
     for (const QChar c : name) {
@@ -242,8 +252,6 @@ bool is_plain_profile_name(const QString &name)
     }
     return name != "." && name != "..";
 }
-
-} // namespace
 
 bool MultiProfileLauncher::check_new_profile_name(const QString &name)
 {
@@ -282,8 +290,16 @@ void MultiProfileLauncher::create_profile()
         return;
     }
     file.close();
+    // Entries added while no profile was current are in no file, and the refill below would
+    // drop them: they become the new profile's.
+    const QStringList unsaved =
+        profile_combo->currentText().isEmpty() ? item_texts(listWidget) : QStringList();
     load_profiles();
     profile_combo->setCurrentText(name);
+    if (!unsaved.isEmpty() && profile_combo->currentText() == name) {
+        listWidget->addItems(unsaved);
+        save_profile();
+    }
 }
 
 void MultiProfileLauncher::delete_profile()

@@ -62,12 +62,15 @@ while read -r key value; do
     esac
 done <<< "$(grep -E '^Sig(Blk|Ign):' /proc/self/status)"
 fds=$(ls /proc/self/fd)
+printf -v args '%s\x1f' "$@"
 # One line, written by one write(): probes started together do not mix their records.
 t=$'\t'
 record="time $now${t}arg0 $0${t}argc $#${t}cwd $(pwd -P)${t}env ${)sh" +
                               QByteArray(kEnvName) + R"sh(-unset}"
 record+="${t}fds ${fds//$'\n'/ }${t}pid $$${t}ppid ${fields[1]}${t}sid ${fields[3]}"
-record+="${t}blocked $blocked${t}ignored $ignored${t}end"
+record+="${t}blocked $blocked${t}ignored $ignored${t}args ${args%$'\x1f'}"
+record+="${t}dfile ${GIO_LAUNCHED_DESKTOP_FILE-unset}${t}dpid ${GIO_LAUNCHED_DESKTOP_FILE_PID-unset}"
+record+="${t}end"
 printf '%s\n' "$record" >> )sh" +
                               shellQuoted(log) + "\n";
     return test_support::writeScript(path, script);
@@ -110,7 +113,16 @@ QList<Run> runs(const QString &log)
                 run.blocked = value;
             else if (key == "ignored")
                 run.ignored = value;
+            else if (key == "args")
+                run.args = value.split(QChar(0x1f));
+            else if (key == "dfile")
+                run.desktopFile = value;
+            else if (key == "dpid")
+                run.desktopFilePid = value;
         }
+        // printf writes one (empty) argument when there are none.
+        if (run.argc == 0)
+            run.args.clear();
         result.append(run);
     }
     return result;
@@ -171,6 +183,16 @@ QStringList cleanStartProblems(const Run &run, const QString &arg0, const QStrin
     check(run.arg0 == arg0, "executed as '" + run.arg0 + "', not '" + arg0 + "'");
     check(run.argc == 0, QString("got %1 arguments").arg(run.argc));
     check(run.cwd == cwd, "worked in '" + run.cwd + "', not '" + cwd + "'");
+    return problems + contractProblems(run, env, leaked);
+}
+
+QStringList contractProblems(const Run &run, const QString &env, const QList<int> &leaked)
+{
+    QStringList problems;
+    auto check = [&](bool good, const QString &what) {
+        if (!good)
+            problems.append(what);
+    };
     check(run.env == env, "saw " + QString(kEnvName) + "='" + run.env + "', not '" + env + "'");
     // ls reads /proc/self/fd through one descriptor of its own, the lowest one free: 3 when the
     // program got only the standard streams.
@@ -187,6 +209,28 @@ QStringList cleanStartProblems(const Run &run, const QString &arg0, const QStrin
     check(run.ignored == "0000000000000000", "has ignored signals " + run.ignored);
     problems.removeDuplicates();
     return problems;
+}
+
+QByteArray desktopEntry(const QByteArray &keys)
+{
+    return "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\n" + keys;
+}
+
+EnvironmentOverride::EnvironmentOverride(const char *name, const QByteArray &value)
+    : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+EnvironmentOverride::~EnvironmentOverride()
+{
+    if (had_)
+        qputenv(name_.constData(), old_);
+    else
+        qunsetenv(name_.constData());
 }
 
 UntidyLauncher::UntidyLauncher()

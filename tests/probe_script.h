@@ -26,6 +26,11 @@ struct Run {
     qint64 sid = 0;  // its session
     QString blocked; // SigBlk of /proc/<pid>/status: the blocked signals, hex
     QString ignored; // SigIgn: the ignored signals, hex
+    // The arguments beyond argv[0] (none may hold a tab, a line break or U+001F), and the
+    // values of GIO_LAUNCHED_DESKTOP_FILE and GIO_LAUNCHED_DESKTOP_FILE_PID, or "unset".
+    QStringList args;
+    QString desktopFile;
+    QString desktopFilePid;
 };
 
 // The environment variable a probe reports.
@@ -53,6 +58,30 @@ bool processExists(qint64 pid);
 // empty list when nothing is. leaked are descriptors that must not have reached it.
 QStringList cleanStartProblems(const Run &run, const QString &arg0, const QString &cwd,
                                const QString &env, const QList<int> &leaked);
+
+// The part of cleanStartProblems that holds for whatever way a program is started, arguments
+// and working directory aside: the environment value env, only the standard streams (none of
+// leaked), its own session, and no blocked or ignored signal.
+QStringList contractProblems(const Run &run, const QString &env, const QList<int> &leaked);
+
+// The text of a desktop entry of an application: its [Desktop Entry] group with Type,
+// Name=Probe and Name[de]=Sonde, then keys (lines, each ending in a line break).
+QByteArray desktopEntry(const QByteArray &keys);
+
+// While it lives, the environment variable name has value (or is unset, for a null value);
+// then it is as it was.
+class EnvironmentOverride {
+  public:
+    EnvironmentOverride(const char *name, const QByteArray &value);
+    ~EnvironmentOverride();
+    EnvironmentOverride(const EnvironmentOverride &) = delete;
+    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
+
+  private:
+    QByteArray name_;
+    QByteArray old_;
+    bool had_ = false;
+};
 
 // While it lives, the launcher is as untidy as a real one: descriptors open without
 // close-on-exec (leaked()), SIGPIPE ignored, SIGUSR1 blocked, and kEnvName set to envValue().

@@ -20,6 +20,12 @@
 
 namespace test_support {
 
+namespace {
+
+const QString kAllFiles = "All Files (*)";
+
+} // namespace
+
 ScratchDir::ScratchDir() : previous_(QDir::currentPath())
 {
     if (dir_.isValid())
@@ -258,8 +264,14 @@ void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameF
             if (chooser->fileMode() != QFileDialog::ExistingFiles ||
                 chooser->acceptMode() != QFileDialog::AcceptOpen)
                 failures->append("file dialog \"" + title + "\" is not for opening existing files");
+            if (!chooser->testOption(QFileDialog::DontResolveSymlinks))
+                failures->append("file dialog \"" + title +
+                                 "\" would give the targets of shortcuts and links");
+            // A folder must not look empty: every file is shown at first when that is offered.
+            const QString preselected =
+                nameFilters.contains(kAllFiles) ? kAllFiles : nameFilters.value(0);
             if (chooser->nameFilters() != nameFilters ||
-                chooser->selectedNameFilter() != nameFilters.value(0))
+                chooser->selectedNameFilter() != preselected)
                 failures->append(
                     QString("file dialog \"%1\" offers \"%2\" (\"%3\" chosen), not \"%4\"")
                         .arg(title, chooser->nameFilters().join(";;"),

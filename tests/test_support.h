@@ -89,8 +89,9 @@ class ModalDriver : public QObject {
     // (absolute paths, in order), or cancelled when files is std::nullopt.
     void expectFiles(const QString &title, std::optional<QStringList> files);
     // The same, for the dialog of QFileDialog::getOpenFileNames: it must also be for opening
-    // any number of existing files and offer exactly nameFilters, in that order, the first one
-    // chosen.
+    // any number of existing files, give shortcuts and symbolic links as chosen (not their
+    // targets), and offer exactly nameFilters, in that order, with "All Files (*)" chosen when
+    // it is among them, else the first one.
     void expectOpenFiles(const QString &title, const QStringList &nameFilters,
                          std::optional<QStringList> files);
 

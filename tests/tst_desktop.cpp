@@ -1,7 +1,10 @@
-// What the window offers beyond its commands: keyboard use in the order of the controls, a
-// name for every control that assistive technology reads out, and the window icon.
+// What the window offers beyond its commands: keyboard use in the order of the controls and
+// Enter on a button, a name for every control that assistive technology reads out, the window
+// icon, a window that fits its screen whatever the profiles' names, and paths shown readably.
 
 #include "launcher_window.h"
+#include "path_item_delegate.h"
+#include "profile_format.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -11,7 +14,12 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -69,6 +77,45 @@ QString labelText(QAccessibleInterface *iface)
     return labels.join(' ');
 }
 
+// A profile name of 223 characters, which New Profile accepts: one that long made the window
+// 2088 px wide.
+QString longProfileName()
+{
+    return QString("Games and tools for the long weekend ").repeated(7).left(222) + 'x';
+}
+
+// The x extent of each component of text (the parts between '/' and '\\') as laid out on one
+// line of a left-to-right paragraph, as the list lays out its items, in the components' order.
+QList<QPair<qreal, qreal>> componentExtents(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QList<QPair<qreal, qreal>> extents;
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '/' && text[i] != '\\')
+            continue;
+        // Left-to-right marks draw nothing; a component is what remains.
+        int begin = start;
+        while (begin < i && text[begin] == QChar(0x200E))
+            ++begin;
+        if (begin < i) {
+            QRectF box;
+            for (const QGlyphRun &run : layout.glyphRuns(begin, i - begin))
+                box |= run.boundingRect();
+            extents.append({box.left(), box.right()});
+        }
+        start = i + 1;
+    }
+    return extents;
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -86,6 +133,16 @@ class DesktopTest : public QObject {
     void everyControlIsNamed();
     void windowIconIsCompiledIn();
 
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void longProfileNameKeepsTheWindowNarrow_data();
+    void longProfileNameKeepsTheWindowNarrow();
+    void windowOpensInsideTheScreen();
+    void listShowsPathsWhole_data();
+    void listShowsPathsWhole();
+    void rightToLeftComponentsKeepTheirOrder_data();
+    void rightToLeftComponentsKeepTheirOrder();
+
   private:
     std::unique_ptr<MultiProfileLauncher> makeShownWindow();
 
@@ -96,6 +153,9 @@ class DesktopTest : public QObject {
 void DesktopTest::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
+    // The font of Qt programs on a Linux desktop without a theme, as under Xvfb, rather than the
+    // offscreen platform's larger one, so that the window needs the room it needs there.
+    QApplication::setFont(QFont("Sans Serif", 9));
 }
 
 void DesktopTest::init()
@@ -234,6 +294,239 @@ void DesktopTest::windowIconIsCompiledIn()
     // A rounded tile: see-through in the corners, solid in the middle.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(128, 128)), 255);
+}
+
+void DesktopTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void DesktopTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QString a = touch(scratch_->filePath("a.exe"));
+    const QString b = touch(scratch_->filePath("b.exe"));
+    QVERIFY(writeFile("profiles/Work.txt", a.toUtf8() + "\n" + b.toUtf8() + "\n"));
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    launchList(window.get())->setCurrentRow(0);
+    QAbstractButton *down = button(window.get(), "Move Down");
+    down->setFocus();
+    QCOMPARE(QApplication::focusWidget(), down);
+    QSignalSpy clicks(down, &QAbstractButton::clicked);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(listEntries(window.get()), (QStringList{b, a}));
+    QCOMPARE(readFile("profiles/Work.txt"),
+             b.toUtf8() + kProfileLineEnd + a.toUtf8() + kProfileLineEnd);
+    QCOMPARE(QApplication::focusWidget(), down);
+
+    // With Ctrl or Alt held it is another key, which the window leaves alone.
+    QTest::keyClick(down, Qt::Key(key), Qt::KeyboardModifiers(modifiers) | Qt::ControlModifier);
+    QTest::keyClick(down, Qt::Key(key), Qt::KeyboardModifiers(modifiers) | Qt::AltModifier);
+    QCOMPARE(clicks.count(), 1);
+    // On a control that is not a button, Enter presses no button.
+    launchList(window.get())->setFocus();
+    QTest::keyClick(launchList(window.get()), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(listEntries(window.get()), (QStringList{b, a}));
+}
+
+void DesktopTest::longProfileNameKeepsTheWindowNarrow_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("in the folder at start") << true;
+    QTest::newRow("made through New Profile") << false;
+}
+
+void DesktopTest::longProfileNameKeepsTheWindowNarrow()
+{
+    QFETCH(bool, atStart);
+    const QString name = longProfileName();
+    QCOMPARE(name.size(), 223);
+    touch("profiles/Work.txt");
+    if (atStart)
+        touch("profiles/" + name + ".txt");
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    if (!atStart) {
+        driver_.expectInput("New Profile", "Enter profile name:", name);
+        DRIVE(driver_, button(window.get(), "New Profile")->click());
+        QCOMPARE(combo->currentText(), name);
+    }
+    QVERIFY(comboItems(window.get()).contains(name));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    QCOMPARE(window->width(), 450);
+    const int needed = window->minimumSizeHint().width();
+    QVERIFY2(needed <= 450, qPrintable(QString("the layout needs %1 px").arg(needed)));
+    QVERIFY2(window->minimumWidth() <= needed,
+             qPrintable(
+                 QString("the window cannot be narrower than %1 px").arg(window->minimumWidth())));
+    // And it can be narrowed to what its layout needs.
+    window->resize(needed, window->height());
+    QCOMPARE(window->width(), needed);
+
+    // The selector's list opens wider than the selector, to show the name.
+    combo->showPopup();
+    QWidget *popup = combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(popup->width() > combo->width(),
+             qPrintable(QString("the list is %1 px wide, the selector %2 px")
+                            .arg(popup->width())
+                            .arg(combo->width())));
+    combo->hidePopup();
+}
+
+void DesktopTest::windowOpensInsideTheScreen()
+{
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    const QRect available = window->screen()->availableGeometry();
+    // The offscreen screen is 800 x 600 pixels; a run with QT_SCALE_FACTOR sees it smaller.
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                              : 1.0;
+    QVERIFY2(qAbs(available.width() - 800 / factor) <= 1 &&
+                 qAbs(available.height() - 600 / factor) <= 1,
+             qPrintable(QString("the screen is %1 x %2 at a scale of %3")
+                            .arg(available.width())
+                            .arg(available.height())
+                            .arg(factor)));
+    const auto shown = [&]() {
+        const QRect g = window->frameGeometry();
+        return QString("the window is at (%1, %2), %3 x %4, on a screen of %5 x %6")
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .arg(available.width())
+            .arg(available.height());
+    };
+    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(shown()));
+    // Where it was asked to be, unless its frame crossed the screen's edge there: then moved
+    // just to that edge, and shrunk only where the screen has no room for the whole of it.
+    const QRect asked(200, 200, 450, 400);
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QRect framed = window->frameGeometry();
+    const QSize room = available.marginsRemoved(frame).size();
+    QCOMPARE(window->width(), std::min(asked.width(), room.width()));
+    QCOMPARE(window->height(), std::min(asked.height(), room.height()));
+    if (asked.marginsAdded(frame).right() <= available.right())
+        QCOMPARE(window->geometry().x(), asked.x());
+    else
+        QCOMPARE(framed.right(), available.right());
+    if (asked.marginsAdded(frame).bottom() <= available.bottom())
+        QCOMPARE(window->geometry().y(), asked.y());
+    else
+        QCOMPARE(framed.bottom(), available.bottom());
+}
+
+void DesktopTest::listShowsPathsWhole_data()
+{
+    QTest::addColumn<QString>("relative");
+    QString longPath;
+    for (int i = 0; longPath.size() < 330; ++i)
+        longPath += QString("a folder with a rather long name %1/").arg(i);
+    longPath += "the program.exe";
+    longPath = longPath.right(346);
+    QTest::newRow("346 characters") << longPath;
+    QTest::newRow("right-to-left folder and file")
+        << QString::fromUtf16(u"intl/\u05E2\u05D1\u05E8\u05D9\u05EA/"
+                              u"\u05EA\u05D5\u05DB\u05E0\u05D9\u05EA.sh");
+#ifndef _WIN32
+    QTest::newRow("looks like markup") << "<b>bold</b>/<img src=x>.exe";
+#endif
+}
+
+void DesktopTest::listShowsPathsWhole()
+{
+    QFETCH(QString, relative);
+    const QString first = touch(scratch_->filePath("a.exe"));
+    const QString path = touch(scratch_->filePath(relative));
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    const QByteArray content = first.toUtf8() + kProfileLineEnd + path.toUtf8() + kProfileLineEnd;
+    QVERIFY(writeFile("profiles/Work.txt", content));
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QListWidgetItem *item = list->item(1);
+    QVERIFY(item);
+    QCOMPARE(item->text(), path);
+
+    // Hovering shows the whole path, as it is shown in the list, in plain text.
+    const QPoint centre = list->visualItemRect(item).center();
+    QHelpEvent help(QEvent::ToolTip, centre, list->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(list->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QString tip = QToolTip::text();
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        tip = document.toPlainText();
+    }
+    QCOMPARE(tip, path_for_display(path));
+    QCOMPARE(tip.remove(QChar(0x200E)), path);
+    QToolTip::hideText();
+
+    // The list paints what path_for_display gives: the same as a list holding that text.
+    QListWidget reference(window.get());
+    reference.setUniformItemSizes(true);
+    reference.setTextElideMode(Qt::ElideMiddle);
+    reference.addItems({first, path_for_display(path)});
+    reference.setGeometry(list->geometry());
+    reference.show();
+    QCOMPARE(list->viewport()->grab().toImage(), reference.viewport()->grab().toImage());
+    reference.hide();
+
+    // Only the display differs: the profile keeps the path as it is.
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/Work.txt"), content);
+}
+
+void DesktopTest::rightToLeftComponentsKeepTheirOrder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Hebrew folder and file")
+        << QString::fromUtf16(u"/home/user/intl/\u05E2\u05D1\u05E8\u05D9\u05EA/"
+                              u"\u05EA\u05D5\u05DB\u05E0\u05D9\u05EA.sh");
+    QTest::newRow("Arabic folders, file without extension")
+        << QString::fromUtf16(u"/opt/\u0628\u0631\u0627\u0645\u062C/\u0623\u062F\u0648\u0627\u062A/"
+                              u"\u062A\u0634\u063A\u064A\u0644");
+    QTest::newRow("numbers between right-to-left folders")
+        << QString::fromUtf16(u"/data/\u05D0\u05D1/2024/\u05D2\u05D3/12/\u05D4.exe");
+    QTest::newRow("Windows separators")
+        << QString::fromUtf16(u"C:\\Programs\\\u05E2\u05D1\u05E8\u05D9\u05EA\\\u05EA\u05D5.exe");
+    QTest::newRow("relative, right-to-left first")
+        << QString::fromUtf16(u"\u05D0\u05D1/\u05D2\u05D3");
+    QTest::newRow("left-to-right only") << "/usr/local/bin/editor";
+}
+
+void DesktopTest::rightToLeftComponentsKeepTheirOrder()
+{
+    QFETCH(QString, path);
+    const QString shown = path_for_display(path);
+    QCOMPARE(QString(shown).remove(QChar(0x200E)), path);
+    if (!path.contains(QRegularExpression("[\\x{0590}-\\x{08FF}]")))
+        QCOMPARE(shown, path);
+
+    const QList<QPair<qreal, qreal>> extents = componentExtents(shown, QApplication::font());
+    QVERIFY(extents.size() >= 2);
+    for (int i = 1; i < extents.size(); ++i) {
+        QVERIFY2(extents[i - 1].second <= extents[i].first + 0.5,
+                 qPrintable(QString("component %1 ends at x %2, after component %3 begins at %4")
+                                .arg(i - 1)
+                                .arg(extents[i - 1].second)
+                                .arg(i)
+                                .arg(extents[i].first)));
+    }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -184,6 +184,10 @@ class LaunchTest : public QObject {
     void closeDuringTheSequenceLetsTheRestStart_data();
     void closeDuringTheSequenceLetsTheRestStart();
     void sequenceKeepsTheListAndDelayOfTheClick();
+    void desktopEntriesStartAsTheirMenuStartsThem_data();
+    void desktopEntriesStartAsTheirMenuStartsThem();
+    void desktopEntryFailuresAreReported_data();
+    void desktopEntryFailuresAreReported();
 
   private:
     // A window on profile P holding entries (each must name an existing file now).
@@ -197,6 +201,11 @@ class LaunchTest : public QObject {
     // moment.
     void expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
                           std::function<bool(QMessageBox *, QStringList *)> check = {});
+    // For the desktop entry tests: the probes "apps/my probe" and "bin/path-probe", a stand-in
+    // terminal "bin/gnome-terminal" that notes its arguments in terminal.log and runs the rest,
+    // and the folder "work dir". Returns the entry text of keys with "@PROBE@" and "@DIR@"
+    // replaced by the absolute paths of the first probe and of the scratch directory.
+    QByteArray desktopEntryScene(const QByteArray &keys);
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -900,6 +909,198 @@ void LaunchTest::sequenceKeepsTheListAndDelayOfTheClick()
     QCOMPARE(arg0s(runs), entries);
     QTest::qWait(200);
     QCOMPARE(probe::runs(log_).size(), 3);
+}
+
+QByteArray LaunchTest::desktopEntryScene(const QByteArray &keys)
+{
+    probes({"apps/my probe", "bin/path-probe"});
+    const QByteArray terminal = "printf '%s\\n' \"$@\" > " +
+                                scratch_->filePath("terminal.log").toUtf8() +
+                                "\nshift\nexec \"$@\"\n";
+    if (!writeScript("bin/gnome-terminal", terminal) || !QDir().mkpath("work dir"))
+        qWarning("cannot set up the desktop entry scene");
+    QByteArray entry = probe::desktopEntry(keys);
+    entry.replace("@PROBE@", scratch_->filePath("apps/my probe").toUtf8());
+    entry.replace("@DIR@", scratch_->path().toUtf8());
+    return entry;
+}
+
+void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("program");  // the path it runs, relative to the scratch directory
+    QTest::addColumn<QStringList>("args"); // "@ENTRY@" stands for the entry's absolute path
+    QTest::addColumn<QString>("cwd");      // relative to the scratch directory
+    QTest::addColumn<bool>("inTerminal");
+    const QString probe = "apps/my probe";
+    // Each Exec line as it stands in the file: a key file's own escapes (\\ for \) come first,
+    // then the quoting rules, inside double quotes \" \$ \\ (and \`).
+    QTest::newRow("arguments with spaces, quotes, dollars and backslashes")
+        << QByteArray(
+               R"(Exec="@PROBE@" "two words" "say \\"hi\\"" "cost \\$5" "back\\\\slash" plain)"
+               "\n")
+        << probe << QStringList{"two words", "say \"hi\"", "cost $5", "back\\slash", "plain"} << "."
+        << false;
+    QTest::newRow("file and URL field codes are dropped")
+        << QByteArray("Exec=\"@PROBE@\" %f first %F %u second %U\n") << probe
+        << QStringList{"first", "second"} << "." << false;
+    QTest::newRow("%i with an Icon")
+        << QByteArray("Icon=probe-icon\nExec=\"@PROBE@\" %i\n") << probe
+        << QStringList{"--icon", "probe-icon"} << "." << false;
+    QTest::newRow("%i without an Icon") << QByteArray("Exec=\"@PROBE@\" %i alone\n") << probe
+                                        << QStringList{"alone"} << "." << false;
+    QTest::newRow("%c is the translated Name")
+        << QByteArray("Exec=\"@PROBE@\" %c\n") << probe << QStringList{"Sonde"} << "." << false;
+    QTest::newRow("%k is the entry's path")
+        << QByteArray("Exec=\"@PROBE@\" %k\n") << probe << QStringList{"@ENTRY@"} << "." << false;
+    QTest::newRow("%% is a percent sign") << QByteArray("Exec=\"@PROBE@\" 100%% %%f\n") << probe
+                                          << QStringList{"100%", "%f"} << "." << false;
+    QTest::newRow("Path is the working directory")
+        << QByteArray("Path=@DIR@/work dir\nExec=\"@PROBE@\"\n") << probe << QStringList{}
+        << "work dir" << false;
+    QTest::newRow("a program named without a path is found on PATH")
+        << QByteArray("TryExec=path-probe\nExec=path-probe one\n") << "bin/path-probe"
+        << QStringList{"one"} << "." << false;
+    QTest::newRow("Terminal=true runs it in a terminal")
+        << QByteArray("Terminal=true\nExec=\"@PROBE@\" in-terminal\n") << probe
+        << QStringList{"in-terminal"} << "." << true;
+}
+
+void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, cwd);
+    QFETCH(bool, inTerminal);
+    // A name with a space and a non-ASCII letter, which %k must pass on as one argument.
+    const QString name = QString::fromUtf8("apps/my entr\xC3\xA9\x65.desktop");
+    QVERIFY(writeFile(name, desktopEntryScene(keys)));
+    const QString entry = cwd_ + "/" + name;
+    args.replaceInStrings("@ENTRY@", entry);
+    probe::EnvironmentOverride path("PATH",
+                                    scratch_->filePath("bin").toUtf8() + ":" + qgetenv("PATH"));
+    probe::EnvironmentOverride language("LANGUAGE", "de");
+    probe::UntidyLauncher untidy;
+    auto window = makeWindow({name}, 0);
+    QVERIFY(window);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+
+    const QList<probe::Run> runs = probe::waitForRuns(log_, 1);
+    QCOMPARE(runs.size(), 1);
+    const probe::Run &run = runs[0];
+    QCOMPARE(run.arg0, scratch_->filePath(program));
+    QCOMPARE(run.args, args);
+    QCOMPARE(run.cwd, QFileInfo(scratch_->filePath(cwd)).canonicalFilePath());
+    QCOMPARE(run.desktopFile, entry);
+    QCOMPARE(run.desktopFilePid, QString::number(run.pid));
+    const QStringList problems = probe::contractProblems(run, untidy.envValue(), untidy.leaked());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    // The launcher's child, collected when it ends (cleanup() checks for zombies).
+    QCOMPARE(run.ppid, qint64(getpid()));
+    QTRY_VERIFY_WITH_TIMEOUT(!probe::processExists(run.pid), 30000);
+
+    const QStringList terminal =
+        QString::fromUtf8(readFile("terminal.log")).split('\n', Qt::SkipEmptyParts);
+    if (inTerminal) {
+        // The option before the command differs between terminals: "--", "-x" or "-e".
+        QCOMPARE(terminal.size(), 2 + args.size());
+        QVERIFY2(QStringList({"--", "-x", "-e"}).contains(terminal[0]), qPrintable(terminal[0]));
+        QCOMPARE(terminal.mid(1), QStringList{scratch_->filePath(program)} + args);
+    } else {
+        QCOMPARE(terminal, QStringList());
+    }
+}
+
+void LaunchTest::desktopEntryFailuresAreReported_data()
+{
+    // A null content: an entry removed after loading; "folder": one turned into a folder.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message"); // "@DIR@" stands for the scratch directory
+    QTest::addColumn<bool>("withTerminal");
+    const QString missing = QString::fromLocal8Bit(strerror(ENOENT));
+    const QString denied = QString::fromLocal8Bit(strerror(EACCES));
+    const QString refused = "not a launchable application entry: ";
+    const QByteArray exec = "Exec=\"@PROBE@\"\n";
+
+    QTest::newRow("missing entry file") << QByteArray() << ENOENT << missing << true;
+    QTest::newRow("entry is a folder")
+        << QByteArray("folder") << EISDIR << QString::fromLocal8Bit(strerror(EISDIR)) << true;
+    QTest::newRow("missing program") << probe::desktopEntry("Exec=@DIR@/apps/nothing here\n")
+                                     << ENOENT << missing + ": program @DIR@/apps/nothing" << true;
+    QTest::newRow("program not on PATH")
+        << probe::desktopEntry("Exec=no-such-program-here --option\n") << ENOENT
+        << missing + ": program no-such-program-here" << true;
+    QTest::newRow("program not executable")
+        << probe::desktopEntry("Exec=@DIR@/apps/notes.txt\n") << EACCES
+        << denied + ": program @DIR@/apps/notes.txt" << true;
+    QTest::newRow("program is a folder") << probe::desktopEntry("Exec=@DIR@/apps\n") << EACCES
+                                         << denied + ": program @DIR@/apps" << true;
+    QTest::newRow("missing working directory")
+        << probe::desktopEntry("Path=@DIR@/nowhere\n" + exec) << ENOENT
+        << missing + ": working directory @DIR@/nowhere" << true;
+    QTest::newRow("no terminal for Terminal=true")
+        << probe::desktopEntry("Terminal=true\n" + exec) << ENOENT
+        << missing + ": no terminal program found for Terminal=true" << false;
+    QTest::newRow("not a key file") << QByteArray("#!/bin/sh\necho this is a script\n") << ENOEXEC
+                                    << refused + "not a key file" << true;
+    QTest::newRow("empty file") << QByteArray("") << ENOEXEC << refused + "no [Desktop Entry] group"
+                                << true;
+    QTest::newRow("no [Desktop Entry] group")
+        << QByteArray("[Desktop Action new]\nName=New\n" + exec) << ENOEXEC
+        << refused + "no [Desktop Entry] group" << true;
+    QTest::newRow("[Desktop Entry] not the first group")
+        << "[X-Notes]\nA=b\n" + probe::desktopEntry(exec) << ENOEXEC
+        << refused + "its first group is not [Desktop Entry]" << true;
+    QTest::newRow("Type=Link")
+        << QByteArray("[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/\n")
+        << ENOEXEC << refused + "Type is Link, not Application" << true;
+    QTest::newRow("no Type") << QByteArray("[Desktop Entry]\nName=Probe\n" + exec) << ENOEXEC
+                             << refused + "no Type key" << true;
+    QTest::newRow("no Exec") << probe::desktopEntry("Comment=Nothing to run\n") << ENOEXEC
+                             << refused + "no Exec key" << true;
+    QTest::newRow("unbalanced quotes") << probe::desktopEntry("Exec=\"@PROBE@\" \"open\n")
+                                       << ENOEXEC << refused + "unbalanced quotes in Exec" << true;
+    QTest::newRow("TryExec missing")
+        << probe::desktopEntry("TryExec=no-such-program-here\n" + exec) << ENOEXEC
+        << refused + "its TryExec program no-such-program-here is missing" << true;
+    QTest::newRow("Hidden=true") << probe::desktopEntry("Hidden=true\n" + exec) << ENOEXEC
+                                 << refused + "it is hidden (Hidden=true)" << true;
+}
+
+void LaunchTest::desktopEntryFailuresAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QFETCH(bool, withTerminal);
+    desktopEntryScene(QByteArray());
+    QVERIFY(writeFile("apps/notes.txt", "#!/bin/sh\nexit 0\n"));
+    const bool replaced = content.isNull() || content == "folder";
+    QByteArray entry = replaced ? probe::desktopEntry("Exec=\"@PROBE@\"\n") : content;
+    entry.replace("@PROBE@", scratch_->filePath("apps/my probe").toUtf8());
+    entry.replace("@DIR@", scratch_->path().toUtf8());
+    QVERIFY(writeFile("apps/entry.desktop", entry));
+    message.replace("@DIR@", scratch_->path());
+    // Without a terminal anywhere on PATH (none of the tools the probe uses is needed).
+    probe::EnvironmentOverride path("PATH", withTerminal ? scratch_->filePath("bin").toUtf8() +
+                                                               ":" + qgetenv("PATH")
+                                                         : scratch_->filePath("nothing").toUtf8());
+    auto window = makeWindow({"apps/entry.desktop"}, 0);
+    QVERIFY(window);
+    if (replaced)
+        QVERIFY(QFile::remove("apps/entry.desktop"));
+    if (content == "folder")
+        QVERIFY(QDir().mkpath("apps/entry.desktop"));
+
+    driver_.expectMessage(QMessageBox::Critical, "Error",
+                          "Failed to start apps/entry.desktop\nError " + QString::number(error) +
+                              ": " + message);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QTest::qWait(200);
+    QCOMPARE(probe::runs(log_).size(), 0);
+    QVERIFY(!QFile::exists("terminal.log"));
 }
 
 QTEST_MAIN(LaunchTest)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -30,7 +31,7 @@ QByteArray profileBytes(const QStringList &entries)
 QStringList programFilters()
 {
 #ifdef _WIN32
-    return {"Executable Files (*.exe)"};
+    return {"Executable Files (*.exe)", "Shortcuts (*.lnk)"};
 #else
     return {"Executable Files (*.exe)", "All Files (*)"};
 #endif
@@ -63,6 +64,8 @@ class LaunchListTest : public QObject {
     void removeTakesTheCurrentEntry_data();
     void removeTakesTheCurrentEntry();
     void removeWithoutCurrentEntrySavesNothing();
+    void removeKeysActOnlyInTheList_data();
+    void removeKeysActOnlyInTheList();
 
     void movesKeepTheEntryCurrent_data();
     void movesKeepTheEntryCurrent();
@@ -72,6 +75,9 @@ class LaunchListTest : public QObject {
     std::unique_ptr<MultiProfileLauncher> makeWindow(const QByteArray &content);
     // Clicks the list's row, as a person picks an entry.
     void clickRow(MultiProfileLauncher *window, int row);
+    // Removes the current entry: how is "button" (Remove Selected EXE), or the key pressed in
+    // the list, "Delete" or "Backspace".
+    void remove(MultiProfileLauncher *window, const QString &how);
     // The program files a, b, c, ... in the scratch directory, by absolute path.
     QStringList programs(int count);
 
@@ -114,6 +120,21 @@ void LaunchListTest::clickRow(MultiProfileLauncher *window, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(item).center());
     QCOMPARE(list->currentRow(), row);
+}
+
+void LaunchListTest::remove(MultiProfileLauncher *window, const QString &how)
+{
+    if (how == "button") {
+        DRIVE(driver_, button(window, "Remove Selected EXE")->click());
+        return;
+    }
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QListWidget *list = launchList(window);
+    list->setFocus();
+    QCOMPARE(QApplication::focusWidget(), list);
+    const Qt::Key key = how == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace;
+    DRIVE(driver_, QTest::keyClick(list, key));
 }
 
 QStringList LaunchListTest::programs(int count)
@@ -316,17 +337,21 @@ void LaunchListTest::editsWithoutProfileWriteNothing()
 
 void LaunchListTest::removeTakesTheCurrentEntry_data()
 {
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("nextCurrent");
-    QTest::newRow("first of three") << 3 << 0 << 0;
-    QTest::newRow("middle of three") << 3 << 1 << 1;
-    QTest::newRow("last of three") << 3 << 2 << 1;
-    QTest::newRow("the only one") << 1 << 0 << -1;
+    for (const char *how : {"button", "Delete", "Backspace"}) {
+        QTest::addRow("first of three, %s", how) << how << 3 << 0 << 0;
+        QTest::addRow("middle of three, %s", how) << how << 3 << 1 << 1;
+        QTest::addRow("last of three, %s", how) << how << 3 << 2 << 1;
+        QTest::addRow("the only one, %s", how) << how << 1 << 0 << -1;
+    }
 }
 
 void LaunchListTest::removeTakesTheCurrentEntry()
 {
+    QFETCH(QString, how);
     QFETCH(int, count);
     QFETCH(int, row);
     QFETCH(int, nextCurrent);
@@ -336,7 +361,7 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QCOMPARE(listEntries(window.get()), entries);
     clickRow(window.get(), row);
 
-    DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
+    remove(window.get(), how);
     QStringList expected = entries;
     expected.removeAt(row);
     QCOMPARE(listEntries(window.get()), expected);
@@ -366,6 +391,41 @@ void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
     QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(launchList(window.get())->currentRow(), -1);
     // Not saved: the skipped line is still there.
+    QCOMPARE(readFile("profiles/P.txt"), content);
+}
+
+void LaunchListTest::removeKeysActOnlyInTheList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Delete") << int(Qt::Key_Delete);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+}
+
+void LaunchListTest::removeKeysActOnlyInTheList()
+{
+    QFETCH(int, key);
+    const QStringList entries = programs(2);
+    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    auto window = makeWindow(content);
+    QVERIFY(window);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    clickRow(window.get(), 0);
+
+    // In the delay's field the key edits the number; on a button or the selector it does
+    // nothing. The list's entry stays in every case.
+    QSpinBox *spin = delaySpin(window.get());
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(spin->text(), QString());
+    for (QWidget *control : {static_cast<QWidget *>(button(window.get(), "Move Up")),
+                             static_cast<QWidget *>(profileCombo(window.get()))}) {
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        DRIVE(driver_, QTest::keyClick(control, Qt::Key(key)));
+    }
+    QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(readFile("profiles/P.txt"), content);
 }
 

@@ -76,6 +76,8 @@ class ProcessStartTest : public QObject {
     void noZombieIsLeft_data();
     void noZombieIsLeft();
     void reapedEvenWithoutADescriptorToSpare();
+    void desktopEntryStartsCleanly_data();
+    void desktopEntryStartsCleanly();
 
   private:
     void addWays();
@@ -225,19 +227,28 @@ void ProcessStartTest::failuresCarryTheSystemsError()
 
 void ProcessStartTest::noZombieIsLeft_data()
 {
-    addWays();
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("posix_spawn") << Way::Spawn << "probe";
+    QTest::newRow("double fork") << Way::DoubleFork << "probe";
+    // Started through GIO, reaped from the event loop or, without one, left to init.
+    QTest::newRow("desktop entry, event loop") << Way::Spawn << "probe.desktop";
+    QTest::newRow("desktop entry, no event loop") << Way::DoubleFork << "probe.desktop";
 }
 
 void ProcessStartTest::noZombieIsLeft()
 {
     QFETCH(Way, way);
+    QFETCH(QString, started);
     Surroundings surroundings(way);
     const QString log = scratch_->filePath("probe.log");
     QVERIFY(probe::write("probe", log));
+    QVERIFY(writeFile("probe.desktop",
+                      probe::desktopEntry("Exec=" + scratch_->filePath("probe").toUtf8() + "\n")));
     QVERIFY(probe::zombieChildren().isEmpty());
     const int count = 4;
     for (int i = 0; i < count; ++i) {
-        const StartResult result = start("probe");
+        const StartResult result = start(started);
         QVERIFY2(result.ok, qPrintable(describe(result)));
     }
     const QList<probe::Run> runs = probe::waitForRuns(log, count);
@@ -294,6 +305,35 @@ void ProcessStartTest::reapedEvenWithoutADescriptorToSpare()
     QCOMPARE(runs[0].ppid, qint64(getpid()));
     QTRY_VERIFY_WITH_TIMEOUT(!probe::processExists(runs[0].pid), 10000);
     QVERIFY(probe::zombieChildren().isEmpty());
+}
+
+void ProcessStartTest::desktopEntryStartsCleanly_data()
+{
+    addWays();
+}
+
+void ProcessStartTest::desktopEntryStartsCleanly()
+{
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    const QString cwd = QFileInfo(scratch_->path()).canonicalFilePath();
+    QVERIFY(probe::write("apps/probe", log));
+    const QByteArray exec =
+        "Exec=" + scratch_->filePath("apps/probe").toUtf8() + " one \"t w o\"\n";
+    QVERIFY(writeFile("apps/probe.desktop", probe::desktopEntry(exec)));
+
+    probe::UntidyLauncher untidy;
+    const StartResult result = start("apps/probe.desktop");
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].args, (QStringList{"one", "t w o"}));
+    QCOMPARE(runs[0].cwd, cwd);
+    QCOMPARE(runs[0].desktopFile, cwd + "/apps/probe.desktop");
+    const QStringList problems =
+        probe::contractProblems(runs[0], untidy.envValue(), untidy.leaked());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_APPLESS_MAIN(ProcessStartTest)

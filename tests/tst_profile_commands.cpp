@@ -2,6 +2,7 @@
 // in a scratch working directory, with the profiles directory checked on disk after each.
 
 #include "launcher_window.h"
+#include "profile_format.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -81,6 +83,8 @@ class ProfileCommandsTest : public QObject {
     void createMakesAnEmptyCurrentProfile_data();
     void createMakesAnEmptyCurrentProfile();
     void createInAnEmptyDirectoryMakesTheOnlyProfile();
+    void createKeepsEntriesAddedWithoutProfile_data();
+    void createKeepsEntriesAddedWithoutProfile();
     void createCancelledOrBlankDoesNothing_data();
     void createCancelledOrBlankDoesNothing();
     void createRefusesATakenName_data();
@@ -107,7 +111,8 @@ class ProfileCommandsTest : public QObject {
     // Writes profiles/Work.txt with one program and one line that loading skips (so that a save
     // would show), and returns its bytes.
     QByteArray writeWorkProfile();
-    // The next dialog is the deletion question for name, answered "Yes", "No" or "Escape".
+    // The next dialog is the deletion question for name, answered "Yes", "No", "Escape" or
+    // "Enter".
     void expectDeleteQuestion(const QString &name, const QString &answer);
     // The next dialog is the name dialog, answered with typed (cancelled when there is none).
     void expectName(const std::optional<QString> &typed);
@@ -156,10 +161,16 @@ void ProfileCommandsTest::expectDeleteQuestion(const QString &name, const QStrin
             box->standardButtons() != (QMessageBox::Yes | QMessageBox::No))
             failures->append("expected the question \"" + text + "\" with Yes and No, got " +
                              ModalDriver::describe(dialog));
+        // Enter must never delete: No is the default button.
+        if (box &&
+            box->defaultButton() != qobject_cast<QPushButton *>(box->button(QMessageBox::No)))
+            failures->append("the question \"" + text + "\" does not have No as its default");
         if (!box) {
             dialog->close();
-        } else if (answer == "Escape") {
-            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (answer == "Escape" || answer == "Enter") {
+            // Where a person's key press goes: the control that has the focus.
+            QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focused, answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
         } else {
             box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
         }
@@ -234,6 +245,49 @@ void ProfileCommandsTest::createInAnEmptyDirectoryMakesTheOnlyProfile()
     QCOMPARE(launchList(window.get())->count(), 0);
     QCOMPARE(everyEntry(), (QStringList{"./profiles", "./profiles/First.txt"}));
     QCOMPARE(readFile("profiles/First.txt"), QByteArray(""));
+}
+
+void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::newRow("no profiles") << false;
+    QTest::newRow("the profile with an empty name") << true;
+}
+
+void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile()
+{
+    QFETCH(bool, emptyName);
+    if (emptyName)
+        QVERIFY(writeFile("profiles/.txt", ""));
+    const QStringList programs{touch(scratch_->filePath("b.exe")),
+                               touch(scratch_->filePath("a.exe"))};
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), QString());
+
+    // Added while no profile is current: nothing can be written yet.
+    driver_.expectFiles("Select EXE Files", programs);
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    QCOMPARE(listEntries(window.get()), programs);
+    QCOMPARE(readFile("profiles/First.txt"), QByteArray());
+
+    expectName(QString("First"));
+    clickNew(window.get());
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("First"));
+    QCOMPARE(listEntries(window.get()), programs);
+    QCOMPARE(readFile("profiles/First.txt"),
+             programs[0].toUtf8() + kProfileLineEnd + programs[1].toUtf8() + kProfileLineEnd);
+    if (emptyName)
+        QCOMPARE(readFile("profiles/.txt"), QByteArray(""));
+
+    // The next new profile starts empty again, as with any current profile.
+    expectName(QString("Second"));
+    clickNew(window.get());
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Second"));
+    QCOMPARE(launchList(window.get())->count(), 0);
+    QCOMPARE(readFile("profiles/Second.txt"), QByteArray(""));
+    QCOMPARE(readFile("profiles/First.txt"),
+             programs[0].toUtf8() + kProfileLineEnd + programs[1].toUtf8() + kProfileLineEnd);
 }
 
 void ProfileCommandsTest::createCancelledOrBlankDoesNothing_data()
@@ -469,6 +523,7 @@ void ProfileCommandsTest::deleteDeclinedChangesNothing_data()
     QTest::addColumn<QString>("answer");
     QTest::newRow("No") << "No";
     QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Enter") << "Enter";
 }
 
 void ProfileCommandsTest::deleteDeclinedChangesNothing()

@@ -6,8 +6,11 @@
 # profile through "New Profile", try a name that is taken, choose a profile again, put it in the
 # applications menu through the menu a right-click on the profile selector opens, and close the
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
-# window during a sequence: it goes at once, and the rest still start on time. A second, short
-# session at 192 dpi checks that the window is scaled for a high-density screen.
+# window during a sequence: it goes at once, and the rest still start on time. A second session
+# runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
+# Short sessions then check that the window is scaled for a high-density screen, that a long
+# profile name does not widen it, and that on a small or scaled screen it opens inside the
+# screen.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -25,12 +28,15 @@ fi
 fail() { x_session_fail "$@"; }
 step() { echo "-- $*"; }
 
-# Starts the program in directory $1 and sets app_pid and window to its process and window.
+# Starts the program in directory $1, with the environment variables given after it, and sets
+# app_pid and window to its process and window.
 start_program() {
-    (cd "$1" && exec env "${qt_env[@]}" E2E_RECORD="$record" "$program") >"$1/app.log" 2>&1 &
+    local dir=$1
+    shift
+    (cd "$dir" && exec env "${qt_env[@]}" E2E_RECORD="$record" "$@" "$program") >"$dir/app.log" 2>&1 &
     app_pid=$!
     X_SESSION_PIDS+=("$app_pid")
-    wait_until 30 "the window \"Simple Dovrant\" ($(cat "$1/app.log"))" \
+    wait_until 30 "the window \"Simple Dovrant\" ($(cat "$dir/app.log" 2>/dev/null))" \
         window_with_title "Simple Dovrant"
     window=$(window_with_title "Simple Dovrant")
     wait_until 10 "the window to have the keyboard focus" is_active "$window"
@@ -42,6 +48,20 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 line_count_is() { [ -f "$2" ] && [ "$(wc -l <"$2")" -eq "$1" ]; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+width_of() { local size; size=$(size_of "$1"); echo "${size%x*}"; }
+# Whether window $1, its frame included, lies inside the screen.
+inside_screen() {
+    local x y w h left right top bottom screen_w screen_h
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 }
+        /Absolute upper-left Y/ { y = $4 } /^  Width/ { w = $2 } /^  Height/ { h = $2 }
+        END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 }
+        END { print w, h }')
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+        [ $((x + w + right)) -le "$screen_w" ] && [ $((y + h + bottom)) -le "$screen_h" ]
+}
+where_is() { echo "$(xwininfo -id "$1" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')$(xprop -id "$1" _NET_FRAME_EXTENTS)"; }
 press() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
 # Takes a screenshot of window $1 into $3 and tells whether it differs from $2 in more than a
@@ -237,8 +257,37 @@ for i in 1 2; do
 done
 x_session_stop
 
+step "a desktop entry starts its application with its arguments, in its Path"
+x_session_start
+work=$X_SESSION_DIR/work
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+cat >"$work/apps/desktop helper" <<'EOF'
+#!/bin/sh
+printf '%s|%s|%s|%s|%s\n' "$0" "$PWD" "$#" "$1" "$2" >>"$E2E_RECORD"
+EOF
+chmod +x "$work/apps/desktop helper"
+cat >"$work/apps/helper.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Desktop Helper
+Path=$work/apps
+Exec="$work/apps/desktop helper" "first argument" second
+EOF
+printf 'apps/helper.desktop\n' >"$work/profiles/Apps.txt"
+start_program "$work"
+# From the profile selector, which has the focus, to "Run EXEs with Delay".
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+wait_until 30 "the desktop entry's program to record its start" line_count_is 1 "$record"
+IFS='|' read -r name dir argc first second <"$record"
+[ "$name|$dir|$argc|$first|$second" = "$work/apps/desktop helper|$work/apps|2|first argument|second" ] ||
+    fail "the desktop entry started $name in $dir with $argc arguments '$first' '$second'"
+close_window "$work"
+x_session_stop
+
 step "a screen of 192 dpi shows the window at twice the size"
-x_session_start -dpi 192
+# 1920 x 1080 pixels, so that the window has room at twice its size.
+x_session_start -screen 0 1920x1080x24 -dpi 192
 work=$X_SESSION_DIR/work
 mkdir -p "$work"
 start_program "$work"
@@ -247,4 +296,56 @@ close_window "$work"
 [ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
 x_session_stop
 
-echo "PASS: the window started the programs, created a profile, saved on close and let a sequence finish after it closed"
+step "a profile name of 223 characters leaves the window 450 px wide, and narrower at will"
+long_name=$(printf 'Games and tools for the long weekend %.0s' 1 2 3 4 5 6 7)
+long_name=${long_name:0:222}x
+x_session_start
+work=$X_SESSION_DIR/work
+mkdir -p "$work/profiles"
+touch "$work/profiles/$long_name.txt"
+start_program "$work"
+[ "$(size_of "$window")" = 450x400 ] ||
+    fail "with a long profile name the window is $(size_of "$window"), not 450x400"
+xdotool windowsize "$window" 300 400
+wait_until 10 "the window to be narrowed" sh -c "[ \$(xdotool getwindowgeometry $window |
+    sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p') -lt 450 ]"
+narrowed=$(width_of "$window")
+echo "   narrowed to ${narrowed} px"
+# Enter presses the focused button: Tab leads from the selector to New Profile.
+press Tab Return
+wait_for_dialog "New Profile"
+xdotool type --delay 10 "${long_name:0:221}yz"
+press Return
+wait_until 10 "the second long profile" test -f "$work/profiles/${long_name:0:221}yz.txt"
+timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
+sleep 0.5
+[ "$(width_of "$window")" = "$narrowed" ] ||
+    fail "the new long profile made the window $(size_of "$window") wide, not $narrowed"
+inside_screen "$window" || fail "the window left the screen: $(where_is "$window")"
+close_window "$work"
+x_session_stop
+
+step "on a screen scaled to 640 x 512 (QT_SCALE_FACTOR=2) the window is moved onto the screen"
+x_session_start -screen 0 1280x1024x24
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+start_program "$work" QT_SCALE_FACTOR=2
+wait_until 10 "the window inside the screen ($(where_is "$window"))" inside_screen "$window"
+[ "$(size_of "$window")" = 900x800 ] || fail "the window is $(size_of "$window"), not 900x800"
+echo "   $(where_is "$window")"
+close_window "$work"
+x_session_stop
+
+step "on a screen of 1024 x 768 at 192 dpi (512 x 384) it is also shrunk to fit"
+x_session_start -dpi 192
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+start_program "$work"
+wait_until 10 "the window inside the screen ($(where_is "$window"))" inside_screen "$window"
+size=$(size_of "$window")
+[ "${size%x*}" = 900 ] && [ "${size#*x}" -lt 800 ] || fail "the window is $size, not 900 wide and shrunk"
+echo "   $(where_is "$window")"
+close_window "$work"
+x_session_stop
+
+echo "PASS: the window started the programs and a desktop entry, created a profile, saved on close, let a sequence finish after it closed and fitted its screen"

@@ -55,6 +55,7 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 expected="./usr/bin/simple-dovrant
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/simple-dovrant.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 [ "$contents" = "$expected" ] || fail "package contents differ: got
 $contents

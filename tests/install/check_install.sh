@@ -2,14 +2,14 @@
 # Installs a build into a scratch root, as `cmake --install` does for a user, and checks that
 # exactly the program and its desktop files land in their standard places, that the desktop
 # entry and the AppStream metadata validate, and that they name each other, the executable and
-# the icon correctly.
+# the icon correctly, and that the manual page is well formed and covers every option.
 #   check_install.sh BUILD_DIR
 # Exits 77 (a skip for CTest) when a validator is missing.
 set -euo pipefail
 build=$1
 id=org.dovrant.SimpleDovrant
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli groff; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
         exit 77
@@ -30,6 +30,7 @@ root=$scratch/root
 expected="usr/bin/simple-dovrant
 usr/share/applications/$id.desktop
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/simple-dovrant.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 installed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ: got
@@ -59,4 +60,18 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<binary>simple-dovrant</binary>" "$metainfo" ||
     fail "the metadata does not provide the binary simple-dovrant"
 
-echo "PASS: the installed tree holds the program, its desktop entry, icon and metadata"
+# The manual page: groff reads it without a warning, and it names the program and every option.
+man_page=$root/usr/share/man/man1/simple-dovrant.1.gz
+gzip -t "$man_page" || fail "simple-dovrant.1.gz is not a gzip file"
+warnings=$(zcat "$man_page" | groff -man -z -ww 2>&1) || fail "groff fails on the manual page"
+[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+page=$(zcat "$man_page" | groff -man -Tascii -P-cbou 2>/dev/null)
+[[ "$page" == *"simple-dovrant - start a profile"* ]] || fail "the manual page has no NAME line"
+for option in --run --delay --list --help --version; do
+    grep -q -- "$option" <<<"$page" || fail "the manual page does not describe $option"
+done
+for section in SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+    grep -q "^$section" <<<"$page" || fail "the manual page lacks the section $section"
+done
+
+echo "PASS: the installed tree holds the program, its desktop entry, icon, metadata and manual page"

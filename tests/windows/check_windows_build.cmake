@@ -2,9 +2,10 @@
 # 1. no POSIX header is included outside the POSIX process start (*_posix.cpp) in the source
 #    directories of the listed targets;
 # 2. each C++ source of those targets compiles (syntax only) with the MinGW-w64 compiler, so
-#    with _WIN32 defined, against the Qt headers of this build. Those headers are configured for
-#    this system: this finds code that needs POSIX or breaks in its Windows branches, not every
-#    problem a real Windows build could meet.
+#    with _WIN32 defined, against the Qt headers of this build; left out are the sources a
+#    Windows build leaves out, the POSIX process start and what is built on GIO (*_gio.cpp).
+#    Those headers are configured for this system: this finds code that needs POSIX or breaks
+#    in its Windows branches, not every problem a real Windows build could meet.
 #
 #   cmake -DCOMPILER=<x86_64-w64-mingw32-g++, or empty> -DSTANDARD=17 -DLIST=<file>
 #         -P check_windows_build.cmake
@@ -54,7 +55,7 @@ endif()
 function(check_target)
     foreach(source IN LISTS sources)
         # moc's and rcc's output is generated for any system alike.
-        if(NOT source MATCHES "\\.cpp$" OR source MATCHES "_posix\\.cpp$"
+        if(NOT source MATCHES "\\.cpp$" OR source MATCHES "_(posix|gio)\\.cpp$"
            OR source MATCHES "_autogen/")
             continue()
         endif()

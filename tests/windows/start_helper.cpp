@@ -2,6 +2,7 @@
 // in UTF-8, to "<its own path>.record" (first to a temporary name, then renamed, so that the
 // test never reads half a record), and exits:
 //   argc              the number of arguments its C runtime found on its command line
+//   arg1, arg2, ...   the arguments after its name, as CommandLineToArgvW splits the line
 //   command_line      its whole command line, as GetCommandLineW gives it
 //   module            the path it was started from
 //   cwd               its working directory
@@ -18,6 +19,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -134,6 +137,11 @@ int main(int argc, char **)
     std::string record;
     record += "argc=" + std::to_string(argc) + "\n";
     record += "command_line=" + to_utf8(GetCommandLineW()) + "\n";
+    int count = 0;
+    wchar_t **args = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; args != nullptr && i < count; ++i)
+        record += "arg" + std::to_string(i) + "=" + to_utf8(args[i]) + "\n";
+    LocalFree(args);
     record += "module=" + to_utf8(module) + "\n";
     record += "cwd=" + to_utf8(current_directory()) + "\n";
     record += "probe=" + to_utf8(environment(L"DOVRANT_TEST_PROBE")) + "\n";

@@ -1,7 +1,9 @@
 // The Windows process start (process_start_win.cpp) on the real system calls, natively or
 // under wine. start_detached() starts copies of start_helper.exe (found beside this program),
 // each of which records what it saw; paths that must not start anything are checked for the
-// system's error number and message. Also checks the line end profile files are written with.
+// system's error number and message. Shortcuts (.lnk) to the helper, made with IShellLinkW,
+// check that a shortcut's target, arguments and working directory apply. Also checks the line
+// end profile files are written with.
 // Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
 // the number of failed checks.
 
@@ -17,6 +19,10 @@
 #endif
 #include <windows.h>
 #include <winternl.h>
+
+#include <objbase.h>
+#include <objidl.h>
+#include <shlobj.h>
 
 #include <chrono>
 #include <cstdint>
@@ -134,6 +140,28 @@ std::string raw_system_message(DWORD code)
     return utf8(fs::path(text));
 }
 
+// Writes a shortcut at link to target, with arguments and a working directory (none when
+// empty), as Explorer's "Create shortcut" does. COM must be initialised on this thread.
+bool make_shortcut(const fs::path &link, const fs::path &target, const std::wstring &arguments,
+                   const fs::path &directory)
+{
+    IShellLinkW *shortcut = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void **>(&shortcut))))
+        return false;
+    bool made = SUCCEEDED(shortcut->SetPath(target.c_str())) &&
+                SUCCEEDED(shortcut->SetArguments(arguments.c_str())) &&
+                (directory.empty() || SUCCEEDED(shortcut->SetWorkingDirectory(directory.c_str())));
+    IPersistFile *file = nullptr;
+    made = made &&
+           SUCCEEDED(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file)));
+    made = made && SUCCEEDED(file->Save(link.c_str(), TRUE));
+    if (file != nullptr)
+        file->Release();
+    shortcut->Release();
+    return made;
+}
+
 struct Fixture {
     fs::path work;     // the working directory of this program, and so of what it starts
     fs::path helper;   // start_helper.exe beside this program
@@ -142,9 +170,6 @@ struct Fixture {
     std::string probe;
 };
 
-// Starts path, which must run the helper copy at program, and checks what the copy saw: that it
-// got only its own quoted path as command line, the starter's working directory and
-// environment, none of its handles, and that the starter did not wait for it.
 // Whether this runs under wine rather than on Windows itself.
 bool running_under_wine()
 {
@@ -152,8 +177,19 @@ bool running_under_wine()
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// What a started helper must have seen besides the starter's environment: its arguments (for
+// a plain start none, its whole command line being its quoted path) and its working directory
+// (the starter's when empty).
+struct Seen {
+    std::vector<std::string> args;
+    fs::path cwd;
+};
+
+// Starts path, which must run the helper copy at program, and checks what the copy saw: its
+// arguments and working directory as in seen, the starter's environment, none of its handles,
+// and that the starter did not wait for it.
 void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
-                 const fs::path &program, bool count_handles)
+                 const fs::path &program, bool count_handles, const Seen &seen = Seen())
 {
     begin_case(name);
     std::error_code ec;
@@ -195,14 +231,20 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     const auto record = wait_for_record(program, std::chrono::seconds(30));
     check(!record.empty(), "the helper at " + utf8(program) + " wrote no whole record within 30 s");
     if (!record.empty()) {
-        const auto field = [&record](const char *key) {
+        const auto field = [&record](const std::string &key) {
             const auto it = record.find(key);
             return it == record.end() ? std::string("(missing)") : it->second;
         };
-        check_equal(field("argc"), "1", "argc");
-        check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
+        check_equal(field("argc"), std::to_string(1 + seen.args.size()), "argc");
+        if (seen.args.empty())
+            check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
+        for (size_t i = 0; i < seen.args.size(); ++i) {
+            const std::string key = "arg" + std::to_string(i + 1);
+            check_equal(field(key), seen.args[i], key);
+        }
         check_equal(field("module"), utf8(program), "module");
-        check_equal(field("cwd"), utf8(fixture.work), "working directory");
+        check_equal(field("cwd"), utf8(seen.cwd.empty() ? fixture.work : seen.cwd),
+                    "working directory");
         check_equal(field("probe"), fixture.probe, "environment variable DOVRANT_TEST_PROBE");
         check_equal(field("inherited_handle"), "no", "inherited handle");
         check_equal(field("released"), "yes", "released while start_detached had returned");
@@ -337,6 +379,32 @@ int main()
     check_failure("folder", "folder.exe", 0);
     check_failure("empty path", "", 0);
     check_failure("invalid UTF-8", "programs\\start\xFF_helper.exe", ERROR_NO_UNICODE_TRANSLATION);
+
+    // Shortcuts, started as Explorer starts them: the target with the shortcut's arguments, in
+    // its working directory (the starter's when it names none).
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const fs::path shortcut_dir = fixture.work / L"shortcut dir";
+    fs::create_directories(shortcut_dir);
+    const fs::path gone = fixture.programs / L"gone.exe";
+    fs::copy_file(fixture.helper, gone, fs::copy_options::overwrite_existing);
+    const std::wstring arguments = L"\"two words\" \"say \\\"hi\\\"\" plain";
+    begin_case("shortcuts made with IShellLinkW");
+    check(make_shortcut(shortcut_dir / L"helper.lnk", spaced, arguments, shortcut_dir),
+          "cannot make helper.lnk");
+    check(make_shortcut(fixture.work / L"BARE.LNK", plain, L"", L""), "cannot make BARE.LNK");
+    check(make_shortcut(fixture.work / L"gone.lnk", gone, L"", L""), "cannot make gone.lnk");
+    fs::remove(gone, ec);
+    check(!fs::exists(gone, ec), "cannot remove " + utf8(gone));
+    end_case();
+    const Seen with_arguments = {{"two words", "say \"hi\"", "plain"}, shortcut_dir};
+    check_start(fixture, "shortcut with arguments and a working directory",
+                utf8(shortcut_dir / L"helper.lnk"), spaced, false, with_arguments);
+    check_start(fixture, "shortcut again, by a relative path", "shortcut dir\\helper.lnk", spaced,
+                true, with_arguments);
+    check_start(fixture, "shortcut without arguments, upper-case .LNK", "BARE.LNK", plain, true);
+    check_failure("shortcut whose target is gone", "gone.lnk", ERROR_FILE_NOT_FOUND);
+    check_failure("missing shortcut", "missing.lnk", ERROR_FILE_NOT_FOUND);
+    CoUninitialize();
 
     SetEvent(fixture.release);
     CloseHandle(handle);

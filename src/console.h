@@ -1,0 +1,34 @@
+#pragma once
+
+// What the program meets when it is started from a terminal, a script or the desktop rather
+// than used through its window: whether its error stream goes to a terminal, and the requests
+// to stop that the system sends it. One implementation per OS (console_posix.cpp,
+// console_win.cpp), chosen by the build. No Qt and no OS types in this interface.
+
+#include <functional>
+#include <memory>
+
+// Whether standard error is a terminal that a person reads (not a file, a pipe or nothing).
+bool standard_error_is_terminal();
+
+// While it lives, the requests to stop the program (SIGINT and SIGTERM on POSIX; Ctrl+C and
+// Ctrl+Break on Windows) no longer end it: each calls on_stop with its signal's number (SIGINT
+// or SIGTERM), from the event loop of the thread that created this object, never from a signal
+// handler. A request that the program was started to ignore (SIGINT for a background job of a
+// shell script) stays ignored. Once it is destroyed the earlier handling is back. One at a time.
+class StopRequests {
+  public:
+    explicit StopRequests(std::function<void(int signal)> on_stop);
+    ~StopRequests();
+    StopRequests(const StopRequests &) = delete;
+    StopRequests &operator=(const StopRequests &) = delete;
+
+    // False when the requests could not be caught (no pipe or event could be made); they then
+    // end the program as before.
+    bool is_active() const;
+
+    struct Watch;
+
+  private:
+    std::unique_ptr<Watch> watch_;
+};

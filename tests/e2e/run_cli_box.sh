@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# End-to-end test of the command line's failure box: `simple-dovrant --run` started as from a
+# menu entry (standard error not a terminal) on an X display, with a profile whose first
+# program cannot start. The box "Error" must come only after the last start, the program must
+# wait for it, and end with status 1 once a person has closed it with the keyboard.
+#   run_cli_box.sh PROGRAM
+# Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+missing=$(x_session_tools_missing)
+if [ -n "$missing" ]; then
+    echo "SKIP: missing $missing (scripts/deps.sh test installs them)"
+    exit 77
+fi
+fail() { x_session_fail "$@"; }
+is_gone() { ! kill -0 "$1" 2>/dev/null; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+x_session_start
+work=$X_SESSION_DIR/work
+mkdir -p "$work/profiles" "$work/bin"
+touch "$work/bin/not-a-program"
+printf '#!/bin/sh\ntouch "%s/started"\n' "$work" >"$work/bin/program"
+chmod +x "$work/bin/program"
+printf 'bin/not-a-program\nbin/program\n' >"$work/profiles/Work.txt"
+
+(cd "$work" && exec env "${qt_env[@]}" "$program" --run Work --delay 1) 2>"$work/stderr" &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 30 "the box \"Error\" ($(cat "$work/stderr"))" window_with_title Error
+box=$(window_with_title Error)
+[ -f "$work/started" ] || fail "the box came before the last start"
+grep -qx "simple-dovrant: cannot start 'bin/not-a-program': Error 13: Permission denied" \
+    "$work/stderr" || fail "standard error holds: $(cat "$work/stderr")"
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "the program did not wait for the box to be closed"
+
+wait_until 10 "the box to have the keyboard focus" is_active "$box"
+xdotool key --clearmodifiers Return
+wait_until 10 "the program to end once the box was closed" is_gone "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 1 ] || fail "the program ended with status $status, not 1"
+echo "PASS: the box came after the last start and the program ended with status 1 when it closed"

@@ -1,0 +1,773 @@
+// The command line of the real program, run as a user runs it: simple-dovrant --run, --list,
+// --help and --version in a scratch working directory, starting probe scripts that record how
+// and when they were started. And the box that reports failures to a person, shown in process
+// (on the offscreen platform, through the tests' switch) and answered by the dialog driver.
+
+#include "command_line.h"
+#include "probe_script.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace test_support;
+
+namespace {
+
+// Starts may not come early at all; how late they may come is wide, for a loaded machine (the
+// precision itself is measured by bench_command_line).
+constexpr double kEarly = 0.005;
+constexpr double kLate = 0.75;
+
+const QString kTry = "Try 'simple-dovrant --help'.";
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The environment of a command started from a script: the tests' own, headless, and with no
+// display, so that no box can be shown.
+QProcessEnvironment scriptEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+QStringList lines(const QByteArray &bytes)
+{
+    QStringList result = QString::fromLocal8Bit(bytes).split('\n');
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+QStringList arg0s(const QList<probe::Run> &runs)
+{
+    QStringList names;
+    for (const probe::Run &run : runs)
+        names.append(run.arg0);
+    return names;
+}
+
+// The pids of pid's children that have exited and not been collected.
+QList<qint64> zombiesOf(qint64 pid)
+{
+    QList<qint64> zombies;
+    const QStringList children =
+        QString::fromLatin1(readFile(QString("/proc/%1/task/%1/children").arg(pid)).trimmed())
+            .split(' ', Qt::SkipEmptyParts);
+    for (const QString &child : children) {
+        const QByteArray stat = readFile("/proc/" + child + "/stat");
+        const int close = stat.lastIndexOf(')');
+        if (close > 0 && stat.mid(close + 2, 1) == "Z")
+            zombies.append(child.toLongLong());
+    }
+    return zombies;
+}
+
+// The files pid has mapped that belong to a GUI: Qt's platform plugins, fontconfig and fonts.
+QStringList guiMappings(qint64 pid)
+{
+    QStringList found;
+    for (const QByteArray &line : readFile(QString("/proc/%1/maps").arg(pid)).split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QString file = QString::fromLocal8Bit(line.mid(slash));
+        if (file.contains("/platforms/") || file.contains("fontconfig") || file.endsWith(".ttf") ||
+            file.endsWith(".otf") || file.endsWith(".pfb"))
+            found.append(file);
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// Standard error of this process goes to a file while it lives: not a terminal, and read back.
+class CapturedStderr {
+  public:
+    explicit CapturedStderr(const QString &path) : path_(path)
+    {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~CapturedStderr() { restore(); }
+    QByteArray restore()
+    {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        return readFile(path_);
+    }
+
+  private:
+    QString path_;
+    int saved_ = -1;
+};
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void exitStatusAndReports_data();
+    void exitStatusAndReports();
+    void startedProgramsGetACleanStart();
+    void startsFollowTheDelay_data();
+    void startsFollowTheDelay();
+    void stopRequestEndsTheSequence_data();
+    void stopRequestEndsTheSequence();
+    void oddProfileNamesRun_data();
+    void oddProfileNamesRun();
+    void listPrintsNamesInDirectoryOrder();
+    void listOfNoProfilesIsEmpty_data();
+    void listOfNoProfilesIsEmpty();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void runsWithNoDisplay_data();
+    void runsWithNoDisplay();
+    void boxReportsProblemsAfterTheLastStart_data();
+    void boxReportsProblemsAfterTheLastStart();
+
+  private:
+    struct Outcome {
+        int status = -1;
+        bool crashed = true;
+        QByteArray out;
+        QByteArray err;
+    };
+    // Runs the program with arguments in the scratch directory and waits for its end.
+    Outcome run(const QStringList &arguments,
+                const QProcessEnvironment &environment = scriptEnvironment());
+    // text with $CWD replaced by the scratch directory's canonical path.
+    QString expand(const QString &text) const;
+    QStringList expand(const QStringList &texts) const;
+    // Probe scripts bin/<name> logging to log_.
+    void probes(const QStringList &names);
+
+    std::unique_ptr<ScratchDir> scratch_;
+    QString log_;
+    QString cwd_;
+};
+
+void CommandLineTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+    log_ = scratch_->filePath("probe.log");
+    cwd_ = QFileInfo(scratch_->path()).canonicalFilePath();
+}
+
+void CommandLineTest::cleanup()
+{
+    // The in-process run's programs are this process's children: none may stay unreaped.
+    // Checked on one reading of the process table, as a probe may exit during the check.
+    QElapsedTimer waited;
+    waited.start();
+    QList<qint64> zombies = probe::zombieChildren();
+    while (!zombies.isEmpty() && waited.elapsed() < 30000) {
+        QTest::qWait(20);
+        zombies = probe::zombieChildren();
+    }
+    scratch_.reset();
+    QVERIFY2(zombies.isEmpty(), "a started program was left unreaped for 30 s");
+}
+
+CommandLineTest::Outcome CommandLineTest::run(const QStringList &arguments,
+                                              const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch_->path());
+    process.start(DOVRANT_PROGRAM, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.crashed = process.exitStatus() != QProcess::NormalExit;
+    outcome.status = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+QString CommandLineTest::expand(const QString &text) const
+{
+    return QString(text).replace("$CWD", cwd_);
+}
+
+QStringList CommandLineTest::expand(const QStringList &texts) const
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result.append(expand(text));
+    return result;
+}
+
+void CommandLineTest::probes(const QStringList &names)
+{
+    for (const QString &name : names)
+        QVERIFY(probe::write("bin/" + name, log_));
+}
+
+void CommandLineTest::exitStatusAndReports_data()
+{
+    QTest::addColumn<QString>("profile"); // P's content; "<none>": no profiles folder at all
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("errors");  // standard error, line by line
+    QTest::addColumn<QStringList>("started"); // the probes started, in order, as executed
+
+    const QStringList runP = {"--run", "P", "--delay", "0"};
+    const QString good = "$CWD/bin/a\n\n  bin/b \t\n";
+    const QStringList both = {"$CWD/bin/a", "bin/b"};
+
+    QTest::newRow("all started") << good << runP << 0 << QStringList() << both;
+    QTest::newRow("an empty profile") << "" << runP << 0 << QStringList() << QStringList();
+    QTest::newRow("one missing file")
+        << "$CWD/bin/a\n$CWD/gone\nbin/b\n"
+        << runP << 1 << QStringList{"simple-dovrant: skipped '$CWD/gone': not an existing file"}
+        << both;
+    QTest::newRow("one not executable")
+        << "bin/plain\n$CWD/bin/a\n"
+        << runP << 1
+        << QStringList{"simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES)}
+        << QStringList{"$CWD/bin/a"};
+    QTest::newRow("a directory line")
+        << "$CWD/bin\n$CWD/bin/a\n"
+        << runP << 1 << QStringList{"simple-dovrant: skipped '$CWD/bin': not an existing file"}
+        << QStringList{"$CWD/bin/a"};
+    // Skips are met when the profile is read, failures when their turn comes.
+    QTest::newRow("reports in the order met")
+        << "bin/plain\n$CWD/gone\nbin/b\n"
+        << runP << 1
+        << QStringList{"simple-dovrant: skipped '$CWD/gone': not an existing file",
+                       "simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES)}
+        << QStringList{"bin/b"};
+    QTest::newRow("unknown profile")
+        << good << QStringList{"--run", "Q"} << 2
+        << QStringList{"simple-dovrant: no profile 'Q' in $CWD/profiles"} << QStringList();
+    QTest::newRow("no profiles folder")
+        << "<none>" << runP << 2 << QStringList{"simple-dovrant: no profile 'P' in $CWD/profiles"}
+        << QStringList();
+    QTest::newRow("unreadable profile (a directory)")
+        << "<directory>" << runP << 2
+        << QStringList{"simple-dovrant: cannot read profile 'P': " + systemError(EISDIR)}
+        << QStringList();
+    // Names that would reach P.txt itself, were they used as paths: only plain names are.
+    for (const QString &name : QStringList{"../profiles/P", "./P", "$CWD/profiles/P", "sub\\..\\P"})
+        QTest::newRow(qPrintable("a name that is a path: " + name))
+            << good << QStringList{"--run", name} << 2
+            << QStringList{"simple-dovrant: no profile '" + name + "' in $CWD/profiles"}
+            << QStringList();
+    for (const QString &name : QStringList{".", "..", "", "a:b", "line\nbreak"})
+        QTest::newRow(qPrintable("a name New Profile refuses: '" + name + "'"))
+            << good << QStringList{"--run", name} << 2
+            << QString("simple-dovrant: no profile '" + name + "' in $CWD/profiles").split('\n')
+            << QStringList();
+
+    const struct {
+        const char *row;
+        QStringList arguments;
+        QString message;
+    } usage[] = {
+        {"unknown option", {"--bogus"}, "Unknown option 'bogus'."},
+        {"unknown option beside --run", {"--run", "P", "-x"}, "Unknown option 'x'."},
+        {"missing name", {"--run"}, "Missing value after '--run'."},
+        {"missing delay", {"--run", "P", "--delay"}, "Missing value after '--delay'."},
+        {"delay too long",
+         {"--run", "P", "--delay", "301"},
+         "Invalid delay '301': give a whole number of seconds from 0 to 300."},
+        {"negative delay",
+         {"--run", "P", "--delay=-1"},
+         "Invalid delay '-1': give a whole number of seconds from 0 to 300."},
+        {"fractional delay",
+         {"--run", "P", "--delay", "1.5"},
+         "Invalid delay '1.5': give a whole number of seconds from 0 to 300."},
+        {"delay in words",
+         {"--run", "P", "--delay", "soon"},
+         "Invalid delay 'soon': give a whole number of seconds from 0 to 300."},
+        {"delay without --run", {"--delay", "0"}, "'--delay' goes with '--run' only."},
+        {"delay with --list", {"--list", "--delay", "0"}, "'--delay' goes with '--run' only."},
+        {"two actions", {"--list", "--run", "P"}, "'--run' and '--list' cannot be given together."},
+        {"help and version",
+         {"--help", "--version"},
+         "'--help' and '--version' cannot be given together."},
+        {"two profiles", {"--run", "P", "--run", "P"}, "'--run' can be given only once."},
+        {"two delays",
+         {"--run", "P", "--delay", "0", "--delay", "1"},
+         "'--delay' can be given only once."},
+        {"an argument", {"P"}, "Unexpected argument 'P'."},
+        {"an argument beside --run", {"--run", "P", "extra"}, "Unexpected argument 'extra'."},
+        {"nothing to do",
+         {"--"},
+         "Nothing to do: give '--run', '--list', '--help' or '--version'."},
+    };
+    for (const auto &row : usage)
+        QTest::newRow(qPrintable(QString("usage error: ") + row.row))
+            << good << row.arguments << 2 << QStringList{"simple-dovrant: " + row.message, kTry}
+            << QStringList();
+}
+
+void CommandLineTest::exitStatusAndReports()
+{
+    QFETCH(QString, profile);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, started);
+
+    probes({"a", "b"});
+    touch("bin/plain");
+    if (profile == "<directory>")
+        QVERIFY(QDir().mkpath("profiles/P.txt"));
+    else if (profile != "<none>")
+        QVERIFY(writeFile("profiles/P.txt", expand(profile).toUtf8()));
+    const QByteArray before = readFile("profiles/P.txt");
+
+    const Outcome outcome = run(expand(arguments));
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(lines(outcome.err), expand(errors));
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.out, QByteArray());
+    // A program started by mistake would have written its record by then. Programs started
+    // back to back write their records in any order (the order is tested with a delay).
+    QStringList programs = arg0s(probe::waitForRuns(log_, std::max(1, int(started.size())),
+                                                    started.isEmpty() ? 300 : 10000));
+    programs.sort();
+    started = expand(started);
+    started.sort();
+    QCOMPARE(programs, started);
+    // Nothing written: the profile stays as it was, and a missing folder is not made.
+    QCOMPARE(QFileInfo::exists("profiles"), profile != "<none>");
+    QCOMPARE(readFile("profiles/P.txt"), before);
+}
+
+void CommandLineTest::startedProgramsGetACleanStart()
+{
+    probes({"with space", "b"});
+    QVERIFY(writeFile("profiles/P.txt", expand("$CWD/bin/with space\nbin/b\n").toUtf8()));
+    const QString value = QString::fromUtf8("from the caller: spaces, 'quotes' and caf\xC3\xA9");
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert(probe::kEnvName, value);
+    // Started as untidily as a script may start it: descriptors 7 and 200 open and inherited,
+    // SIGPIPE ignored.
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch_->path());
+    process.start("bash", {"-c", "exec 7</dev/null 200</dev/null; trap '' PIPE; exec \"$0\" \"$@\"",
+                           DOVRANT_PROGRAM, "--run", "P", "--delay", "0"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+
+    const QList<probe::Run> runs = probe::waitForRuns(log_, 2);
+    QStringList programs = arg0s(runs);
+    programs.sort();
+    QCOMPARE(programs, QStringList({cwd_ + "/bin/with space", "bin/b"}));
+    for (const probe::Run &run : runs) {
+        const QStringList problems =
+            probe::cleanStartProblems(run, run.arg0, cwd_, value, {7, 200});
+        // The launcher runs in this test's session, which the check above tells apart.
+        QVERIFY2(problems.isEmpty(), qPrintable(run.arg0 + ": " + problems.join("; ")));
+    }
+}
+
+void CommandLineTest::startsFollowTheDelay_data()
+{
+    QTest::addColumn<QStringList>("delay"); // the --delay arguments
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("count");
+    QTest::newRow("0") << QStringList{"--delay", "0"} << 0.0 << 3;
+    QTest::newRow("1") << QStringList{"--delay=1"} << 1.0 << 3;
+    QTest::newRow("the default, 5") << QStringList() << 5.0 << 2;
+}
+
+void CommandLineTest::startsFollowTheDelay()
+{
+    QFETCH(QStringList, delay);
+    QFETCH(double, seconds);
+    QFETCH(int, count);
+    QByteArray profile;
+    for (int i = 0; i < count; ++i) {
+        probes({QString::number(i)});
+        profile += "bin/" + QByteArray::number(i) + "\n";
+    }
+    QVERIFY(writeFile("profiles/P.txt", profile));
+
+    const double begun = probe::now();
+    const Outcome outcome = run(QStringList{"--run", "P"} + delay);
+    const double ended = probe::now();
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+
+    // Programs started back to back may write their records in any order.
+    QList<probe::Run> runs = probe::waitForRuns(log_, count);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const probe::Run &a, const probe::Run &b) { return a.time < b.time; });
+    QCOMPARE(runs.size(), count);
+    QVERIFY2(runs[0].time - begun < 1.5, "the first program started late");
+    for (int i = 0; i < count; ++i) {
+        if (seconds > 0)
+            QCOMPARE(runs[i].arg0, "bin/" + QString::number(i));
+        // Never early: the sequence began after the process did. Late by little: measured
+        // from the first start, the program's own start-up left out.
+        const double sinceBegun = runs[i].time - begun;
+        QVERIFY2(sinceBegun >= i * seconds - kEarly,
+                 qPrintable(QString("start %1 came %2 s after the launcher was started")
+                                .arg(i)
+                                .arg(sinceBegun)));
+        const double offset = runs[i].time - runs[0].time;
+        QVERIFY2(offset <= i * seconds + kLate,
+                 qPrintable(QString("start %1 came %2 s after the first").arg(i).arg(offset)));
+    }
+    // The process ends right after its last start.
+    QVERIFY2(ended - runs.last().time < kLate,
+             qPrintable(QString("exited %1 s after the last start").arg(ended - runs.last().time)));
+}
+
+void CommandLineTest::stopRequestEndsTheSequence_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("ignoredByCaller");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    // A background job of a shell script: the shell has it ignore SIGINT, and so it does.
+    QTest::newRow("SIGINT ignored by the caller") << int(SIGINT) << true;
+}
+
+void CommandLineTest::stopRequestEndsTheSequence()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, ignoredByCaller);
+    probes({"a", "c"});
+    // One that runs on: it notes its pid and sleeps.
+    QVERIFY(writeScript("bin/sleeper", "#!/bin/bash\necho $$ > sleeper.pid.new\n"
+                                       "mv sleeper.pid.new sleeper.pid\nexec sleep 60\n"));
+    QVERIFY(writeFile("profiles/P.txt", "bin/a\nbin/sleeper\nbin/c\n"));
+
+    QProcess process;
+    process.setProcessEnvironment(scriptEnvironment());
+    process.setWorkingDirectory(scratch_->path());
+    const QString trap = ignoredByCaller ? "trap '' INT; " : "";
+    process.start(
+        "bash", {"-c", trap + "exec \"$0\" \"$@\"", DOVRANT_PROGRAM, "--run", "P", "--delay", "2"});
+    QVERIFY(process.waitForStarted());
+    const qint64 launcher = process.processId();
+
+    // Between the first and the second start: the first program, which exits at once, is
+    // collected, and nothing of a GUI is loaded.
+    const QList<probe::Run> first = probe::waitForRuns(log_, 1);
+    QCOMPARE(arg0s(first), QStringList{"bin/a"});
+    QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(first[0].pid),
+                              "the program that exited stays a zombie", 1500);
+    QCOMPARE(zombiesOf(launcher), QList<qint64>());
+    QCOMPARE(guiMappings(launcher), QStringList());
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists("sleeper.pid"), 10000);
+    const qint64 sleeper = readFile("sleeper.pid").trimmed().toLongLong();
+    QVERIFY(sleeper > 0);
+    ::kill(pid_t(launcher), signal);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(process.waitForFinished(10000));
+    const bool sleeperRuns = probe::processExists(sleeper);
+    ::kill(pid_t(sleeper), SIGKILL);
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY2(sleeperRuns, "a program already started was stopped with the launcher");
+    if (ignoredByCaller) {
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(arg0s(probe::waitForRuns(log_, 2)), QStringList({"bin/a", "bin/c"}));
+    } else {
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QVERIFY2(clock.elapsed() < kLate * 1000, "the launcher took long to stop");
+        QCOMPARE(arg0s(probe::runs(log_)), QStringList{"bin/a"});
+    }
+}
+
+void CommandLineTest::oddProfileNamesRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    const QString dash = "-x";
+    QTest::newRow("spaces") << "my work" << QStringList{"--run", "my work"};
+    QTest::newRow("white space around") << " padded\t" << QStringList{"--run", " padded\t"};
+    QTest::newRow("quotes") << "it's \"quoted\"" << QStringList{"--run", "it's \"quoted\""};
+    const QString accented = QString::fromUtf8("caf\xC3\xA9 \xE2\x98\x95 \xD0\xB4");
+    QTest::newRow("non-ASCII") << accented << QStringList{"--run", accented};
+    QTest::newRow("markup") << "<i>it & more" << QStringList{"--run", "<i>it & more"};
+    QTest::newRow("a leading dash, --run=-x") << dash << QStringList{"--run=" + dash};
+    QTest::newRow("a leading dash, --run -x") << dash << QStringList{"--run", dash};
+    QTest::newRow("named like an option") << "--list" << QStringList{"--run=--list"};
+}
+
+void CommandLineTest::oddProfileNamesRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    probes({"a"});
+    QVERIFY(writeFile("profiles/" + name + ".txt", "bin/a\n"));
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
+}
+
+void CommandLineTest::listPrintsNamesInDirectoryOrder()
+{
+    const QStringList files = {"Work.txt",
+                               ".hidden.txt",
+                               "my work.txt",
+                               "it's \"quoted\".txt",
+                               QString::fromUtf8("caf\xC3\xA9.txt"),
+                               "-x.txt",
+                               "--list.txt",
+                               "notes.TXT",
+                               "Work.txt.bak",
+                               "plain",
+                               "line\nbreak.txt",
+                               ".txt",
+                               "..txt",
+                               "...txt"};
+    for (const QString &file : files)
+        QVERIFY(writeFile("profiles/" + file, "bin/a\n"));
+    QVERIFY(QDir().mkpath("profiles/a folder.txt"));
+    QVERIFY(QFile::link("Work.txt", "profiles/link.txt"));
+    QVERIFY(QFile::link("nowhere", "profiles/broken.txt"));
+
+    // The directory's own order, as the system lists it; every kind of entry ending in
+    // ".txt", but for the names --run refuses.
+    QByteArray expected;
+    DIR *dir = opendir("profiles");
+    QVERIFY(dir);
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray file = entry->d_name;
+        if (!file.endsWith(".txt"))
+            continue;
+        const QByteArray name = file.chopped(4);
+        if (name.isEmpty() || name == "." || name == ".." || name.contains('\n'))
+            continue;
+        expected += name + '\n';
+    }
+    closedir(dir);
+
+    const Outcome outcome = run({"--list"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, expected);
+    // Checked apart from the oracle: all ten are there.
+    QCOMPARE(lines(outcome.out).size(), 10);
+}
+
+void CommandLineTest::listOfNoProfilesIsEmpty_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("no profiles folder") << false;
+    QTest::newRow("an empty profiles folder") << true;
+}
+
+void CommandLineTest::listOfNoProfilesIsEmpty()
+{
+    QFETCH(bool, folder);
+    if (folder)
+        QVERIFY(QDir().mkdir("profiles"));
+    const Outcome outcome = run({"--list"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(QFileInfo::exists("profiles"), folder);
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("--version") << QStringList{"--version"} << false;
+    QTest::newRow("-v") << QStringList{"-v"} << false;
+    QTest::newRow("beside Qt's -platform")
+        << QStringList{"-platform", "offscreen", "--version"} << false;
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, help);
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(!QFileInfo::exists("profiles"));
+    if (!help) {
+        QCOMPARE(outcome.out, QByteArray("simple-dovrant 1.0.0\n"));
+        return;
+    }
+    const QStringList text = lines(outcome.out);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.first().startsWith("Usage: simple-dovrant "), qPrintable(text.first()));
+    QVERIFY2(text.contains(cwd_ + "/profiles"), "the help does not say where profiles are read");
+    // Each option on one line of its own, with its description.
+    const int options = text.indexOf("Options:");
+    QVERIFY(options > 0);
+    const QStringList optionLines = text.mid(options + 1);
+    const QStringList expected = {"--run <name>", "--delay <seconds>", "--list", "-h, --help",
+                                  "-v, --version"};
+    QCOMPARE(optionLines.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString line = optionLines[i].trimmed();
+        QVERIFY2(line.startsWith(expected[i] + "  ") && line.size() > expected[i].size() + 10,
+                 qPrintable(optionLines[i]));
+    }
+}
+
+void CommandLineTest::runsWithNoDisplay_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("status");
+    QTest::newRow("all started") << "bin/a\n" << 0;
+    QTest::newRow("one missing file") << "bin/a\ngone\n" << 1;
+}
+
+void CommandLineTest::runsWithNoDisplay()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, status);
+    probes({"a"});
+    QVERIFY(writeFile("profiles/P.txt", profile.toUtf8()));
+    // The X11 platform with no X server: any GUI made on it would abort the program.
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const Outcome outcome = run({"--run", "P", "--delay", "0"}, environment);
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
+}
+
+void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("text"); // empty: no box
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lastStart"); // when the last start is due, with a delay of 1 s
+    const QString accessError = "Error 13: " + systemError(EACCES);
+    QTest::newRow("a skip and a failure") << "P"
+                                          << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
+                                          << "Could not start 2 of 4 programs of profile 'P':\n\n"
+                                             "skipped '$CWD/gone': not an existing file\n\n"
+                                             "cannot start 'bin/plain': " +
+                                                 accessError
+                                          << 1 << 2;
+    QTest::newRow("markup, shown as it is")
+        << "<i>x & y"
+        << "<i>gone\nbin/a\nbin/b\n"
+        << "Could not start 1 of 3 programs of profile '<i>x & y':\n\n"
+           "skipped '<i>gone': not an existing file"
+        << 1 << 1;
+    QTest::newRow("all started: no box") << "P"
+                                         << "bin/a\nbin/b\n"
+                                         << "" << 0 << 1;
+}
+
+void CommandLineTest::boxReportsProblemsAfterTheLastStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, profile);
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(int, lastStart);
+    probes({"a", "b"});
+    touch("bin/plain");
+    QVERIFY(writeFile("profiles/" + name + ".txt", expand(profile).toUtf8()));
+
+    // A person's display, and the switch that lets the box show on the offscreen platform.
+    const QByteArray display = qgetenv("DISPLAY");
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    qputenv("DISPLAY", ":0");
+    qputenv("DOVRANT_TEST_BOX_OFFSCREEN", "1");
+
+    ModalDriver driver;
+    double boxShown = 0;
+    if (!text.isEmpty()) {
+        driver.expect("the failure box", [&](QWidget *dialog, QStringList *failures) {
+            boxShown = probe::now();
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (!box || box->windowTitle() != "Error" || box->text() != expand(text) ||
+                box->icon() != QMessageBox::Critical || box->textFormat() != Qt::PlainText)
+                failures->append("got " + ModalDriver::describe(dialog));
+            if (box && box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+        });
+    }
+    QList<QByteArray> arguments = {"simple-dovrant", "--run", QFile::encodeName(name), "--delay",
+                                   "1"};
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(arguments.size());
+    int result = -1;
+    const double begun = probe::now();
+    CapturedStderr err(scratch_->filePath("stderr"));
+    const bool driven = driver.run([&]() { result = run_command_line(argc, argv.data()); });
+    const QByteArray reported = err.restore();
+
+    qunsetenv("DOVRANT_TEST_BOX_OFFSCREEN");
+    if (hadDisplay)
+        qputenv("DISPLAY", display);
+    else
+        qunsetenv("DISPLAY");
+    QVERIFY2(driven, qPrintable(driver.report()));
+    QCOMPARE(result, status);
+    // The box waits for the last start and does not hold up the others; standard error
+    // tells the same.
+    QList<probe::Run> runs = probe::waitForRuns(log_, 2);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const probe::Run &a, const probe::Run &b) { return a.time < b.time; });
+    QCOMPARE(arg0s(runs), QStringList({"bin/a", "bin/b"}));
+    QVERIFY2(runs.last().time - begun <= lastStart + kLate, "the starts were held up");
+    if (!text.isEmpty()) {
+        QVERIFY2(boxShown - begun >= lastStart - kEarly,
+                 qPrintable(QString("the box came %1 s after the beginning, before the last "
+                                    "start")
+                                .arg(boxShown - begun)));
+        QCOMPARE(lines(reported), expand(text).split("\n\n").mid(1).replaceInStrings(
+                                      QRegularExpression("^"), "simple-dovrant: "));
+    }
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "tst_command_line.moc"
