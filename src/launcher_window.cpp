@@ -2,8 +2,8 @@
 #include "enter_presses_button.h"
 #include "message_box.h"
 #include "path_item_delegate.h"
-#include "window_placement.h"
 #include "profile_files.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

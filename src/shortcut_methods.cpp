@@ -4,6 +4,7 @@
 #include "desktop_shortcut.h"
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_files.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,6 +90,14 @@ void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
 
 bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QString &name)
 {
+    // The entry would run --run with the name, which takes only the names New Profile gives.
+    if (!is_plain_profile_name(name)) {
+        message_box::warning(this, "Shortcut Failed",
+                             "Could not add the " + entry_words(place) + " of profile '" + name +
+                                 "': a profile whose name holds \\ or : cannot be started from "
+                                 "outside the window; rename it first");
+        return false;
+    }
     ProfileShortcut shortcut;
     shortcut.profile_name = name.toStdString();
     shortcut.executable = QCoreApplication::applicationFilePath().toStdString();

@@ -123,30 +123,34 @@ void DesktopEntryTest::cleanup()
 void DesktopEntryTest::hostileNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("space") << "Work and play";
-    QTest::newRow("double quote") << "say \"hi\"";
-    QTest::newRow("single quote") << "it's";
-    QTest::newRow("backslash") << "back\\slash";
-    QTest::newRow("backslash before a quote") << "end\\\" here\\";
-    QTest::newRow("dollar") << "$HOME ${PATH} $(id)";
-    QTest::newRow("backtick") << "`id`";
-    QTest::newRow("percent") << "100% %f %u %% %";
-    QTest::newRow("semicolon") << "a;b;";
-    QTest::newRow("equals") << "a=b";
-    QTest::newRow("hash") << "#not a comment";
-    QTest::newRow("brackets") << "[Desktop Entry]";
-    QTest::newRow("closing bracket") << "]";
-    QTest::newRow("shell specials") << "~ * ? | & < > ( )";
-    QTest::newRow("leading dash") << "-x";
-    QTest::newRow("an option's name") << "--delay";
-    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Gr\u00FC\u00DFe \u65E5\u672C\u8A9E");
-    QTest::newRow("non-BMP") << QString::fromUtf16(u"\U0001F3AE Games \U0001D11E");
-    QTest::newRow("200 bytes") << QString(200, 'L');
+    // Whether the command line runs a profile of that name: not one New Profile refuses (the
+    // window makes no entry for those; the entry is still checked as written).
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("space") << "Work and play" << true;
+    QTest::newRow("double quote") << "say \"hi\"" << true;
+    QTest::newRow("single quote") << "it's" << true;
+    QTest::newRow("backslash") << "back\\slash" << false;
+    QTest::newRow("backslash before a quote") << "end\\\" here\\" << false;
+    QTest::newRow("dollar") << "$HOME ${PATH} $(id)" << true;
+    QTest::newRow("backtick") << "`id`" << true;
+    QTest::newRow("percent") << "100% %f %u %% %" << true;
+    QTest::newRow("semicolon") << "a;b;" << true;
+    QTest::newRow("equals") << "a=b" << true;
+    QTest::newRow("hash") << "#not a comment" << true;
+    QTest::newRow("brackets") << "[Desktop Entry]" << true;
+    QTest::newRow("closing bracket") << "]" << true;
+    QTest::newRow("shell specials") << "~ * ? | & < > ( )" << true;
+    QTest::newRow("leading dash") << "-x" << true;
+    QTest::newRow("an option's name") << "--delay" << true;
+    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Gr\u00FC\u00DFe \u65E5\u672C\u8A9E") << true;
+    QTest::newRow("non-BMP") << QString::fromUtf16(u"\U0001F3AE Games \U0001D11E") << true;
+    QTest::newRow("200 bytes") << QString(200, 'L') << true;
 }
 
 void DesktopEntryTest::hostileNames()
 {
     QFETCH(QString, name);
+    QFETCH(bool, runs);
     const QString log = scratch_->filePath("started.log");
     const QString probePath = scratch_->filePath("apps/probe.sh");
     QVERIFY(QDir().mkpath("apps"));
@@ -204,12 +208,18 @@ void DesktopEntryTest::hostileNames()
         QVERIFY(QDir::setCurrent(scratch_->path()));
         QVERIFY2(launched, launch_error ? launch_error->message : "");
         QVERIFY(pid > 0);
-        const QList<probe::Run> runs = probe::waitForRuns(log, 1, 20000);
+        if (!runs) {
+            // The name reached the command line whole, which takes it for no profile.
+            QCOMPARE(waitForExit(pid, 20000), 2);
+            QCOMPARE(probe::runs(log).size(), 0);
+            continue;
+        }
+        const QList<probe::Run> started = probe::waitForRuns(log, 1, 20000);
         // A program that started nothing in that time is not waited for.
-        const int status = waitForExit(pid, runs.isEmpty() ? 0 : 20000);
-        QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs.first().arg0, probePath);
-        QCOMPARE(runs.first().cwd, scratch_->path());
+        const int status = waitForExit(pid, started.isEmpty() ? 0 : 20000);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().arg0, probePath);
+        QCOMPARE(started.first().cwd, scratch_->path());
         QCOMPARE(status, 0);
     }
 }

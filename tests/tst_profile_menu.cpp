@@ -106,6 +106,8 @@ class ProfileMenuTest : public QObject {
     void entriesAreAddedAndRemoved();
     void entryFailureIsReported_data();
     void entryFailureIsReported();
+    void noEntryForANameTheCommandLineRefuses_data();
+    void noEntryForANameTheCommandLineRefuses();
     void openProfilesFolder_data();
     void openProfilesFolder();
 
@@ -459,6 +461,37 @@ void ProfileMenuTest::entryFailureIsReported()
     QCOMPARE(everyEntry(), before);
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
     QCOMPARE(listEntries(window.get()).size(), 2);
+}
+
+void ProfileMenuTest::noEntryForANameTheCommandLineRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("backslash, menu") << "back\\slash"
+                                     << "Add to Applications Menu";
+    QTest::newRow("colon, login") << "C:x"
+                                  << "Start at Login";
+}
+
+void ProfileMenuTest::noEntryForANameTheCommandLineRefuses()
+{
+    // A profile file made outside the window can have a name that New Profile refuses, and
+    // that --run takes for no profile: an entry for it would start nothing.
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QVERIFY(writeFile("profiles/" + name + ".txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), name);
+    const QStringList before = everyEntry();
+    driver_.expectMessage(QMessageBox::Warning, "Shortcut Failed",
+                          "Could not add the " +
+                              QString(text == "Start at Login" ? "login" : "menu") +
+                              " entry of profile '" + name +
+                              "': a profile whose name holds \\ or : cannot be started from "
+                              "outside the window; rename it first");
+    choose(window.get(), text);
+    QCOMPARE(everyEntry(), before);
 }
 
 void ProfileMenuTest::openProfilesFolder_data()
