@@ -8,10 +8,13 @@
 
 #include "bench_support.h"
 #include "launcher_window.h"
+#include "profile_folder_watch.h"
+#include "profile_format.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,7 +44,7 @@ struct Setup {
     std::unique_ptr<MultiProfileLauncher> window;
     QComboBox *combo = nullptr;
     QListWidget *list = nullptr;
-    // The floor's list: the same widget, alone and just as hidden as the window's.
+    // The floor's list: the same widget, alone, shown at the size of the window's.
     std::unique_ptr<QListWidget> floor_list;
 };
 
@@ -57,23 +60,41 @@ QString profile_path(const QString &name)
     return "profiles/" + name + ".txt";
 }
 
-// The floor of loading: read the file, split it into lines, trim each, stat each path and add
-// the regular files to the list in one call.
+// The floor of loading: read the file, decode it with one QString::fromUtf8, split it at LF,
+// CR LF and CR, trim each line of the profile white space, stat each path through
+// QFile::encodeName and add the regular files to the list in one call.
 void floor_load(const QString &path, QListWidget *list)
 {
     list->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf8(file.readAll());
     file.close();
     QStringList entries;
-    for (const QByteArray &line : bytes.split('\n')) {
-        const QString entry = QString::fromUtf8(line).trimmed();
-        struct stat status;
-        if (!entry.isEmpty() && ::stat(entry.toUtf8().constData(), &status) == 0 &&
-            S_ISREG(status.st_mode))
-            entries.append(entry);
+    const QChar *data = text.constData();
+    const int size = text.size();
+    int pos = 0;
+    while (pos < size) {
+        int end = pos;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        int begin = pos;
+        int last = end;
+        while (begin < last && is_profile_space(data[begin]))
+            ++begin;
+        while (last > begin && is_profile_space(data[last - 1]))
+            --last;
+        if (begin < last) {
+            const QString entry(data + begin, last - begin);
+            struct stat status;
+            if (::stat(QFile::encodeName(entry).constData(), &status) == 0 &&
+                S_ISREG(status.st_mode))
+                entries.append(entry);
+        }
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+            ++end;
+        pos = end + 1;
     }
     list->addItems(entries);
 }
@@ -106,11 +127,27 @@ void make_current(const QString &name)
         setup->combo->setCurrentText(name);
 }
 
+// Lets the window's watch of the profiles folder see the saves of the benchmarks before and
+// compare the files, outside the timed loop.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3 * ProfileFolderWatch::kQuietMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void load_launcher(benchmark::State &state, int size)
 {
     make_current(load_name(size));
-    for (auto _ : state)
+    settle();
+    for (auto _ : state) {
         setup->window->load_profile();
+        if (!wait_until_painted(setup->list->viewport())) {
+            state.SkipWithError("the launcher's list was not painted");
+            break;
+        }
+    }
     if (setup->list->count() != size)
         state.SkipWithError("the launcher loaded the wrong number of entries");
     state.SetItemsProcessed(state.iterations() * size);
@@ -119,8 +156,14 @@ void load_launcher(benchmark::State &state, int size)
 void load_floor(benchmark::State &state, int size)
 {
     const QString path = profile_path(load_name(size));
-    for (auto _ : state)
+    settle();
+    for (auto _ : state) {
         floor_load(path, setup->floor_list.get());
+        if (!wait_until_painted(setup->floor_list->viewport())) {
+            state.SkipWithError("the floor's list was not painted");
+            break;
+        }
+    }
     if (setup->floor_list->count() != size)
         state.SkipWithError("the floor loaded the wrong number of entries");
     state.SetItemsProcessed(state.iterations() * size);
@@ -288,10 +331,21 @@ int main(int argc, char *argv[])
     state.window = std::make_unique<MultiProfileLauncher>();
     state.combo = profile_combo(state.window.get());
     state.list = launch_list(state.window.get());
-    state.floor_list = std::make_unique<QListWidget>();
-    state.floor_list->setUniformItemSizes(true);
     if (!state.window->is_usable() || !state.combo || !state.list)
         return 1;
+    // Both lists are shown, as a user sees them, and each load is timed until its list has
+    // painted.
+    state.window->show();
+    bool painted = wait_until_painted(state.list->viewport());
+    state.floor_list = std::make_unique<QListWidget>();
+    state.floor_list->setUniformItemSizes(true);
+    state.floor_list->resize(state.list->size());
+    state.floor_list->show();
+    painted = painted && wait_until_painted(state.floor_list->viewport());
+    if (!painted) {
+        std::fprintf(stderr, "the lists were not painted\n");
+        return 1;
+    }
 
     for (const int size : sizes) {
         const std::string n = std::to_string(size);

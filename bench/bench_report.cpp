@@ -289,6 +289,7 @@ class Report {
                                .arg(figure, format(value->min), format(lowest)));
     }
     void text(const QString &text) { rows_ += text; }
+    void miss(const QString &text) { misses_.append(text); }
     void ratio_header()
     {
         rows_ +=
@@ -371,15 +372,19 @@ void profile_sections(Report &report)
 {
     report.text("## Loading profiles\n\n"
                 "`load_profile` of existing profile files (2,000 real files named over and "
-                "over) into the hidden window's list, against a floor loop that reads the file, "
-                "splits it at LF, trims each line with `QString::trimmed`, `stat`s each path and "
-                "adds the regular files to a `QListWidget` in one `addItems` call, after "
-                "clearing it as `load_profile` clears its own.\n\n");
+                "over) into the shown window's list, until the list has painted, against a floor "
+                "loop that reads the file, decodes it with one `QString::fromUtf8`, splits it at "
+                "LF, CR LF and CR, trims each line of the 29 white-space code points, `stat`s "
+                "each path through `QFile::encodeName` and adds the regular files in one "
+                "`addItems` call to a shown `QListWidget` of the same size with uniform item "
+                "sizes, after clearing it as `load_profile` clears its own, until it has "
+                "painted.\n\n");
     report.ratio_header();
+    constexpr double kLoadTarget = 1.1;
     const std::vector<int> loads = report.sizes("load/%1/launcher");
     for (const int n : loads)
         report.ratio_row(QString("load, %L1 entries").arg(n), QString("load/%1/launcher").arg(n),
-                         QString("load/%1/floor").arg(n), 1.3);
+                         QString("load/%1/floor").arg(n), kLoadTarget);
     if (loads.size() >= 2) {
         // Time per entry at the largest size over that at the smallest: 1 is linear growth.
         auto per_entry = [&](const QString &which, int n) {
@@ -389,19 +394,28 @@ void profile_sections(Report &report)
         const int small = loads.front();
         const int large = loads.back();
         report.text(QString("\nTime per entry, %L1 to %L2 entries (1.00 is linear; target ≤ "
-                            "1.30):\n\n| | %L1 | %L2 | Growth | Met |\n|---|---|---|---|---|\n")
+                            "%3):\n\n| | %L1 | %L2 | Growth | Met |\n|---|---|---|---|---|\n")
                         .arg(small)
-                        .arg(large));
+                        .arg(large)
+                        .arg(kLoadTarget, 0, 'f', 2));
         for (const QString which : {"launcher", "floor"}) {
             const double a = per_entry(which, small);
             const double b = per_entry(which, large);
             const double growth = a > 0 ? b / a : 0;
-            const bool met = growth <= 1.3;
+            const bool met = growth <= kLoadTarget;
+            const bool judged = which == QLatin1String("launcher");
             report.text(QString("| %1 | %2 | %3 | %4 | %5 |\n")
                             .arg(which, format_ms(a), format_ms(b), QString::number(growth, 'f', 2),
-                                 which == QLatin1String("floor") ? ""
-                                 : met                           ? "yes"
-                                                                 : "**no**"));
+                                 !judged ? ""
+                                 : met   ? "yes"
+                                         : "**no**"));
+            if (judged && !met)
+                report.miss(QString("time per entry of loading, %L1 to %L2 entries: grows %3 "
+                                    "times (target ≤ %4)")
+                                .arg(small)
+                                .arg(large)
+                                .arg(growth, 0, 'f', 2)
+                                .arg(kLoadTarget, 0, 'f', 2));
         }
     }
     report.text("\n## Saving profiles\n\n"

@@ -1,7 +1,10 @@
 #include "bench_support.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -153,6 +156,33 @@ QListWidget *launch_list(QWidget *window)
 QSpinBox *delay_spin(QWidget *window)
 {
     return window->findChild<QSpinBox *>();
+}
+
+namespace {
+
+class PaintSeen : public QObject {
+  public:
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+} // namespace
+
+bool wait_until_painted(QWidget *widget)
+{
+    PaintSeen paint;
+    widget->installEventFilter(&paint);
+    QElapsedTimer waited;
+    waited.start();
+    while (!paint.seen && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    widget->removeEventFilter(&paint);
+    return paint.seen;
 }
 
 int run_benchmarks(int argc, char **argv)

@@ -64,6 +64,10 @@ QComboBox *profile_combo(QWidget *window);
 QListWidget *launch_list(QWidget *window);
 QSpinBox *delay_spin(QWidget *window);
 
+// Processes events until widget has painted once more (a paint already pending counts); false
+// when it has not within a few seconds.
+bool wait_until_painted(QWidget *widget);
+
 // Runs the registered benchmarks; the main() of a benchmark program ends with it.
 int run_benchmarks(int argc, char **argv);
 

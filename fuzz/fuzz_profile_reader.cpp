@@ -1,7 +1,8 @@
 // libFuzzer target for the profile file reader and writer. On every input it checks what the
 // launcher relies on when it loads and saves a profile: the reader never returns an entry that
 // is empty, holds a line break, or begins or ends with white space; refusing some entries as
-// they are read leaves the others as they were; and writing the entries and reading them back
+// they are read leaves the others as they were; where the reader cuts the bytes into the blocks
+// it decodes changes nothing; and writing the entries and reading them back
 // gives the same entries, with either line end.
 
 #include "profile_format.h"
@@ -67,6 +68,22 @@ void check_keep(const QByteArray &bytes, const QStringList &entries)
         fail("refusing entries while reading changed the others", QString());
 }
 
+// Reading in blocks of any size, however the cuts fall between and inside lines and
+// characters, gives the entries reading in the usual blocks gives.
+void check_blocks(const QByteArray &bytes, const QStringList &entries)
+{
+    const int chosen = bytes.isEmpty() ? 1 : 1 + uchar(bytes.back()) % 64;
+    for (const int block_bytes : {1, chosen}) {
+        ProfileEntryReader reader(bytes, block_bytes);
+        QStringList read;
+        QStringView candidate;
+        while (reader.next(&candidate))
+            read.append(candidate.toString());
+        if (read != entries)
+            fail("reading in smaller blocks changed the entries", QString());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -75,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList entries = parse_profile_entries(bytes);
     check_entries(entries);
     check_keep(bytes, entries);
+    check_blocks(bytes, entries);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
     return 0;

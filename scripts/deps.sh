@@ -14,6 +14,7 @@ test_packages=(
     g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
     libbenchmark-dev                                   # the benchmarks' smoke run
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
+    librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
     groff-base                                         # the manual page's check
 )
 

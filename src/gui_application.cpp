@@ -19,5 +19,5 @@ void identify_application()
     QApplication::setOrganizationDomain("dovrant.org");
     QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
     Q_INIT_RESOURCE(resources);
-    QApplication::setWindowIcon(png_icon(":/icons/simple-dovrant.png"));
+    QApplication::setWindowIcon(window_icon());
 }

@@ -3,6 +3,7 @@
 #include "launch_sequence.h"
 #include "launcher_window.h"
 #include "message_box.h"
+#include "profile_folder_watch.h"
 #include "profile_format.h"
 
 #include <QApplication>
@@ -191,6 +192,7 @@ void MultiProfileLauncher::run_exes_with_delay()
     launching = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the
     // window closed meanwhile (it is then hidden, and the application about to quit).
+    folder_watch->emit_postponed();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "path_item_delegate.h"
 #include "profile_files.h"
+#include "profile_folder_watch.h"
 #include "window_placement.h"
 
 #include <QCloseEvent>
@@ -152,6 +153,9 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     press_focused_button_on_enter(this);
     keep_inside_screen_when_shown(this);
 
+    folder_watch = new ProfileFolderWatch(profiles_dir, this);
+    connect(folder_watch, &ProfileFolderWatch::changed, this,
+            &MultiProfileLauncher::profiles_changed_on_disk);
     load_profiles();
 }
 
@@ -164,7 +168,11 @@ void MultiProfileLauncher::closeEvent(QCloseEvent *event)
 {
     // Closing during a launch sequence closes the window all the same: the remaining programs
     // still start on time, and the application quits after the last (run_exes_with_delay).
-    if (usable)
+    if (usable) {
+        // What another program wrote to the profile since the window last looked is not
+        // written over, even in the moment before the folder watch reports it.
+        load_profile_if_changed_on_disk();
         save_profile();
+    }
     event->accept();
 }

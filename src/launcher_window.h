@@ -11,6 +11,7 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 enum class ShortcutPlace;
+class ProfileFolderWatch;
 
 // The launcher's one window. The widgets hold the state: the selector's current text is the
 // current profile, the list's items are its entries in launch order, and the spin box holds
@@ -33,6 +34,10 @@ class MultiProfileLauncher : public QWidget {
     void create_profile();
     void delete_profile();
     void rename_profile();
+    // Makes the window show the profiles folder as it is on disk now: the selector lists its
+    // profiles and the list is loaded again when the current profile's file holds other bytes
+    // than the window last read or wrote.
+    void follow_profiles_on_disk();
 
     // The profile selector's menu, and the current profile's entries in the applications menu
     // and at login (shortcut_methods.cpp)
@@ -61,6 +66,11 @@ class MultiProfileLauncher : public QWidget {
     void remove_profile_shortcuts(const QString &name);
     bool add_profile_shortcut(ShortcutPlace place, const QString &name);
     bool remove_profile_shortcut(ShortcutPlace place, const QString &name);
+    // What the folder watch reports is followed at once, or once a running sequence has ended.
+    void profiles_changed_on_disk();
+    // Loads the current profile again when its file reads with other bytes than the window last
+    // read or wrote.
+    void load_profile_if_changed_on_disk();
 
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
@@ -69,6 +79,7 @@ class MultiProfileLauncher : public QWidget {
     // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
     QPushButton *run_button = nullptr;
     QPointer<QMenu> profile_menu; // while the selector's menu is open
+    ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;
     // A launch sequence is running.
     bool launching = false;

@@ -3,6 +3,7 @@
 // Reading profiles from the profiles directory, for the window and the command line alike.
 // Defined in profile_methods.cpp beside load_profile and load_profiles, which use them.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ struct ProfileFile {
     QStringList entries;
     // With collect_skipped: the other non-blank lines, trimmed, in file order.
     QStringList skipped;
+    // The file's bytes as read (empty unless Read).
+    QByteArray bytes;
 };
 
 // The folder the window and the command line keep profiles in, relative to the working
@@ -30,6 +33,10 @@ QString profile_file_in(const QString &dir, const QString &name);
 // The profile file at path, read whole. Only a regular file is read (symbolic links followed):
 // a directory cannot be, and opening a FIFO would block.
 ProfileFile read_profile_file(const QString &path, bool collect_skipped = false);
+
+// The profile file at path read as read_profile_file reads it, its bytes only (entries and
+// skipped stay empty): for telling whether a file has changed without taking it apart.
+ProfileFile read_profile_bytes(const QString &path);
 
 // Whether name can only ever mean a file directly inside the profiles directory, on every
 // system: no separator or drive that would reach elsewhere, nothing that would split the name

@@ -5,7 +5,9 @@
 #include "launcher_window.h"
 #include "message_box.h"
 #include "profile_files.h"
+#include "profile_folder_watch.h"
 #include "profile_format.h"
+#include "regular_file.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -14,10 +16,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 bool is_profile_space(QChar c)
 {
@@ -42,42 +48,93 @@ QString trim_profile_space(const QString &text)
 
 namespace {
 
-// The line's bytes as UTF-8, every U+FEFF kept: QString::fromUtf8 would take a leading one for
-// a byte-order mark and drop it.
-QString decode_line(const char *data, int size)
+// The bytes, each ending a line or at the end, decoded as UTF-8 with every U+FEFF kept:
+// QString::fromUtf8 would take a leading one for a byte-order mark and drop it.
+QString decode_lines(const char *data, int size)
 {
-    QString line;
+    QString marks;
     while (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
-        line += QChar(0xFEFF);
+        marks += QChar(0xFEFF);
         data += 3;
         size -= 3;
     }
-    if (line.isEmpty())
+    if (marks.isEmpty())
         return QString::fromUtf8(data, size);
-    return line + QString::fromUtf8(data, size);
+    return marks + QString::fromUtf8(data, size);
+}
+
+bool is_line_end(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+bool is_line_end(QChar c)
+{
+    return c == '\n' || c == '\r';
 }
 
 } // namespace
+
+ProfileEntryReader::ProfileEntryReader(const QByteArray &bytes, int block_bytes)
+    : bytes_(bytes), block_bytes_(std::max(block_bytes, 1))
+{
+    if (bytes_.startsWith("\xEF\xBB\xBF"))
+        decoded_ = 3;
+}
+
+// Decodes the next block of whole lines. A block ends just after a line end (or at the end of
+// the bytes), and UTF-8 decoding never takes a CR or LF into a sequence, valid or not: so every
+// line decodes as it would alone. A CR LF cut between two blocks leaves an empty line, which is
+// dropped like every blank one.
+bool ProfileEntryReader::decode_block()
+{
+    const int size = bytes_.size();
+    if (decoded_ >= size)
+        return false;
+    const char *data = bytes_.constData();
+    int end = size - decoded_ > block_bytes_ ? decoded_ + block_bytes_ : size;
+    while (end < size && !is_line_end(data[end - 1]))
+        ++end;
+    block_ = decode_lines(data + decoded_, end - decoded_);
+    decoded_ = end;
+    pos_ = 0;
+    return true;
+}
+
+bool ProfileEntryReader::next(QStringView *candidate)
+{
+    do {
+        const QChar *text = block_.constData();
+        const int size = block_.size();
+        while (pos_ < size) {
+            int begin = pos_;
+            int end = begin;
+            while (end < size && !is_line_end(text[end]))
+                ++end;
+            pos_ = end + 1;
+            while (begin < end && is_profile_space(text[begin]))
+                ++begin;
+            while (end > begin && is_profile_space(text[end - 1]))
+                --end;
+            if (begin < end) {
+                *candidate = QStringView(text + begin, end - begin);
+                return true;
+            }
+        }
+    } while (decode_block());
+    return false;
+}
 
 QStringList parse_profile_entries(const QByteArray &bytes,
                                   const std::function<bool(const QString &)> &keep)
 {
     QStringList entries;
-    const char *data = bytes.constData();
-    const int size = bytes.size();
-    int pos = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        pos = 3;
-    while (pos < size) {
-        int end = pos;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        const QString entry = trim_profile_space(decode_line(data + pos, end - pos));
-        if (!entry.isEmpty() && (!keep || keep(entry)))
-            entries.append(entry);
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
-            ++end;
-        pos = end + 1;
+    ProfileEntryReader reader(bytes);
+    QStringView candidate;
+    while (reader.next(&candidate)) {
+        QString entry = candidate.toString();
+        if (!keep || keep(entry))
+            entries.append(std::move(entry));
     }
     return entries;
 }
@@ -107,15 +164,17 @@ constexpr int kLongestPath = 32767;
 
 // Whether path names an existing regular file, symbolic links followed; relative paths are
 // taken against the working directory. A text holding NUL names no file: the system would
-// read only up to the NUL. A longer text than any system opens is refused before it is split
-// into its components, which for a hostile line of millions of separators would take far more
-// memory than the line.
-bool is_regular_file(const QString &path)
+// read only up to the NUL. A longer text than any system opens is refused before it is
+// converted. Asked of every line of a profile, so it converts the text once and asks the
+// system once.
+bool is_regular_file(QStringView path)
 {
-    if (path.size() > kLongestPath || path.contains(QChar(0)))
+    if (path.size() > kLongestPath)
         return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fs_path(path), ec);
+    const QByteArray utf8 = path.toUtf8();
+    if (std::memchr(utf8.constData(), 0, size_t(utf8.size())))
+        return false;
+    return names_regular_file(utf8.constData());
 }
 
 // What the file system has at path, symbolic links not followed (a broken link is there too):
@@ -128,7 +187,7 @@ std::filesystem::file_type entry_type(const QString &path)
 
 } // namespace
 
-ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+ProfileFile read_profile_bytes(const QString &path)
 {
     ProfileFile profile;
     const std::filesystem::file_type type = entry_type(path);
@@ -154,19 +213,22 @@ ProfileFile read_profile_file(const QString &path, bool collect_skipped)
         profile.error = file.errorString();
         return profile;
     }
-    file.close();
-
     profile.status = ProfileFile::Read;
-    if (!collect_skipped) {
-        profile.entries = parse_profile_entries(bytes, is_regular_file);
-        return profile;
-    }
-    profile.entries = parse_profile_entries(bytes, [&profile](const QString &candidate) {
+    profile.bytes = bytes;
+    return profile;
+}
+
+ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+{
+    ProfileFile profile = read_profile_bytes(path);
+    ProfileEntryReader reader(profile.bytes);
+    QStringView candidate;
+    while (reader.next(&candidate)) {
         if (is_regular_file(candidate))
-            return true;
-        profile.skipped.append(candidate);
-        return false;
-    });
+            profile.entries.append(candidate.toString());
+        else if (collect_skipped)
+            profile.skipped.append(candidate.toString());
+    }
     return profile;
 }
 
@@ -211,9 +273,14 @@ void MultiProfileLauncher::load_profile()
 {
     listWidget->clear();
     const QString name = profile_combo->currentText();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        folder_watch->remember(QString(), ProfileFile::Missing, QByteArray());
         return;
-    listWidget->addItems(read_profile_file(profile_file_path(name)).entries);
+    }
+    const QString path = profile_file_path(name);
+    const ProfileFile profile = read_profile_file(path);
+    listWidget->addItems(profile.entries);
+    folder_watch->remember(path, profile.status, profile.bytes);
 }
 
 void MultiProfileLauncher::save_profile()
@@ -226,10 +293,13 @@ void MultiProfileLauncher::save_profile()
 
     // Written to a temporary file beside the profile and renamed over it, so that a failed or
     // interrupted save leaves the previous profile whole.
-    QSaveFile file(profile_file_path(name));
+    const QString path = profile_file_path(name);
+    QSaveFile file(path);
     const bool saved =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!saved)
+    if (saved)
+        folder_watch->remember(path, ProfileFile::Read, bytes);
+    else
         message_box::warning(this, "Save Failed",
                              "Could not save profile '" + name + "': " + file.errorString());
 }
@@ -242,6 +312,70 @@ void MultiProfileLauncher::load_profiles()
     profile_combo->addItems(names);
     if (!names.isEmpty())
         profile_combo->setCurrentIndex(0);
+}
+
+namespace {
+
+// The row of the item among items nearest to row; -1 when there is none.
+int nearest_row(const QListWidget *list, const QList<QListWidgetItem *> &items, int row)
+{
+    int best = -1;
+    for (const QListWidgetItem *item : items) {
+        const int candidate = list->row(item);
+        if (best < 0 || std::abs(candidate - row) < std::abs(best - row))
+            best = candidate;
+    }
+    return best;
+}
+
+} // namespace
+
+void MultiProfileLauncher::profiles_changed_on_disk()
+{
+    // The list a running sequence started from stays shown until the sequence ends.
+    if (launching)
+        folder_watch->postpone();
+    else
+        follow_profiles_on_disk();
+}
+
+void MultiProfileLauncher::follow_profiles_on_disk()
+{
+    const QString current = profile_combo->currentText();
+    const QStringList names = list_profile_names(profiles_dir);
+    QStringList shown;
+    for (int i = 0; i < profile_combo->count(); ++i)
+        shown.append(profile_combo->itemText(i));
+    if (names != shown) {
+        if (!names.contains(current)) {
+            // As at start-up: the first profile, if any, becomes current and is loaded.
+            load_profiles();
+            return;
+        }
+        const QSignalBlocker quiet(profile_combo);
+        profile_combo->clear();
+        profile_combo->addItems(names);
+        profile_combo->setCurrentIndex(names.indexOf(current));
+    }
+    load_profile_if_changed_on_disk();
+}
+
+void MultiProfileLauncher::load_profile_if_changed_on_disk()
+{
+    if (!folder_watch->file_changed())
+        return;
+    // The current entry stays current when the file still holds it.
+    const QListWidgetItem *item = listWidget->currentItem();
+    const bool had_current = item != nullptr;
+    const QString entry = had_current ? item->text() : QString();
+    const int row = listWidget->currentRow();
+    load_profile();
+    if (had_current) {
+        const int found =
+            nearest_row(listWidget, listWidget->findItems(entry, Qt::MatchExactly), row);
+        if (found >= 0)
+            listWidget->setCurrentRow(found);
+    }
 }
 
 bool is_plain_profile_name(const QString &name)

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -51,13 +52,26 @@ void quit_after_first_paint_if_asked(QWidget *window)
     window->installEventFilter(new QuitAfterFirstPaint(window));
 }
 
-QIcon png_icon(const QString &path)
+QIcon png_icon(const QStringList &paths)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QIcon();
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QIcon window_icon()
+{
+    QStringList paths;
+    for (const int size : kWindowIconSizes)
+        paths.append(QString(":/icons/simple-dovrant-%1.png").arg(size));
+    return png_icon(paths);
 }

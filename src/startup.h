@@ -4,6 +4,7 @@
 
 class QIcon;
 class QString;
+class QStringList;
 class QWidget;
 
 // Qt's xcb platform loads an OpenGL integration (GLX, and with it Mesa and LLVM: tens of
@@ -24,8 +25,19 @@ void restore_gl_integration(bool skipped);
 // happens and nothing is installed. Call before window is shown.
 void quit_after_first_paint_if_asked(QWidget *window);
 
-// The PNG image at path as an icon, read by Qt's built-in PNG reader. QIcon(path) would first
-// load every image-format and icon-engine plugin to ask which of them reads the file, a sixth
-// of the launcher's start-up, for an image whose format is known. Call once the QApplication
-// exists. A null icon when the file cannot be read.
-QIcon png_icon(const QString &path);
+// The PNG images at paths as one icon, one image per size, read by Qt's built-in PNG reader.
+// QIcon(path) would first load every image-format and icon-engine plugin to ask which of them
+// reads the file, a sixth of the launcher's start-up, for images whose format is known. A file
+// that cannot be read is left out; a null icon when none can be. Call once the QApplication
+// exists.
+QIcon png_icon(const QStringList &paths);
+
+// The sizes, in pixels, of the window icon compiled in (src/icons/simple-dovrant-<size>.png,
+// rendered by scripts/render-icon.sh): those a title bar and a task bar show it at. A larger
+// image would cost more to decode at every start than it ever shows; menus and docks take the
+// SVG the desktop entry names.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48};
+
+// The window icon compiled in, in those sizes. Call once the QApplication exists and the
+// resources are registered.
+QIcon window_icon();

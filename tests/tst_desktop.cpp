@@ -5,6 +5,7 @@
 #include "launcher_window.h"
 #include "path_item_delegate.h"
 #include "profile_format.h"
+#include "startup.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -285,15 +286,22 @@ void DesktopTest::everyControlIsNamed()
     QCOMPARE(controls, kControlsInOrder.size());
 }
 
+// The sizes a title bar and a task bar show the icon at, each drawn for its size.
 void DesktopTest::windowIconIsCompiledIn()
 {
-    const QIcon icon(":/icons/simple-dovrant.png");
+    const QIcon icon = window_icon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
-    const QImage image = icon.pixmap(256, 256).toImage();
-    // A rounded tile: see-through in the corners, solid in the middle.
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(128, 128)), 255);
+    const QList<QSize> sizes{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize &size : sizes) {
+        const QIcon alone(":/icons/simple-dovrant-" + QString::number(size.width()) + ".png");
+        QCOMPARE(alone.availableSizes(), QList<QSize>{size});
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        // A rounded tile: see-through in the corners, solid in the middle.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+    }
 }
 
 void DesktopTest::enterPressesTheFocusedButton_data()

@@ -16,6 +16,8 @@ class ProfileFormatTest : public QObject {
     void trimming();
     void parsing_data();
     void parsing();
+    void parsingInBlocks_data();
+    void parsingInBlocks();
     void writing_data();
     void writing();
     void platformLineEnd();
@@ -117,6 +119,31 @@ void ProfileFormatTest::parsing()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
     QCOMPARE(parse_profile_entries(bytes), entries);
+}
+
+// The reader decodes a block of whole lines at a time. Read in blocks of every size, each
+// row's bytes give the same entries, however the cuts fall: between CR and LF, before a line's
+// marks, inside a character or a line longer than the block.
+void ProfileFormatTest::parsingInBlocks_data()
+{
+    parsing_data();
+    QTest::newRow("long lines, every line end")
+        << QByteArray(" /" + QByteArray(300, 'x') + "\r\n\xEF\xBB\xBF/\xE6\x97\xA5\r/b\n\n\xC2\xA0")
+        << QStringList{"/" + QString(300, 'x'), kMark + QString::fromUtf16(u"/\u65E5"), "/b"};
+}
+
+void ProfileFormatTest::parsingInBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    for (int blockBytes = 1; blockBytes <= bytes.size() + 1; ++blockBytes) {
+        ProfileEntryReader reader(bytes, blockBytes);
+        QStringList read;
+        QStringView candidate;
+        while (reader.next(&candidate))
+            read.append(candidate.toString());
+        QCOMPARE(read, entries);
+    }
 }
 
 void ProfileFormatTest::writing_data()

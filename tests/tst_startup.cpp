@@ -160,7 +160,7 @@ void StartupTest::pngIconReadsPngFilesOnly_data()
     QTest::addColumn<QSize>("size");       // empty: a null icon
 
     QTest::newRow("the window icon")
-        << ":/icons/simple-dovrant.png" << QByteArray() << QSize(256, 256);
+        << ":/icons/simple-dovrant-48.png" << QByteArray() << QSize(48, 48);
     QTest::newRow("missing file") << "missing.png" << QByteArray() << QSize();
     QTest::newRow("not an image") << "text.png" << QByteArray("not a picture\n") << QSize();
     QTest::newRow("truncated PNG")
@@ -177,7 +177,7 @@ void StartupTest::pngIconReadsPngFilesOnly()
     if (!bytes.isEmpty())
         QVERIFY(test_support::writeFile(path, bytes));
 
-    const QIcon icon = png_icon(path);
+    const QIcon icon = png_icon(QStringList{path});
     QCOMPARE(icon.isNull(), size.isEmpty());
     if (size.isEmpty())
         return;
