@@ -30,7 +30,14 @@ step "Fuzz the profile reader for 60 seconds"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DDOVRANT_FUZZ=ON -DDOVRANT_BUILD_TESTS=OFF \
     -DDOVRANT_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build-fuzz" --target fuzz_profile_reader -j"$jobs"
+cmake --build "$root/build-fuzz" --target fuzz_profile_reader fuzz_desktop_entry -j"$jobs"
 rm -rf "$root/build-fuzz/corpus" && cp -r "$root/fuzz/corpus" "$root/build-fuzz/corpus"
 "$root/build-fuzz/fuzz/fuzz_profile_reader" -max_total_time=60 -max_len=32768 \
     -artifact_prefix="$root/build-fuzz/" "$root/build-fuzz/corpus"
+
+step "Fuzz the profiles' desktop entries for 60 seconds"
+# Profile names written as desktop entries and read back by GLib, over a copy of their seeds.
+rm -rf "$root/build-fuzz/corpus_desktop_entry" &&
+    cp -r "$root/fuzz/corpus_desktop_entry" "$root/build-fuzz/corpus_desktop_entry"
+"$root/build-fuzz/fuzz/fuzz_desktop_entry" -max_total_time=60 -max_len=1024 \
+    -artifact_prefix="$root/build-fuzz/" "$root/build-fuzz/corpus_desktop_entry"

@@ -89,6 +89,11 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     profile_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     profile_combo->setMinimumContentsLength(kProfileNameChars);
     profile_label->setBuddy(profile_combo);
+    // Right-click, the Menu key or Shift+F10 opens the menu of the current profile.
+    profile_combo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(profile_combo, &QWidget::customContextMenuRequested, this,
+            &MultiProfileLauncher::show_profile_menu);
+    profile_combo->installEventFilter(this);
     connect(profile_combo, &QComboBox::currentTextChanged, this,
             &MultiProfileLauncher::load_profile);
     profile_row->addWidget(profile_combo);

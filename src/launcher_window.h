@@ -2,11 +2,15 @@
 
 #include <QWidget>
 
+#include <QPointer>
+
 class QCloseEvent;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSpinBox;
+enum class ShortcutPlace;
 class ProfileFolderWatch;
 
 // The launcher's one window. The widgets hold the state: the selector's current text is the
@@ -29,10 +33,17 @@ class MultiProfileLauncher : public QWidget {
     void load_profiles();
     void create_profile();
     void delete_profile();
+    void rename_profile();
     // Makes the window show the profiles folder as it is on disk now: the selector lists its
     // profiles and the list is loaded again when the current profile's file holds other bytes
     // than the window last read or wrote.
     void follow_profiles_on_disk();
+
+    // The profile selector's menu, and the current profile's entries in the applications menu
+    // and at login (shortcut_methods.cpp)
+    void show_profile_menu(const QPoint &pos);
+    void set_profile_shortcut(ShortcutPlace place, bool present);
+    void open_profiles_folder();
 
     // Launch list (launch_methods.cpp)
     void run_exes_with_delay();
@@ -44,8 +55,17 @@ class MultiProfileLauncher : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Whether name may become a profile's name: it is plain and no profile has it. Otherwise
+    // tells the user why ("Invalid Name", "Exists") and returns false.
+    bool check_new_profile_name(const QString &name);
+    // Writes the entries that profile old_name has under new_name and removes the old ones.
+    void move_profile_shortcuts(const QString &old_name, const QString &new_name);
+    void remove_profile_shortcuts(const QString &name);
+    bool add_profile_shortcut(ShortcutPlace place, const QString &name);
+    bool remove_profile_shortcut(ShortcutPlace place, const QString &name);
     // What the folder watch reports is followed at once, or once a running sequence has ended.
     void profiles_changed_on_disk();
     // Loads the current profile again when its file reads with other bytes than the window last
@@ -58,6 +78,7 @@ class MultiProfileLauncher : public QWidget {
     QSpinBox *delay_spin = nullptr;
     // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
     QPushButton *run_button = nullptr;
+    QPointer<QMenu> profile_menu; // while the selector's menu is open
     ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;
     // A launch sequence is running.

@@ -1,6 +1,7 @@
 // Profiles: the profile file format, loading and saving the launch list, the profile
-// selector, and creating and deleting profiles.
+// selector, and creating, renaming and deleting profiles.
 
+#include "file_rename.h"
 #include "launcher_window.h"
 #include "message_box.h"
 #include "profile_files.h"
@@ -386,6 +387,22 @@ bool is_plain_profile_name(const QString &name)
     return name != "." && name != "..";
 }
 
+bool MultiProfileLauncher::check_new_profile_name(const QString &name)
+{
+    if (!is_plain_profile_name(name)) {
+        message_box::warning(this, "Invalid Name",
+                             "A profile name cannot contain path separators, colons or line "
+                             "breaks, and cannot be \".\" or \"..\".");
+        return false;
+    }
+    const std::filesystem::file_type type = entry_type(profile_file_path(name));
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
+        message_box::warning(this, "Exists", "Profile already exists.");
+        return false;
+    }
+    return true;
+}
+
 void MultiProfileLauncher::create_profile()
 {
     bool accepted = false;
@@ -396,18 +413,9 @@ void MultiProfileLauncher::create_profile()
     const QString name = trim_profile_space(typed);
     if (name.isEmpty())
         return;
-    if (!is_plain_profile_name(name)) {
-        message_box::warning(this, "Invalid Name",
-                             "A profile name cannot contain path separators, colons or line "
-                             "breaks, and cannot be \".\" or \"..\".");
+    if (!check_new_profile_name(name))
         return;
-    }
     const QString path = profile_file_path(name);
-    const std::filesystem::file_type type = entry_type(path);
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
-        message_box::warning(this, "Exists", "Profile already exists.");
-        return;
-    }
     // Created exclusively: a file that appeared since the check above is never truncated.
     QFile file(path);
     if (!file.open(QIODevice::NewOnly)) {
@@ -444,5 +452,37 @@ void MultiProfileLauncher::delete_profile()
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
         message_box::warning(this, "Delete Failed",
                              "Could not delete profile '" + name + "': " + file.errorString());
+    else
+        remove_profile_shortcuts(name);
     load_profiles();
+}
+
+void MultiProfileLauncher::rename_profile()
+{
+    const QString old_name = profile_combo->currentText();
+    if (old_name.isEmpty())
+        return;
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(
+        this, "Rename Profile", "Enter new profile name:", QLineEdit::Normal, old_name, &accepted);
+    if (!accepted)
+        return;
+    const QString new_name = trim_profile_space(typed);
+    if (new_name.isEmpty() || new_name == old_name)
+        return;
+    if (!check_new_profile_name(new_name))
+        return;
+    // Never over another file: a profile that appeared under the new name since the check
+    // above stays as it is.
+    const RenameResult renamed = rename_no_replace(profile_file_path(old_name).toStdString(),
+                                                   profile_file_path(new_name).toStdString());
+    if (!renamed.ok) {
+        message_box::warning(this, "Rename Failed",
+                             "Could not rename profile '" + old_name + "' to '" + new_name +
+                                 "': " + QString::fromStdString(renamed.message));
+        return;
+    }
+    move_profile_shortcuts(old_name, new_name);
+    load_profiles();
+    profile_combo->setCurrentText(new_name);
 }

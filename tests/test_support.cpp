@@ -185,7 +185,7 @@ void ModalDriver::expectBox(QMessageBox::Icon icon, const QString &title, const 
 }
 
 void ModalDriver::expectInput(const QString &title, const QString &label,
-                              std::optional<QString> text)
+                              std::optional<QString> text, const QString &filled)
 {
     const QString what = QString("input dialog \"%1\"").arg(title);
     expect(what, [=](QWidget *dialog, QStringList *failures) {
@@ -196,9 +196,12 @@ void ModalDriver::expectInput(const QString &title, const QString &label,
         }
         if (input->windowTitle() != title || input->labelText() != label ||
             input->inputMode() != QInputDialog::TextInput ||
-            input->textEchoMode() != QLineEdit::Normal || !input->textValue().isEmpty())
-            failures->append(QString("expected %1 with label \"%2\", got \"%3\" with label \"%4\"")
-                                 .arg(what, label, input->windowTitle(), input->labelText()));
+            input->textEchoMode() != QLineEdit::Normal || input->textValue() != filled)
+            failures->append(
+                QString("expected %1 with label \"%2\" holding \"%3\", got \"%4\" with label "
+                        "\"%5\" holding \"%6\"")
+                    .arg(what, label, filled, input->windowTitle(), input->labelText(),
+                         input->textValue()));
         if (text) {
             input->setTextValue(*text);
             input->accept();

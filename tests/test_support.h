@@ -81,9 +81,10 @@ class ModalDriver : public QObject {
     void expectMessageStartingWith(QMessageBox::Icon icon, const QString &title,
                                    const QString &prefix,
                                    QMessageBox::StandardButton answer = QMessageBox::Ok);
-    // The next dialog is a QInputDialog with this title and label; it is accepted with text, or
-    // cancelled when text is empty (std::nullopt).
-    void expectInput(const QString &title, const QString &label, std::optional<QString> text);
+    // The next dialog is a QInputDialog with this title and label, its text field holding
+    // filled; it is accepted with text, or cancelled when text is empty (std::nullopt).
+    void expectInput(const QString &title, const QString &label, std::optional<QString> text,
+                     const QString &filled = QString());
     // The next dialog is a QFileDialog with this window title; it is accepted with the files
     // (absolute paths, in order), or cancelled when files is std::nullopt.
     void expectFiles(const QString &title, std::optional<QStringList> files);

@@ -3,7 +3,8 @@
 # prepared profiles of helper programs (shell scripts named *.exe that record their start), and
 # drives it with the keyboard through xdotool as a person would: choose a profile, set the
 # delay, run the profile (answering the error box of a program that cannot start), create a
-# profile through "New Profile", try a name that is taken, choose a profile again and close the
+# profile through "New Profile", try a name that is taken, choose a profile again, put it in the
+# applications menu through the menu a right-click on the profile selector opens, and close the
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
 # window during a sequence: it goes at once, and the rest still start on time. A second session
 # runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
@@ -19,6 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
 missing=$(x_session_tools_missing)
+command -v desktop-file-validate >/dev/null || missing="$missing desktop-file-validate"
 if [ -n "$missing" ]; then
     echo "SKIP: missing $missing (scripts/deps.sh test installs them)"
     exit 77
@@ -182,10 +184,24 @@ press Return
 [ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_text." ] ||
     fail "refusing the name changed $chosen.txt"
 
-step "choose $chosen again and close the window"
+step "choose $chosen again, put it in the applications menu through the selector's menu"
 timeout 10 xdotool windowactivate --sync "$window"
 press shift+Tab "$key"
 sleep 0.5
+# A right-click on the selector, left in its row beside the label, opens the menu; its first
+# item is "Add to Applications Menu". No XDG_DATA_HOME is set: the entry goes into the
+# session's ~/.local/share/applications.
+entry=$HOME/.local/share/applications/org.dovrant.SimpleDovrant.Profile-$chosen.desktop
+xdotool mousemove --window "$window" 140 22 click 3
+sleep 0.5
+press Down Return
+wait_until 10 "the menu entry $entry" test -f "$entry"
+grep -qxF "Exec=$program --run $chosen --delay 1" "$entry" || fail "the entry runs: $(grep ^Exec= "$entry")"
+grep -qxF "Path=$work" "$entry" || fail "the entry's working directory: $(grep ^Path= "$entry")"
+validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
+
+step "close the window"
 close_window "$work"
 
 step "check the profile files"

@@ -12,8 +12,10 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko installer is offered while the prefix is made, and no window is opened.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installer is offered while the prefix is made, and no window is opened; and
+# no shortcut saved in the prefix's Start Menu becomes a menu entry of the Linux desktop
+# (winemenubuilder would write those into the real home folder).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 # Make the prefix first and wait until wine has finished setting it up: a program started while

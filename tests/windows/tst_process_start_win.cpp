@@ -9,6 +9,7 @@
 
 #include "process_start.h"
 #include "profile_line_end.h"
+#include "windows_check.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -34,38 +35,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace windows_check;
 
 namespace {
-
-int failed_checks = 0;
-std::string current_case;
-bool case_failed = false;
-
-void check(bool condition, const std::string &what)
-{
-    if (condition)
-        return;
-    ++failed_checks;
-    case_failed = true;
-    std::printf("  FAIL %s: %s\n", current_case.c_str(), what.c_str());
-}
-
-void check_equal(const std::string &actual, const std::string &expected, const std::string &what)
-{
-    check(actual == expected, what + " is \"" + actual + "\", expected \"" + expected + "\"");
-}
-
-void begin_case(const std::string &name)
-{
-    current_case = name;
-    case_failed = false;
-}
-
-void end_case()
-{
-    std::printf("%s %s\n", case_failed ? "FAIL" : "PASS", current_case.c_str());
-    std::fflush(stdout);
-}
 
 std::wstring wide(const std::string &utf8)
 {

@@ -1,0 +1,44 @@
+#pragma once
+
+// A profile on the desktop: an entry in the applications menu and one that starts it at login,
+// each running this program's command line `<executable> --run <name> --delay <seconds>`. One
+// implementation per OS, chosen by the build: freedesktop desktop entries
+// (desktop_shortcut_xdg.cpp) and shell shortcuts (desktop_shortcut_win.cpp). No Qt and no OS
+// types in this interface; every text is UTF-8.
+
+#include <string>
+
+enum class ShortcutPlace {
+    ApplicationsMenu, // $XDG_DATA_HOME/applications; the Start Menu's Programs folder
+    Login,            // $XDG_CONFIG_HOME/autostart; the Startup folder
+};
+
+// What an entry starts: the profile named profile_name, by executable (an absolute path), with
+// the pause delay_seconds, in working_directory (absolute), where its profiles folder is.
+struct ProfileShortcut {
+    std::string profile_name;
+    std::string executable;
+    int delay_seconds = 5;
+    std::string working_directory;
+};
+
+struct ShortcutResult {
+    bool ok = false;
+    std::string message; // on failure the reason, as the system words it
+};
+
+// The file that holds the entry of profile_name at place, whether it exists or not; empty when
+// the folder of place cannot be found (no home folder).
+std::string shortcut_path(ShortcutPlace place, const std::string &profile_name);
+
+// Whether the entry file of profile_name exists at place (on Windows: and is a profile's, not
+// another program's shortcut of the same name, which add_shortcut and remove_shortcut leave).
+bool shortcut_exists(ShortcutPlace place, const std::string &profile_name);
+
+// Writes the entry of shortcut.profile_name at place, replacing the one there, as a whole or
+// not at all; the folder is created when missing. Fails for what the OS's entries cannot hold
+// (on freedesktop desktops, control characters such as a tab in the name).
+ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut);
+
+// Removes the entry of profile_name at place; an entry that is not there is no failure.
+ShortcutResult remove_shortcut(ShortcutPlace place, const std::string &profile_name);
