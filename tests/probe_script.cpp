@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QThread>
 
 #include <chrono>
@@ -163,6 +164,18 @@ QList<qint64> zombieChildren()
         if (parseStat(test_support::readFile("/proc/" + entry + "/stat"), &state, &ppid) &&
             ppid == self && state == 'Z')
             zombies.append(pid);
+    }
+    return zombies;
+}
+
+QList<qint64> zombieChildrenLeft(int timeout_ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QList<qint64> zombies = zombieChildren();
+    while (!zombies.isEmpty() && waited.elapsed() < timeout_ms) {
+        QTest::qWait(20);
+        zombies = zombieChildren();
     }
     return zombies;
 }

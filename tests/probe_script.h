@@ -50,6 +50,10 @@ double now();
 
 // The pids of this process's children that have exited and not been reaped.
 QList<qint64> zombieChildren();
+// The same after waiting up to timeout_ms, running the event loop, for there to be none. The
+// answer is one reading of the process table: reading it again after a first empty one (as
+// QTRY_VERIFY does) could catch a program that exited in between, before it could be reaped.
+QList<qint64> zombieChildrenLeft(int timeout_ms);
 
 // Whether a process with this pid exists (a zombie counts).
 bool processExists(qint64 pid);

@@ -190,14 +190,7 @@ void CommandLineTest::init()
 void CommandLineTest::cleanup()
 {
     // The in-process run's programs are this process's children: none may stay unreaped.
-    // Checked on one reading of the process table, as a probe may exit during the check.
-    QElapsedTimer waited;
-    waited.start();
-    QList<qint64> zombies = probe::zombieChildren();
-    while (!zombies.isEmpty() && waited.elapsed() < 30000) {
-        QTest::qWait(20);
-        zombies = probe::zombieChildren();
-    }
+    const QList<qint64> zombies = probe::zombieChildrenLeft(30000);
     scratch_.reset();
     QVERIFY2(zombies.isEmpty(), "a started program was left unreaped for 30 s");
 }

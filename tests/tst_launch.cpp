@@ -223,16 +223,8 @@ void LaunchTest::init()
 
 void LaunchTest::cleanup()
 {
-    // No probe may stay unreaped, or the next test function would see it. Checked on one
-    // reading of the process table: QTRY_VERIFY reads the condition once more after it held,
-    // and a probe that exits in between is a zombie for the moment until the event loop runs.
-    QElapsedTimer waited;
-    waited.start();
-    QList<qint64> zombies = probe::zombieChildren();
-    while (!zombies.isEmpty() && waited.elapsed() < 30000) {
-        QTest::qWait(20);
-        zombies = probe::zombieChildren();
-    }
+    // No probe may stay unreaped, or the next test function would see it.
+    const QList<qint64> zombies = probe::zombieChildrenLeft(30000);
     scratch_.reset();
     QVERIFY2(zombies.isEmpty(), "a started program was left unreaped for 30 s");
 }
