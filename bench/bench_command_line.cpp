@@ -46,22 +46,6 @@ std::string shell_quoted(const std::string &text)
     return quoted + "'";
 }
 
-std::string option(int *argc, char **argv, const std::string &name, const std::string &fallback)
-{
-    const std::string prefix = "--" + name + '=';
-    std::string value = fallback;
-    int kept = 1;
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
-            value = argv[i] + prefix.size();
-        else
-            argv[kept++] = argv[i];
-    }
-    *argc = kept;
-    argv[kept] = nullptr;
-    return value;
-}
-
 bool copy_program(const fs::path &from, const fs::path &to)
 {
     std::error_code error;
@@ -173,8 +157,8 @@ void pause_error(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    setup.delay = std::stoi(option(&argc, argv, "delay", "1"));
-    if (!prepare(option(&argc, argv, "workdir", ""))) {
+    setup.delay = std::stoi(bench::option(&argc, argv, "delay", "1"));
+    if (!prepare(bench::option(&argc, argv, "workdir"))) {
         std::fprintf(stderr, "cannot prepare the work directory\n");
         return 1;
     }

@@ -84,22 +84,6 @@ void start_up(benchmark::State &state, const Variant &variant, const std::string
     }
 }
 
-std::string option(int *argc, char **argv, const std::string &name)
-{
-    const std::string prefix = "--" + name + '=';
-    std::string value;
-    int kept = 1;
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
-            value = argv[i] + prefix.size();
-        else
-            argv[kept++] = argv[i];
-    }
-    *argc = kept;
-    argv[kept] = nullptr;
-    return value;
-}
-
 // A working directory like a user's: one profile of ten programs, loaded at start-up.
 bool prepare(const std::string &requested)
 {
@@ -125,10 +109,10 @@ bool prepare(const std::string &requested)
 
 int main(int argc, char *argv[])
 {
-    std::string launcher = option(&argc, argv, "launcher");
+    std::string launcher = bench::option(&argc, argv, "launcher");
     if (launcher.empty())
         launcher = DOVRANT_LAUNCHER;
-    if (!prepare(option(&argc, argv, "workdir"))) {
+    if (!prepare(bench::option(&argc, argv, "workdir"))) {
         std::fprintf(stderr, "cannot prepare the work directory\n");
         return 1;
     }

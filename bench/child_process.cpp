@@ -92,4 +92,20 @@ ProcessOutcome run_process(const std::vector<std::string> &argv,
     return outcome;
 }
 
+std::string option(int *argc, char **argv, const std::string &name, const std::string &fallback)
+{
+    const std::string prefix = "--" + name + '=';
+    std::string value = fallback;
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            value = argv[i] + prefix.size();
+        else
+            argv[kept++] = argv[i];
+    }
+    *argc = kept;
+    argv[kept] = nullptr;
+    return value;
+}
+
 } // namespace bench

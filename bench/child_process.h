@@ -30,4 +30,9 @@ ProcessOutcome run_process(const std::vector<std::string> &argv,
                            const std::vector<std::string> &environment, const std::string &log,
                            std::chrono::seconds timeout = std::chrono::seconds(30));
 
+// The value of the option --name=value, taken out of argc and argv (so that Google Benchmark
+// does not see it); fallback when it is not given.
+std::string option(int *argc, char **argv, const std::string &name,
+                   const std::string &fallback = std::string());
+
 } // namespace bench
