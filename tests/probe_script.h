@@ -51,6 +51,9 @@ double now();
 // The pids of this process's children that have exited and not been reaped.
 QList<qint64> zombieChildren();
 
+// The pids of all of this process's children: running, or exited and not yet reaped.
+QList<qint64> children();
+
 // Whether a process with this pid exists (a zombie counts).
 bool processExists(qint64 pid);
 
