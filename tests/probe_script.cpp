@@ -149,9 +149,13 @@ double now()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-QList<qint64> zombieChildren()
+namespace {
+
+// The pids of this process's children, only those that have exited and wait to be reaped when
+// zombiesOnly.
+QList<qint64> childrenOfThisProcess(bool zombiesOnly)
 {
-    QList<qint64> zombies;
+    QList<qint64> found;
     const qint64 self = getpid();
     const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
@@ -162,10 +166,22 @@ QList<qint64> zombieChildren()
         char state = 0;
         qint64 ppid = 0;
         if (parseStat(test_support::readFile("/proc/" + entry + "/stat"), &state, &ppid) &&
-            ppid == self && state == 'Z')
-            zombies.append(pid);
+            ppid == self && (state == 'Z' || !zombiesOnly))
+            found.append(pid);
     }
-    return zombies;
+    return found;
+}
+
+} // namespace
+
+QList<qint64> zombieChildren()
+{
+    return childrenOfThisProcess(true);
+}
+
+QList<qint64> children()
+{
+    return childrenOfThisProcess(false);
 }
 
 QList<qint64> zombieChildrenLeft(int timeout_ms)

@@ -55,6 +55,9 @@ QList<qint64> zombieChildren();
 // QTRY_VERIFY does) could catch a program that exited in between, before it could be reaped.
 QList<qint64> zombieChildrenLeft(int timeout_ms);
 
+// The pids of all of this process's children: running, or exited and not yet reaped.
+QList<qint64> children();
+
 // Whether a process with this pid exists (a zombie counts).
 bool processExists(qint64 pid);
 

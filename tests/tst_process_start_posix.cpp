@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -35,6 +36,24 @@ class Surroundings {
         if (way == Way::Spawn)
             app_.emplace(argc_, argv_);
     }
+
+    // The programs started from the event loop are collected by it, so it runs until they all
+    // have ended: one that ended only after the application had gone would stay a zombie for
+    // the rest of the run, and the next test would count it as its own. A probe's record is
+    // in the log a moment before the probe ends, longer on a loaded machine.
+    ~Surroundings()
+    {
+        if (!app_)
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!probe::children().isEmpty() && waited.elapsed() < 30000)
+            QTest::qWait(20);
+        if (!probe::children().isEmpty())
+            qWarning("a started program still runs after 30 s");
+    }
+    Surroundings(const Surroundings &) = delete;
+    Surroundings &operator=(const Surroundings &) = delete;
 
   private:
     int argc_ = 1;

@@ -19,6 +19,13 @@ fi
 fail() { x_session_fail "$@"; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Whether bin/program has been started. Its file shows that it has run; until then (the shell
+# can take a while to get to it on a busy machine) the started program is a child of the
+# launcher, running or ended and not yet collected. The file is looked at again last, as the
+# program may run to its end and be collected between the first two looks.
+last_program_started() {
+    [ -f "$work/started" ] || [ -n "$(ps -o pid= --ppid "$app_pid")" ] || [ -f "$work/started" ]
+}
 
 x_session_start
 work=$X_SESSION_DIR/work
@@ -33,7 +40,7 @@ app_pid=$!
 X_SESSION_PIDS+=("$app_pid")
 wait_until 30 "the box \"Error\" ($(cat "$work/stderr"))" window_with_title Error
 box=$(window_with_title Error)
-[ -f "$work/started" ] || fail "the box came before the last start"
+last_program_started || fail "the box came before the last start"
 grep -qx "simple-dovrant: cannot start 'bin/not-a-program': Error 13: Permission denied" \
     "$work/stderr" || fail "standard error holds: $(cat "$work/stderr")"
 sleep 1
