@@ -18,8 +18,8 @@ bool desktop_entry_can_hold(const std::string &text);
 // [A-Za-z0-9] written as _XX (upper-case hex), so that each name has a file of its own.
 std::string desktop_entry_file_name(const std::string &profile_name);
 
-// One argument of an Exec key as the Desktop Entry Specification has it: quoted with double
-// quotes unless it holds only characters that need none, with ", `, $ and \ escaped by a
+// One argument of an Exec key as freedesktop.org's desktop entry format has it: quoted with
+// double quotes unless it holds only characters that need none, with ", `, $ and \ escaped by a
 // backslash inside the quotes, and every % written as %%. The key file's own string escapes
 // come on top of this, when the key is written.
 std::string desktop_exec_argument(const std::string &argument);

@@ -1,6 +1,6 @@
 // Starting a desktop entry through GIO's GDesktopAppInfo, which reads the entry, expands its
-// Exec line (the quoting rules and field codes of the Desktop Entry Specification), finds its
-// program on PATH, changes to its Path, puts a terminal in front when Terminal=true, and adds
+// Exec line (the quoting rules and field codes of freedesktop.org's desktop entry format), finds
+// its program on PATH, changes to its Path, puts a terminal in front when Terminal=true, and adds
 // GIO_LAUNCHED_DESKTOP_FILE and GIO_LAUNCHED_DESKTOP_FILE_PID to the environment. What is
 // left here: the child set-up and the reaping of the plain start (process_start_posix.h), and
 // saying in words why an entry cannot be launched, which GDesktopAppInfo does not tell.
