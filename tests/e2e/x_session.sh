@@ -69,12 +69,29 @@ x_session_start() {
     export XDG_RUNTIME_DIR=$X_SESSION_DIR/runtime
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    openbox --sm-disable >"$X_SESSION_DIR/openbox.log" 2>&1 &
-    X_SESSION_PIDS+=($!)
-    wait_until 30 "openbox to manage the screen" openbox_ready
+    start_openbox
+    local deadline=$((SECONDS + 30))
+    until openbox_ready >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            x_session_fail "waited 30s for openbox to manage the screen: $(cat "$X_SESSION_DIR/openbox.log")"
+        sleep 0.1
+    done
 }
 
+start_openbox() {
+    openbox --sm-disable >>"$X_SESSION_DIR/openbox.log" 2>&1 &
+    X_SESSION_OPENBOX=$!
+    X_SESSION_PIDS+=($!)
+}
+
+# Whether openbox manages the screen. Should it have ended before it did (seen once, with the
+# whole suite running), it is started again; its log tells why, should it never get there.
 openbox_ready() {
+    if ! kill -0 "$X_SESSION_OPENBOX" 2>/dev/null; then
+        echo "openbox ended before it managed the screen; starting it again" >>"$X_SESSION_DIR/openbox.log"
+        start_openbox
+        return 1
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
