@@ -44,6 +44,15 @@ start_program() {
     sleep 0.5
 }
 
+# Like wait_until, but returns false instead of failing when SECONDS have passed.
+wait_until_or() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 line_count_is() { [ -f "$2" ] && [ "$(wc -l <"$2")" -eq "$1" ]; }
@@ -83,9 +92,20 @@ wait_for_dialog() {
 
 # Ends the program by closing its window and checks that it exits normally.
 close_window() {
-    timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window to close it"
-    press alt+F4
-    wait_until 20 "the program to exit after Alt+F4" is_gone "$app_pid"
+    # Alt+F4 goes to the window that has the focus. On a loaded machine the window manager can
+    # still be busy with the window (just mapped, or moved onto the screen) when the key comes
+    # and drop it, so it is pressed again, up to three times, while the program runs on.
+    local try
+    for try in 1 2 3; do
+        if ! timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null; then
+            # Gone after an earlier press: the program is on its way out.
+            [ "$try" -gt 1 ] && break
+            fail "cannot focus the window to close it"
+        fi
+        press alt+F4
+        wait_until_or 7 is_gone "$app_pid" && break
+    done
+    wait_until 10 "the program to exit after Alt+F4" is_gone "$app_pid"
     local status=0
     wait "$app_pid" || status=$?
     [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$1/app.log")"
