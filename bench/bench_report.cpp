@@ -349,18 +349,20 @@ void startup_section(Report &report)
     report.ratio_header();
     struct Case {
         QString figure, launcher, floor;
+        double time_target;
     };
+    // Like for like, the launcher may cost only what its own few controls and profile do.
     const std::vector<Case> cases = {
-        {"offscreen", "startup/offscreen/launcher", "startup/offscreen/floor"},
-        {"Xvfb, as shipped", "startup/xcb/launcher", "startup/xcb/floor"},
+        {"offscreen", "startup/offscreen/launcher", "startup/offscreen/floor", 1.15},
+        {"Xvfb, as shipped", "startup/xcb/launcher", "startup/xcb/floor", 1.15},
         {"Xvfb, like for like (floor without GL too)", "startup/xcb/launcher",
-         "startup/xcb/floor_gl_none"},
+         "startup/xcb/floor_gl_none", 1.05},
         {"Xvfb, GLX loaded (`QT_XCB_GL_INTEGRATION=xcb_glx`)", "startup/xcb/launcher_gl_glx",
-         "startup/xcb/floor"},
+         "startup/xcb/floor", 1.15},
     };
     for (const Case &c : cases) {
-        report.ratio_row("time, " + c.figure, report.time(c.launcher), report.time(c.floor), 1.15,
-                         format_ms, report.counter(c.launcher, "cpu_ms"),
+        report.ratio_row("time, " + c.figure, report.time(c.launcher), report.time(c.floor),
+                         c.time_target, format_ms, report.counter(c.launcher, "cpu_ms"),
                          report.counter(c.floor, "cpu_ms"));
         report.ratio_row("peak memory, " + c.figure, report.counter(c.launcher, "peak_rss_MB"),
                          report.counter(c.floor, "peak_rss_MB"), 1.10, mb);
