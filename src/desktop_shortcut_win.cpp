@@ -13,10 +13,11 @@
 
 namespace {
 
-ShortcutResult failure(DWORD code)
+// The failure code, its message naming path where the system's text has a place for it.
+ShortcutResult failure(DWORD code, const std::wstring &path = std::wstring())
 {
     ShortcutResult result;
-    result.message = system_message(code);
+    result.message = system_message(code, path);
     return result;
 }
 
@@ -199,7 +200,7 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
     if (!MoveFileExW(saved.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD code = GetLastError();
         DeleteFileW(saved.c_str());
-        return failure(code);
+        return failure(code, path);
     }
     return success();
 }
@@ -214,7 +215,7 @@ ShortcutResult remove_shortcut(ShortcutPlace place, const std::string &profile_n
     if (!DeleteFileW(path.c_str())) {
         const DWORD code = GetLastError();
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
-            return failure(code);
+            return failure(code, path);
     }
     return success();
 }

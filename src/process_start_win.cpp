@@ -14,11 +14,12 @@
 
 namespace {
 
-StartResult failure(DWORD code)
+// The failure code, its message naming path where the system's text has a place for it.
+StartResult failure(DWORD code, const std::wstring &path = std::wstring())
 {
     StartResult result;
     result.error_code = static_cast<int>(code);
-    result.message = system_message(code);
+    result.message = system_message(code, path);
     return result;
 }
 
@@ -120,7 +121,7 @@ StartResult start_shortcut(const std::wstring &path)
     const auto shell_code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
     if (error == 0)
         error = shell_code > 0 && shell_code <= 8 ? shell_code : ERROR_NO_ASSOCIATION;
-    return failure(error);
+    return failure(error, path);
 }
 
 } // namespace
@@ -149,7 +150,7 @@ StartResult start_detached(const std::string &utf8_path)
     const BOOL started = CreateProcessW(application.c_str(), &command_line[0], nullptr, nullptr,
                                         FALSE, 0, nullptr, nullptr, &startup, &process);
     if (!started)
-        return failure(GetLastError());
+        return failure(GetLastError(), application);
     // The launcher keeps nothing of the process and never waits for it.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

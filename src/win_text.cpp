@@ -33,8 +33,40 @@ std::string to_utf8(const std::wstring &wide)
     return text;
 }
 
-// The system's description of code, without the line end FormatMessageW puts after it.
-std::string system_message(DWORD code)
+namespace {
+
+// message with each insert "%1" (also in its long form "%1!s!") replaced by subject. Other
+// inserts, "%10" among them, stay as they are: no caller has a second subject to give.
+std::wstring fill_first_insert(const std::wstring &message, const std::wstring &subject)
+{
+    std::wstring filled;
+    size_t i = 0;
+    while (i < message.size()) {
+        const bool insert =
+            message[i] == L'%' && i + 1 < message.size() && message[i + 1] == L'1' &&
+            (i + 2 == message.size() || message[i + 2] < L'0' || message[i + 2] > L'9');
+        if (!insert) {
+            filled += message[i++];
+            continue;
+        }
+        filled += subject;
+        i += 2;
+        if (i < message.size() && message[i] == L'!') {
+            const size_t end = message.find(L'!', i + 1);
+            if (end != std::wstring::npos)
+                i = end + 1;
+        }
+    }
+    return filled;
+}
+
+} // namespace
+
+// The system's description of code, without the line end FormatMessageW puts after it. The
+// text is fetched with its inserts left as they are (FormatMessageW would read arguments that
+// no caller passed), and "%1", which names the file in the messages that have one ("%1 is not
+// a valid Win32 application."), is then filled with subject.
+std::string system_message(DWORD code, const std::wstring &subject)
 {
     wchar_t *buffer = nullptr;
     const DWORD length = FormatMessageW(
@@ -49,5 +81,5 @@ std::string system_message(DWORD code)
     // Not every code has a text on every system; the number is still shown beside this.
     if (message.empty())
         return "Unknown error";
-    return to_utf8(message);
+    return to_utf8(subject.empty() ? message : fill_first_insert(message, subject));
 }

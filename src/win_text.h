@@ -21,5 +21,6 @@ bool to_wide(const std::string &text, std::wstring *wide);
 std::string to_utf8(const std::wstring &wide);
 
 // The system's description of code (a Win32 error or an HRESULT), without the line end
-// FormatMessageW puts after it; "Unknown error" when the system has none.
-std::string system_message(DWORD code);
+// FormatMessageW puts after it; "Unknown error" when the system has none. The insert "%1" of
+// the messages that name a file is filled with subject (left as it is when subject is empty).
+std::string system_message(DWORD code, const std::wstring &subject = std::wstring());

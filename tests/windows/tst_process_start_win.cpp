@@ -252,9 +252,21 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     end_case();
 }
 
+// text with each "%1" replaced by subject, as the program's messages fill it.
+std::string filled(std::string text, const std::string &subject)
+{
+    for (size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at)) {
+        text.replace(at, 2, subject);
+        at += subject.size();
+    }
+    return text;
+}
+
 // Starts path, which must not start anything, and checks the error: its number when expected
-// is not 0, and in every case the system's message for the number, only its line end removed.
-void check_failure(const std::string &name, const std::string &path, DWORD expected)
+// is not 0, and in every case the system's message for the number, only its line end removed
+// and its insert "%1" filled with subject (the file as the system was asked to start it).
+void check_failure(const std::string &name, const std::string &path, DWORD expected,
+                   const std::string &subject = std::string())
 {
     begin_case(name);
     const StartResult result = start_detached(path);
@@ -266,11 +278,14 @@ void check_failure(const std::string &name, const std::string &path, DWORD expec
     else
         check(result.error_code != 0, "failed with error 0");
 
-    const std::string raw = raw_system_message(static_cast<DWORD>(result.error_code));
+    const std::string raw =
+        filled(raw_system_message(static_cast<DWORD>(result.error_code)), subject);
     const std::string &message = result.message;
     check(!message.empty(), "empty message");
     check(message.find_first_of("\r\n") == std::string::npos,
           "message holds a line break: \"" + message + "\"");
+    check(message.find("%1") == std::string::npos,
+          "message \"" + message + "\" holds the system's insert %1");
     if (!raw.empty()) {
         check(raw.compare(0, message.size(), message) == 0 &&
                   raw.find_first_not_of("\r\n", message.size()) == std::string::npos,
@@ -374,8 +389,15 @@ int main()
                   ERROR_FILE_NOT_FOUND);
     check_failure("bare name without its .exe", "start_helper", ERROR_FILE_NOT_FOUND);
     check_failure("relative name without its .exe", "programs\\start_helper", ERROR_FILE_NOT_FOUND);
-    check_failure("text file named .exe", "notes.exe", ERROR_BAD_EXE_FORMAT);
-    check_failure("text file", utf8(fixture.work / L"notes.txt"), ERROR_BAD_EXE_FORMAT);
+    // The system's text for error 193 names the file by its insert "%1".
+    begin_case("the system's text for error 193 has an insert");
+    check(raw_system_message(ERROR_BAD_EXE_FORMAT).find("%1") != std::string::npos,
+          "\"" + raw_system_message(ERROR_BAD_EXE_FORMAT) + "\" holds no %1");
+    end_case();
+    check_failure("text file named .exe", "notes.exe", ERROR_BAD_EXE_FORMAT,
+                  utf8(fixture.work / L"notes.exe"));
+    check_failure("text file", utf8(fixture.work / L"notes.txt"), ERROR_BAD_EXE_FORMAT,
+                  utf8(fixture.work / L"notes.txt"));
     check_failure("folder", "folder.exe", 0);
     check_failure("empty path", "", 0);
     check_failure("invalid UTF-8", "programs\\start\xFF_helper.exe", ERROR_NO_UNICODE_TRANSLATION);
