@@ -17,3 +17,20 @@ for size in 16 24 32 48; do
         "PNG32:$root/src/icons/simple-dovrant-$size.png"
     echo "Wrote src/icons/simple-dovrant-$size.png"
 done
+
+# The Windows program's icon (packaging/windows/simple-dovrant.ico): every size Explorer, the
+# Start menu and the task bar ask for at 100 % to 200 % scaling, each drawn from the SVG at its
+# own size; the largest is kept as PNG inside the file, as Windows expects.
+ico_dir=$(mktemp -d)
+trap 'rm -rf "$ico_dir"' EXIT
+ico_sizes=(16 20 24 32 40 48 64 256)
+for size in "${ico_sizes[@]}"; do
+    rsvg-convert -w "$size" -h "$size" -f png -o "$ico_dir/$size.png" \
+        "$root/data/org.dovrant.SimpleDovrant.svg"
+done
+small=()
+for size in "${ico_sizes[@]}"; do
+    [ "$size" -lt 256 ] && small+=("$ico_dir/$size.png")
+done
+icotool -c -o "$root/packaging/windows/simple-dovrant.ico" "${small[@]}" -r "$ico_dir/256.png"
+echo "Wrote packaging/windows/simple-dovrant.ico"
