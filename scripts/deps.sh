@@ -4,6 +4,8 @@
 #   scripts/deps.sh test    that, plus what the whole test suite needs
 #   scripts/deps.sh package what building the Debian package needs (scripts/package.sh)
 #   scripts/deps.sh bench   what building and running the program needs, plus scripts/bench.sh
+#   scripts/deps.sh windows what building the Windows program and its downloads needs
+#                           (scripts/windows.sh; Qt for Windows comes from scripts/windows-qt.sh)
 set -euo pipefail
 
 build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev)
@@ -16,11 +18,18 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
     librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
     groff-base                                         # the manual page's check
+    nsis zip icoutils xz-utils                         # the Windows downloads, their checks
 )
 
 bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core)
 
 package_packages=(dpkg-dev file)
+
+windows_packages=(
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64     # the compilers, posix thread model
+    nsis zip                                           # the installer and the zip
+    wine64 icoutils                                    # the Windows tests
+)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then
@@ -29,6 +38,8 @@ elif [ "${1:-build}" = package ]; then
     wanted+=("${package_packages[@]}")
 elif [ "${1:-build}" = bench ]; then
     wanted+=("${bench_packages[@]}")
+elif [ "${1:-build}" = windows ]; then
+    wanted+=("${windows_packages[@]}")
 fi
 
 missing=()

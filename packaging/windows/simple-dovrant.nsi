@@ -1,0 +1,163 @@
+; The Windows installer: per user, without elevation, into %LOCALAPPDATA%\Programs. Made by
+; scripts/windows.sh, which passes the folder to install (the one the zip holds) as two lists:
+;   makensis -DVERSION=1.0.0 -DOUTFILE=<setup.exe> -DICON=<.ico> -DESTIMATED_SIZE=<KB>
+;            -DINSTALL_FILES=<install.nsh> -DUNINSTALL_FILES=<uninstall.nsh> simple-dovrant.nsi
+; INSTALL_FILES puts each file in place (SetOutPath, File); UNINSTALL_FILES deletes each of
+; them and removes their folders once empty, so that the uninstaller removes exactly what was
+; installed and nothing a user put beside it.
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestSupportedOS Win10
+
+!define PRODUCT "Simple Dovrant"
+!define PUBLISHER "Simple Dovrant developers"
+!define PROGRAM "simple-dovrant.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\SimpleDovrant"
+; The working folder of the Start menu shortcut, where the program keeps its profiles folder.
+!define DATA_FOLDER "$APPDATA\${PRODUCT}"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+; An earlier copy is upgraded where it is.
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; A running copy holds its files: ask the user to close it, or give up (the silent answer).
+!macro CLOSE_RUNNING_PROGRAM
+    check_running:
+    ${If} ${FileExists} "$INSTDIR\${PROGRAM}"
+        ClearErrors
+        FileOpen $0 "$INSTDIR\${PROGRAM}" a
+        ${If} ${Errors}
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+                "${PRODUCT} is running from $INSTDIR. Close it, then choose Retry." \
+                /SD IDCANCEL IDRETRY check_running
+            Abort "${PRODUCT} is running from $INSTDIR."
+        ${EndIf}
+        FileClose $0
+    ${EndIf}
+!macroend
+
+Section "Install"
+    SetShellVarContext current
+    !insertmacro CLOSE_RUNNING_PROGRAM
+    !include "${INSTALL_FILES}"
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    ; The shortcut's "Start in" folder is the output folder at the time it is made.
+    CreateDirectory "${DATA_FOLDER}"
+    SetOutPath "${DATA_FOLDER}"
+    CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" \
+        "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" "Start a profile of programs one after another"
+    SetOutPath "$INSTDIR"
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${ESTIMATED_SIZE}
+SectionEnd
+
+; The profile shortcuts the program made in folder (the Start menu's Programs, the Startup
+; folder) would start a program that is gone: each shortcut there whose target is the
+; installed program and whose arguments start a profile (--run) is removed. Other programs'
+; shortcuts stay. The shortcuts are read with the shell's IShellLinkW and IPersistFile.
+!define CLSID_ShellLink "{00021401-0000-0000-C000-000000000046}"
+!define IID_IShellLinkW "{000214F9-0000-0000-C000-000000000046}"
+!define IID_IPersistFile "{0000010B-0000-0000-C000-000000000046}"
+!macro REMOVE_PROFILE_SHORTCUTS FOLDER
+    Push "${FOLDER}"
+    Call un.RemoveProfileShortcuts
+!macroend
+
+Function un.RemoveProfileShortcuts
+    Exch $R0 ; the folder
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    Push $R5
+    Push $R6
+    FindFirst $R1 $R2 "$R0\*.lnk"
+    ${DoWhile} $R2 != ""
+        StrCpy $R5 ""
+        StrCpy $R6 ""
+        System::Call 'ole32::CoCreateInstance(g "${CLSID_ShellLink}", p 0, i 1, \
+            g "${IID_IShellLinkW}", *p .R3) i .r0'
+        ${If} $0 = 0
+            System::Call '$R3->0(g "${IID_IPersistFile}", *p .R4) i .r0'
+            ${If} $0 = 0
+                System::Call '$R4->5(w "$R0\$R2", i 0) i .r0'
+                ${If} $0 = 0
+                    System::Call '$R3->3(w .R5, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+                    System::Call '$R3->10(w .R6, i ${NSIS_MAX_STRLEN})'
+                ${EndIf}
+                System::Call '$R4->2()'
+            ${EndIf}
+            System::Call '$R3->2()'
+        ${EndIf}
+        StrCpy $R6 $R6 6
+        ${If} $R5 == "$INSTDIR\${PROGRAM}"
+        ${AndIf} $R6 == "--run "
+            Delete "$R0\$R2"
+        ${EndIf}
+        FindNext $R1 $R2
+    ${Loop}
+    FindClose $R1
+    Pop $R6
+    Pop $R5
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+Section "Uninstall"
+    SetShellVarContext current
+    !insertmacro CLOSE_RUNNING_PROGRAM
+    System::Call 'ole32::CoInitializeEx(p 0, i 2) i .r0'
+    !insertmacro REMOVE_PROFILE_SHORTCUTS "$SMPROGRAMS"
+    !insertmacro REMOVE_PROFILE_SHORTCUTS "$SMSTARTUP"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    !include "${UNINSTALL_FILES}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    ; The profiles stay, and with them this folder; it goes only when nothing is left in it.
+    RMDir "${DATA_FOLDER}"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

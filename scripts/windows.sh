@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Windows program from Linux into build-windows/, and its two downloads:
+#   build-windows/simple-dovrant-<version>-windows-x64.zip   the folder "Simple Dovrant", which
+#                                                            runs as unpacked
+#   build-windows/simple-dovrant-<version>-setup.exe         its installer (NSIS)
+# Needs Qt 5.15 for Windows: the prefix in DOVRANT_WINDOWS_QT, by default where
+# scripts/windows-qt.sh installs it ($HOME/.cache/simple-dovrant/qt5-mingw-w64).
+# DOVRANT_WINDOWS_TESTS=OFF leaves the Windows tests out of the build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+"$root/scripts/deps.sh" windows
+
+qt=${DOVRANT_WINDOWS_QT:-$HOME/.cache/simple-dovrant/qt5-mingw-w64}
+if [ ! -f "$qt/lib/cmake/Qt5Widgets/Qt5WidgetsConfig.cmake" ]; then
+    echo "windows.sh: no Qt for Windows in $qt; build it with scripts/windows-qt.sh (about an" \
+        "hour), or name its prefix in DOVRANT_WINDOWS_QT" >&2
+    exit 2
+fi
+build=$root/build-windows
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=. \
+    -DDOVRANT_BUILD_BENCH=OFF -DDOVRANT_BUILD_TESTS="${DOVRANT_WINDOWS_TESTS:-ON}" >/dev/null
+cmake --build "$build" -j"$jobs"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+product="Simple Dovrant"
+stage=$build/stage
+folder=$stage/$product
+rm -rf "$stage"
+cmake --install "$build" --prefix "$folder" --strip >/dev/null
+"$root/tests/windows/check_imports.sh" "$folder"
+
+# The zip: the same bytes from the same files, whenever it is made.
+zip=$build/simple-dovrant-$version-windows-x64.zip
+rm -f "$zip"
+find "$folder" -exec touch -h -d 2000-01-01T00:00:00Z {} +
+(cd "$stage" && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -9 "$zip" -@)
+echo "Wrote $zip"
+
+# The installer's lists of files, from the same folder: what to install, and what to remove,
+# the deepest first.
+lists=$build/nsis
+mkdir -p "$lists"
+(
+    cd "$folder"
+    echo "; Written by scripts/windows.sh: the files of the installed folder."
+    previous=
+    find . -type f | sed 's|^\./||' | LC_ALL=C sort | while read -r file; do
+        dir=$(dirname "$file")
+        if [ "$dir" != "$previous" ]; then
+            if [ "$dir" = . ]; then echo 'SetOutPath "$INSTDIR"'; else
+                echo "SetOutPath \"\$INSTDIR\\${dir//\//\\}\""; fi
+            previous=$dir
+        fi
+        echo "File \"$folder/$file\""
+    done
+) >"$lists/install.nsh"
+(
+    cd "$folder"
+    echo "; Written by scripts/windows.sh: the files of the installed folder, and its folders."
+    find . -type f | sed 's|^\./||' | LC_ALL=C sort | while read -r file; do
+        echo "Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r | while read -r dir; do
+        echo "RMDir \"\$INSTDIR\\${dir//\//\\}\""
+    done
+) >"$lists/uninstall.nsh"
+setup=$build/simple-dovrant-$version-setup.exe
+size_kb=$(du -sk "$folder" | cut -f1)
+makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$setup" \
+    -DICON="$root/packaging/windows/simple-dovrant.ico" -DESTIMATED_SIZE="$size_kb" \
+    -DINSTALL_FILES="$lists/install.nsh" -DUNINSTALL_FILES="$lists/uninstall.nsh" \
+    "$root/packaging/windows/simple-dovrant.nsi"
+echo "Wrote $setup"
