@@ -6,7 +6,9 @@
 # finds its DLLs where the build left them. The wine prefix is $WINEPREFIX when set, else one
 # kept in the user's cache, made on first use (about 12 s) and reused; a test that needs a
 # prefix of its own sets WINEPREFIX. No Mono or Gecko installer is offered, and no shortcut
-# made in the prefix becomes a menu entry of the Linux desktop.
+# made in the prefix becomes a menu entry of the Linux desktop. Wine needs an X display for
+# windows and consoles, even with Qt's offscreen platform: without DISPLAY, the program gets
+# an Xvfb of its own while it runs.
 set -eu
 winepath_list=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -34,4 +36,19 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     fi
 ) 9>"$WINEPREFIX.lock"
 
-exec "$wine" "$@"
+if [ -n "${DISPLAY:-}" ] || ! command -v Xvfb >/dev/null; then
+    exec "$wine" "$@"
+fi
+display_file=$(mktemp)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
+tries=0
+while [ ! -s "$display_file" ] && [ $tries -lt 100 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+export DISPLAY=":$(head -n 1 "$display_file")"
+status=0
+"$wine" "$@" || status=$?
+exit $status

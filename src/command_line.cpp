@@ -18,7 +18,6 @@
 #include <QOperatingSystemVersion>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -185,29 +184,28 @@ class Parser {
 };
 
 // Writes bytes to stream; false (errno set) when they could not all be written.
-bool write_all(std::FILE *stream, const QByteArray &bytes)
+bool write_all(StandardStream stream, const QByteArray &bytes)
 {
-    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    return std::fflush(stream) == 0 && written == size_t(bytes.size());
+    return write_standard(stream, bytes.constData(), size_t(bytes.size()));
 }
 
 // "simple-dovrant: message" on standard error, one line.
 void report(const QString &message)
 {
-    write_all(stderr, (QString(kProgram) + ": " + message + '\n').toLocal8Bit());
+    write_all(StandardStream::Error, (QString(kProgram) + ": " + message + '\n').toLocal8Bit());
 }
 
 int usage_error(const QString &message)
 {
     report(message);
-    write_all(stderr, QString("Try '%1 --help'.\n").arg(kProgram).toLocal8Bit());
+    write_all(StandardStream::Error, QString("Try '%1 --help'.\n").arg(kProgram).toLocal8Bit());
     return kUsageError;
 }
 
 // What was asked for, on standard output; 0, or 1 when it could not be written.
 int print(const QByteArray &bytes)
 {
-    if (write_all(stdout, bytes))
+    if (write_all(StandardStream::Output, bytes))
         return 0;
     report(QString("cannot write to standard output: ") + std::strerror(errno));
     return kProblems;
@@ -342,6 +340,7 @@ bool wants_command_line(int argc, char **argv)
 
 int run_command_line(int &argc, char **argv)
 {
+    attach_to_parent_console();
     std::unique_ptr<QCoreApplication> own;
     if (!QCoreApplication::instance())
         own = std::make_unique<QCoreApplication>(argc, argv);

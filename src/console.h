@@ -5,11 +5,29 @@
 // to stop that the system sends it. One implementation per OS (console_posix.cpp,
 // console_win.cpp), chosen by the build. No Qt and no OS types in this interface.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 // Whether standard error is a terminal that a person reads (not a file, a pipe or nothing).
 bool standard_error_is_terminal();
+
+// Lets the command line's output reach the console it was started from. A Windows program of
+// the GUI subsystem gets no console: when standard output or error has nowhere to go (not
+// redirected to a file or a pipe), this attaches the program to the console of the process
+// that started it, if it has one (cmd.exe, PowerShell), and points the streams that had
+// nowhere to go at it; redirected streams stay as they are. Started with no console around
+// (from a shortcut), the streams still lead nowhere. Elsewhere the streams are the terminal's
+// already, and this does nothing. Call before anything is written.
+void attach_to_parent_console();
+
+enum class StandardStream { Output, Error };
+
+// Writes size bytes of text (in the locale's 8-bit encoding, lines ending in '\n') to the
+// standard stream, whole; false, with errno set, when not all of it could be written. On
+// Windows a console gets the text through WriteConsoleW, so that every character shows as it
+// is whatever the console's code page, and a file or a pipe gets it with CR LF line ends.
+bool write_standard(StandardStream stream, const char *bytes, std::size_t size);
 
 // While it lives, the requests to stop the program (SIGINT and SIGTERM on POSIX; Ctrl+C and
 // Ctrl+Break on Windows) no longer end it: each calls on_stop with its signal's number (SIGINT

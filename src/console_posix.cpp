@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +37,15 @@ void note_signal(int signal)
 bool standard_error_is_terminal()
 {
     return isatty(STDERR_FILENO) == 1;
+}
+
+void attach_to_parent_console() {}
+
+bool write_standard(StandardStream stream, const char *bytes, std::size_t size)
+{
+    std::FILE *file = stream == StandardStream::Output ? stdout : stderr;
+    const size_t written = std::fwrite(bytes, 1, size, file);
+    return std::fflush(file) == 0 && written == size;
 }
 
 struct StopRequests::Watch {
