@@ -8,7 +8,8 @@
 # prefix of its own sets WINEPREFIX. No Mono or Gecko installer is offered, and no shortcut
 # made in the prefix becomes a menu entry of the Linux desktop. Wine needs an X display for
 # windows and consoles, even with Qt's offscreen platform: without DISPLAY, the program gets
-# an Xvfb of its own while it runs.
+# an Xvfb of its own while it runs (for many programs in a row, as CTest runs them, one Xvfb
+# for all is faster: xvfb-run -a ctest).
 set -eu
 winepath_list=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -51,4 +52,6 @@ done
 export DISPLAY=":$(head -n 1 "$display_file")"
 status=0
 "$wine" "$@" || status=$?
+# Wine's own processes (its desktop among them) hold the display until the prefix is idle.
+"$wineserver" -w 2>/dev/null || true
 exit $status
