@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "launcher_window.h"
-#include "process_start.h"
+#include "os/process_start.h"
 
 #include <QApplication>
 #include <QComboBox>

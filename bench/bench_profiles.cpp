@@ -7,9 +7,9 @@
 // --edit is: files added, list they are added to, list a move is made on.
 
 #include "bench_support.h"
+#include "core/profiles/profile_folder_watch.h"
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_folder_watch.h"
-#include "profile_format.h"
 
 #include <QApplication>
 #include <QComboBox>

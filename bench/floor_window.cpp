@@ -2,7 +2,7 @@
 // in the same layout, and nothing else (no profiles directory, no profile, no connections).
 // Like the launcher, it quits after its first paint when DOVRANT_QUIT_AFTER_FIRST_PAINT is set.
 
-#include "startup.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QComboBox>

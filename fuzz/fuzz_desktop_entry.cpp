@@ -5,7 +5,7 @@
 // [program, --run, name, --delay, seconds], and Path what it was given; so must Name and
 // Comment, for every name that an entry file can hold (no control character).
 
-#include "desktop_entry.h"
+#include "os/desktop_entry.h"
 
 #include <glib.h>
 

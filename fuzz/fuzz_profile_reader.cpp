@@ -5,7 +5,7 @@
 // it decodes changes nothing; and writing the entries and reading them back
 // gives the same entries, with either line end.
 
-#include "profile_format.h"
+#include "core/profiles/profile_format.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Renders the window icon compiled into the program (src/icons/simple-dovrant-<size>.png) from
+# Renders the window icon compiled into the program (src/window/icons/simple-dovrant-<size>.png) from
 # the hand-written SVG in data/, at the sizes a title bar and a task bar show it at. Menus and
 # docks take the SVG itself, which the desktop entry names. Run it after changing the SVG, and
 # commit all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
-rm -f "$root"/src/icons/simple-dovrant*.png
+rm -f "$root"/src/window/icons/simple-dovrant*.png
 # Drawn large, then scaled down to each size; -strip leaves out the time stamps, so the same
 # SVG gives the same bytes. Stored without compression or filtering: the program decodes them
 # at every start, and a few kilobytes more in the binary cost less than inflating them.
@@ -14,8 +14,8 @@ for size in 16 24 32 48; do
     convert -background none -density 384 "$root/data/org.dovrant.SimpleDovrant.svg" \
         -resize "${size}x${size}" -depth 8 -strip -define png:compression-level=0 \
         -define png:compression-filter=0 -define png:compression-strategy=0 \
-        "PNG32:$root/src/icons/simple-dovrant-$size.png"
-    echo "Wrote src/icons/simple-dovrant-$size.png"
+        "PNG32:$root/src/window/icons/simple-dovrant-$size.png"
+    echo "Wrote src/window/icons/simple-dovrant-$size.png"
 done
 
 # The Windows program's icon (packaging/windows/simple-dovrant.ico): every size Explorer, the

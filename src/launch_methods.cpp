@@ -1,10 +1,10 @@
 // Launch list: running it and editing it.
 
-#include "launch_sequence.h"
+#include "core/launch/launch_sequence.h"
+#include "core/profiles/profile_folder_watch.h"
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "message_box.h"
-#include "profile_folder_watch.h"
-#include "profile_format.h"
+#include "window/message_box.h"
 
 #include <QApplication>
 #include <QEventLoop>

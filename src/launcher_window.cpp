@@ -1,10 +1,10 @@
 #include "launcher_window.h"
-#include "enter_presses_button.h"
-#include "message_box.h"
-#include "path_item_delegate.h"
-#include "profile_files.h"
-#include "profile_folder_watch.h"
-#include "window_placement.h"
+#include "core/profiles/profile_files.h"
+#include "core/profiles/profile_folder_watch.h"
+#include "window/enter_presses_button.h"
+#include "window/message_box.h"
+#include "window/path_item_delegate.h"
+#include "window/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

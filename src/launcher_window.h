@@ -38,10 +38,11 @@ class MultiProfileLauncher : public QWidget {
     // profiles and the list is loaded again when the current profile's file holds other bytes
     // than the window last read or wrote.
     void follow_profiles_on_disk();
-
-    // The profile selector's menu, and the current profile's entries in the applications menu
-    // and at login (shortcut_methods.cpp)
+    // The profile selector's menu.
     void show_profile_menu(const QPoint &pos);
+
+    // The current profile's entries in the applications menu and at login, and the profiles
+    // folder (shortcut_methods.cpp)
     void set_profile_shortcut(ShortcutPlace place, bool present);
     void open_profiles_folder();
 

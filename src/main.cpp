@@ -1,24 +1,13 @@
-#include "command_line.h"
-#include "gui_application.h"
-#include "launcher_window.h"
-#include "startup.h"
+// The program: the command line when it is asked for, the window otherwise. The executable
+// stands on Qt Core alone; the window and the command line's box come from the window's
+// module, loaded only for them.
 
-#include <QApplication>
+#include "core/cli/command_line.h"
+#include "core/program/window_module.h"
 
 int main(int argc, char *argv[])
 {
     if (wants_command_line(argc, argv))
-        return run_command_line(argc, argv);
-
-    const bool gl_skipped = skip_unused_gl_integration();
-    set_gui_attributes();
-    QApplication app(argc, argv);
-    identify_application();
-    MultiProfileLauncher window;
-    if (!window.is_usable())
-        return 1;
-    quit_after_first_paint_if_asked(&window);
-    window.show();
-    restore_gl_integration(gl_skipped);
-    return app.exec();
+        return run_command_line(argc, argv, show_failure_box_of_window_module);
+    return run_window_module(argc, argv);
 }

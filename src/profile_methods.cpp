@@ -1,254 +1,31 @@
-// Profiles: the profile file format, loading and saving the launch list, the profile
-// selector, and creating, renaming and deleting profiles.
+// The window's profiles: loading and saving the launch list, the profile selector and its
+// menu, and creating, renaming and deleting profiles. The file format and the reader are the Core's
+// (core/profiles/).
 
-#include "file_rename.h"
+#include "core/profiles/profile_files.h"
+#include "core/profiles/profile_folder_watch.h"
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "message_box.h"
-#include "profile_files.h"
-#include "profile_folder_watch.h"
-#include "profile_format.h"
-#include "regular_file.h"
+#include "os/desktop_shortcut.h"
+#include "os/file_rename.h"
+#include "window/message_box.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-
-bool is_profile_space(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x0009 && u <= 0x000D) || (u >= 0x001C && u <= 0x0020) || u == 0x0085 ||
-           u == 0x00A0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
-           u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
-}
-
-QString trim_profile_space(const QString &text)
-{
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && is_profile_space(text[begin]))
-        ++begin;
-    while (end > begin && is_profile_space(text[end - 1]))
-        --end;
-    if (begin == 0 && end == text.size())
-        return text;
-    return text.mid(begin, end - begin);
-}
-
-namespace {
-
-// The bytes, each ending a line or at the end, decoded as UTF-8 with every U+FEFF kept:
-// QString::fromUtf8 would take a leading one for a byte-order mark and drop it.
-QString decode_lines(const char *data, int size)
-{
-    QString marks;
-    while (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
-        marks += QChar(0xFEFF);
-        data += 3;
-        size -= 3;
-    }
-    if (marks.isEmpty())
-        return QString::fromUtf8(data, size);
-    return marks + QString::fromUtf8(data, size);
-}
-
-bool is_line_end(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
-bool is_line_end(QChar c)
-{
-    return c == '\n' || c == '\r';
-}
-
-} // namespace
-
-ProfileEntryReader::ProfileEntryReader(const QByteArray &bytes, int block_bytes)
-    : bytes_(bytes), block_bytes_(std::max(block_bytes, 1))
-{
-    if (bytes_.startsWith("\xEF\xBB\xBF"))
-        decoded_ = 3;
-}
-
-// Decodes the next block of whole lines. A block ends just after a line end (or at the end of
-// the bytes), and UTF-8 decoding never takes a CR or LF into a sequence, valid or not: so every
-// line decodes as it would alone. A CR LF cut between two blocks leaves an empty line, which is
-// dropped like every blank one.
-bool ProfileEntryReader::decode_block()
-{
-    const int size = bytes_.size();
-    if (decoded_ >= size)
-        return false;
-    const char *data = bytes_.constData();
-    int end = size - decoded_ > block_bytes_ ? decoded_ + block_bytes_ : size;
-    while (end < size && !is_line_end(data[end - 1]))
-        ++end;
-    block_ = decode_lines(data + decoded_, end - decoded_);
-    decoded_ = end;
-    pos_ = 0;
-    return true;
-}
-
-bool ProfileEntryReader::next(QStringView *candidate)
-{
-    do {
-        const QChar *text = block_.constData();
-        const int size = block_.size();
-        while (pos_ < size) {
-            int begin = pos_;
-            int end = begin;
-            while (end < size && !is_line_end(text[end]))
-                ++end;
-            pos_ = end + 1;
-            while (begin < end && is_profile_space(text[begin]))
-                ++begin;
-            while (end > begin && is_profile_space(text[end - 1]))
-                --end;
-            if (begin < end) {
-                *candidate = QStringView(text + begin, end - begin);
-                return true;
-            }
-        }
-    } while (decode_block());
-    return false;
-}
-
-QStringList parse_profile_entries(const QByteArray &bytes,
-                                  const std::function<bool(const QString &)> &keep)
-{
-    QStringList entries;
-    ProfileEntryReader reader(bytes);
-    QStringView candidate;
-    while (reader.next(&candidate)) {
-        QString entry = candidate.toString();
-        if (!keep || keep(entry))
-            entries.append(std::move(entry));
-    }
-    return entries;
-}
-
-QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
-{
-    QByteArray bytes;
-    if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF)))
-        bytes += "\xEF\xBB\xBF";
-    for (const QString &entry : entries) {
-        bytes += entry.toUtf8();
-        bytes += line_end;
-    }
-    return bytes;
-}
-
-namespace {
-
-std::filesystem::path fs_path(const QString &path)
-{
-    return std::filesystem::u8path(path.toUtf8().toStdString());
-}
-
-// The most UTF-16 code units a path can have and still be opened on any system the program
-// runs on (Windows' extended-length limit; Linux and macOS allow fewer bytes than that).
-constexpr int kLongestPath = 32767;
-
-// Whether path names an existing regular file, symbolic links followed; relative paths are
-// taken against the working directory. A text holding NUL names no file: the system would
-// read only up to the NUL. A longer text than any system opens is refused before it is
-// converted. Asked of every line of a profile, so it converts the text once and asks the
-// system once.
-bool is_regular_file(QStringView path)
-{
-    if (path.size() > kLongestPath)
-        return false;
-    const QByteArray utf8 = path.toUtf8();
-    if (std::memchr(utf8.constData(), 0, size_t(utf8.size())))
-        return false;
-    return names_regular_file(utf8.constData());
-}
-
-// What the file system has at path, symbolic links not followed (a broken link is there too):
-// not_found when nothing is, none when the system cannot tell.
-std::filesystem::file_type entry_type(const QString &path)
-{
-    std::error_code ec;
-    return std::filesystem::symlink_status(fs_path(path), ec).type();
-}
-
-} // namespace
-
-ProfileFile read_profile_bytes(const QString &path)
-{
-    ProfileFile profile;
-    const std::filesystem::file_type type = entry_type(path);
-    if (type == std::filesystem::file_type::not_found)
-        return profile;
-    profile.status = ProfileFile::Unreadable;
-    if (!is_regular_file(path)) {
-        std::error_code ec;
-        const std::filesystem::file_type target = std::filesystem::status(fs_path(path), ec).type();
-        if (!ec && target == std::filesystem::file_type::directory)
-            ec = std::make_error_code(std::errc::is_a_directory);
-        profile.error = ec ? QString::fromLocal8Bit(ec.message().c_str())
-                           : QStringLiteral("not a regular file");
-        return profile;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        profile.error = file.errorString();
-        return profile;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        profile.error = file.errorString();
-        return profile;
-    }
-    profile.status = ProfileFile::Read;
-    profile.bytes = bytes;
-    return profile;
-}
-
-ProfileFile read_profile_file(const QString &path, bool collect_skipped)
-{
-    ProfileFile profile = read_profile_bytes(path);
-    ProfileEntryReader reader(profile.bytes);
-    QStringView candidate;
-    while (reader.next(&candidate)) {
-        if (is_regular_file(candidate))
-            profile.entries.append(candidate.toString());
-        else if (collect_skipped)
-            profile.skipped.append(candidate.toString());
-    }
-    return profile;
-}
-
-QStringList list_profile_names(const QString &dir)
-{
-    QStringList names;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString entry = it.fileName();
-        if (entry.endsWith(".txt", Qt::CaseSensitive))
-            names.append(entry.left(entry.size() - 4));
-    }
-    return names;
-}
-
-QString profile_file_in(const QString &dir, const QString &name)
-{
-    return dir + '/' + name + ".txt";
-}
 
 namespace {
 
@@ -378,15 +155,6 @@ void MultiProfileLauncher::load_profile_if_changed_on_disk()
     }
 }
 
-bool is_plain_profile_name(const QString &name)
-{
-    for (const QChar c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\n' || c == '\r' || c.isNull())
-            return false;
-    }
-    return name != "." && name != "..";
-}
-
 bool MultiProfileLauncher::check_new_profile_name(const QString &name)
 {
     if (!is_plain_profile_name(name)) {
@@ -485,4 +253,64 @@ void MultiProfileLauncher::rename_profile()
     move_profile_shortcuts(old_name, new_name);
     load_profiles();
     profile_combo->setCurrentText(new_name);
+}
+
+bool MultiProfileLauncher::eventFilter(QObject *watched, QEvent *event)
+{
+    // The Menu key and Shift+F10 open the selector's menu, below the selector, as a right-click
+    // does at the pointer.
+    if (watched == profile_combo && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            emit profile_combo->customContextMenuRequested(QPoint(0, profile_combo->height()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
+{
+    // The platform may turn the Menu key into a context-menu request too: one menu is enough.
+    if (profile_menu && profile_menu->isVisible())
+        return;
+    const QString name = profile_combo->currentText();
+    const bool has_profile = !name.isEmpty();
+
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them: a dialog they open runs an event loop of its
+    // own, which would delete the menu under that handler.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const struct {
+        const char *text;
+        ShortcutPlace place;
+    } entries[] = {
+        {"Add to Applications Menu", ShortcutPlace::ApplicationsMenu},
+        {"Start at Login", ShortcutPlace::Login},
+    };
+    for (const auto &entry : entries) {
+        QAction *action = menu->addAction(entry.text);
+        action->setCheckable(true);
+        action->setEnabled(has_profile);
+        // Whether the entry is there now: the user may have removed it by other means.
+        action->setChecked(has_profile && shortcut_exists(entry.place, name.toStdString()));
+        const ShortcutPlace place = entry.place;
+        connect(
+            action, &QAction::triggered, this,
+            [this, place](bool checked) { set_profile_shortcut(place, checked); },
+            Qt::QueuedConnection);
+    }
+    menu->addSeparator();
+    QAction *rename = menu->addAction("Rename Profile...");
+    rename->setEnabled(has_profile);
+    connect(rename, &QAction::triggered, this, &MultiProfileLauncher::rename_profile,
+            Qt::QueuedConnection);
+    QAction *open_folder = menu->addAction("Open Profiles Folder");
+    connect(open_folder, &QAction::triggered, this, &MultiProfileLauncher::open_profiles_folder,
+            Qt::QueuedConnection);
+
+    profile_menu = menu;
+    menu->popup(profile_combo->mapToGlobal(pos));
 }

@@ -1,6 +1,6 @@
 #include "probe_script.h"
 
-#include "test_support.h"
+#include "test_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

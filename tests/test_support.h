@@ -1,15 +1,16 @@
 #pragma once
 
-// Shared pieces of the GUI tests: a scratch working directory per test, and a driver that
-// answers the modal dialogs a command opens, checking each one, and fails on any it did not
-// expect instead of hanging.
+// Shared pieces of the window's tests: its widgets found as a person finds them, and a driver
+// that answers the modal dialogs a command opens, checking each one, and fails on any it did
+// not expect instead of hanging. The files and folders of every test are in test_files.h.
+
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
@@ -22,33 +23,6 @@ class QSpinBox;
 class QWidget;
 
 namespace test_support {
-
-// A fresh temporary directory that is the working directory while this object lives.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir &) = delete;
-    ScratchDir &operator=(const ScratchDir &) = delete;
-
-    bool isValid() const;
-    QString path() const;
-    QString filePath(const QString &relative) const;
-
-  private:
-    QString previous_;
-    QTemporaryDir dir_;
-};
-
-// Writes bytes to path (creating parent directories); returns false on failure.
-bool writeFile(const QString &path, const QByteArray &bytes);
-// The whole content of path, or a null QByteArray when it cannot be read.
-QByteArray readFile(const QString &path);
-// Creates an empty regular file at path (parents too) and returns path; for entries that must
-// name existing files.
-QString touch(const QString &path);
-// Writes an executable shell script at path.
-bool writeScript(const QString &path, const QByteArray &body);
 
 // The window's widgets, found the way a person sees them.
 QComboBox *profileCombo(QWidget *window);

@@ -3,9 +3,10 @@
 // and when they were started. And the box that reports failures to a person, shown in process
 // (on the offscreen platform, through the tests' switch) and answered by the dialog driver.
 
-#include "command_line.h"
+#include "core/cli/command_line.h"
 #include "probe_script.h"
 #include "test_support.h"
+#include "window/window_main.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -84,7 +85,8 @@ QList<qint64> zombiesOf(qint64 pid)
     return zombies;
 }
 
-// The files pid has mapped that belong to a GUI: Qt's platform plugins, fontconfig and fonts.
+// The files pid has mapped that belong to a GUI: Qt Gui and Qt Widgets, Qt's platform plugins,
+// fontconfig and fonts.
 QStringList guiMappings(qint64 pid)
 {
     QStringList found;
@@ -93,7 +95,8 @@ QStringList guiMappings(qint64 pid)
         if (slash < 0)
             continue;
         const QString file = QString::fromLocal8Bit(line.mid(slash));
-        if (file.contains("/platforms/") || file.contains("fontconfig") || file.endsWith(".ttf") ||
+        if (file.contains("/libQt5Gui.") || file.contains("/libQt5Widgets.") ||
+            file.contains("/platforms/") || file.contains("fontconfig") || file.endsWith(".ttf") ||
             file.endsWith(".otf") || file.endsWith(".pfb"))
             found.append(file);
     }
@@ -155,6 +158,8 @@ class CommandLineTest : public QObject {
     void helpAndVersion();
     void runsWithNoDisplay_data();
     void runsWithNoDisplay();
+    void commandLineLoadsNoGui_data();
+    void commandLineLoadsNoGui();
     void boxReportsProblemsAfterTheLastStart_data();
     void boxReportsProblemsAfterTheLastStart();
 
@@ -480,7 +485,7 @@ void CommandLineTest::stopRequestEndsTheSequence()
     const qint64 launcher = process.processId();
 
     // Between the first and the second start: the first program, which exits at once, is
-    // collected, and nothing of a GUI is loaded.
+    // collected, and nothing of a GUI is loaded, not even Qt Gui or Widgets.
     const QList<probe::Run> first = probe::waitForRuns(log_, 1);
     QCOMPARE(arg0s(first), QStringList{"bin/a"});
     QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(first[0].pid),
@@ -669,6 +674,38 @@ void CommandLineTest::runsWithNoDisplay()
     QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
 }
 
+void CommandLineTest::commandLineLoadsNoGui_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("--run") << QStringList{"--run", "P", "--delay", "0"} << 0;
+    QTest::newRow("--run with a failure, no display")
+        << QStringList{"--run", "Q", "--delay", "0"} << 1;
+    QTest::newRow("--list") << QStringList{"--list"} << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("usage error") << QStringList{"--bogus"} << 2;
+}
+
+void CommandLineTest::commandLineLoadsNoGui()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    probes({"a"});
+    QVERIFY(writeFile("profiles/P.txt", "bin/a\n"));
+    QVERIFY(writeFile("profiles/Q.txt", "bin/a\ngone\n"));
+    // The dynamic loader names every library it loads, linked or opened later (glibc's
+    // LD_DEBUG=files, on standard error).
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("LD_DEBUG", "files");
+    const Outcome outcome = run(arguments, environment);
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.status, status);
+    QVERIFY2(outcome.err.contains("libQt5Core.so"), "the loader's trace was not seen");
+    for (const char *library : {"libQt5Gui.so", "libQt5Widgets.so", "simple-dovrant-window"})
+        QVERIFY2(!outcome.err.contains(library), library);
+}
+
 void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
 {
     QTest::addColumn<QString>("name");
@@ -735,7 +772,8 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart()
     int result = -1;
     const double begun = probe::now();
     CapturedStderr err(scratch_->filePath("stderr"));
-    const bool driven = driver.run([&]() { result = run_command_line(argc, argv.data()); });
+    const bool driven =
+        driver.run([&]() { result = run_command_line(argc, argv.data(), show_failure_box); });
     const QByteArray reported = err.restore();
 
     qunsetenv("DOVRANT_TEST_BOX_OFFSCREEN");

@@ -2,11 +2,11 @@
 // Enter on a button, a name for every control that assistive technology reads out, the window
 // icon, a window that fits its screen whatever the profiles' names, and paths shown readably.
 
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "path_item_delegate.h"
-#include "profile_format.h"
-#include "startup.h"
 #include "test_support.h"
+#include "window/path_item_delegate.h"
+#include "window/startup.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,10 +6,10 @@
 // GIO first: its headers use "signals" as a name, which Qt's headers make a keyword.
 #include <gio/gdesktopappinfo.h>
 
-#include "desktop_entry.h"
-#include "desktop_shortcut.h"
+#include "os/desktop_entry.h"
+#include "os/desktop_shortcut.h"
 #include "probe_script.h"
-#include "test_support.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // Editing the launch list: Add EXE(s) through the real file dialog, Remove Selected EXE, Move Up
 // and Move Down, each checked on the list, its current entry and the bytes of the profile file.
 
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_format.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

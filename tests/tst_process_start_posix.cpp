@@ -2,9 +2,9 @@
 // loop (when the thread has one), and the double fork (when it has none). Real programs: probe
 // scripts that record how they were started.
 
+#include "os/process_start.h"
 #include "probe_script.h"
-#include "process_start.h"
-#include "test_support.h"
+#include "test_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

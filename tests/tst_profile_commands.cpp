@@ -1,8 +1,8 @@
 // New Profile and Delete Profile, driven through the real buttons, input dialog and question box
 // in a scratch working directory, with the profiles directory checked on disk after each.
 
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_format.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The profile file format on its own: trimming, line splitting, decoding and writing.
 
-#include "profile_format.h"
+#include "core/profiles/profile_format.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 // Profile with its entries, Delete Profile removing them, Open Profiles Folder, and the boxes of
 // entries that cannot be written or removed.
 
-#include "desktop_shortcut.h"
-#include "file_rename.h"
 #include "launcher_window.h"
+#include "os/desktop_shortcut.h"
+#include "os/file_rename.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

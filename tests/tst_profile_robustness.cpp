@@ -1,8 +1,8 @@
 // Profiles under stress, through the real window and real files: paths that must come back
 // byte for byte, a save killed at any moment, and huge or hostile profile files.
 
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_format.h"
 #include "test_support.h"
 
 #include <QComboBox>

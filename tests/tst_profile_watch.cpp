@@ -2,9 +2,9 @@
 // window, a sync tool) changing, creating, renaming or deleting profile files while the window
 // is open, driven through the real window in a scratch working directory.
 
+#include "core/profiles/profile_folder_watch.h"
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_folder_watch.h"
-#include "profile_format.h"
 #include "test_support.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The window as it starts, the profile selector, and loading and saving profiles, driven
 // through the real widgets in a scratch working directory.
 
+#include "core/profiles/profile_format.h"
 #include "launcher_window.h"
-#include "profile_format.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // environment that started programs inherit, the benchmarks' quit-after-first-paint hook, and
 // reading the window icon.
 
-#include "startup.h"
 #include "test_support.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QIcon>

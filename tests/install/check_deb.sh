@@ -53,6 +53,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 expected="./usr/bin/simple-dovrant
+./usr/lib/simple-dovrant/simple-dovrant-window.so
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/simple-dovrant.1.gz

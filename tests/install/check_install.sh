@@ -28,6 +28,7 @@ DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/instal
 root=$scratch/root
 
 expected="usr/bin/simple-dovrant
+usr/lib/simple-dovrant/simple-dovrant-window.so
 usr/share/applications/$id.desktop
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/man1/simple-dovrant.1.gz
@@ -39,6 +40,15 @@ expected
 $expected"
 
 [ -x "$root/usr/bin/simple-dovrant" ] || fail "usr/bin/simple-dovrant is not executable"
+# The installed program finds the window's module where it was installed, and the command line
+# runs without it.
+(cd "$scratch" && env QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= \
+    DOVRANT_QUIT_AFTER_FIRST_PAINT=1 timeout 60 "$root/usr/bin/simple-dovrant") \
+    >"$scratch/window.log" 2>&1 || fail "the installed window did not open: $(cat "$scratch/window.log")"
+mv "$root/usr/lib/simple-dovrant/simple-dovrant-window.so" "$scratch/window.so"
+version=$("$root/usr/bin/simple-dovrant" --version) || fail "--version failed without the module"
+[ "$version" = "simple-dovrant 1.0.0" ] || fail "--version printed '$version'"
+mv "$scratch/window.so" "$root/usr/lib/simple-dovrant/simple-dovrant-window.so"
 
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"

@@ -1,6 +1,6 @@
 # Checks, as far as it can be done without Windows, that the program's sources build there:
-# 1. no POSIX header is included outside the POSIX process start (*_posix.cpp) in the source
-#    directories of the listed targets;
+# 1. no POSIX header is included outside the POSIX sources (*_posix.cpp, *_posix.h) in the
+#    source directories of the listed targets;
 # 2. each C++ source of those targets compiles (syntax only) with the MinGW-w64 compiler, so
 #    with _WIN32 defined, against the Qt headers of this build; left out are the sources a
 #    Windows build leaves out, the POSIX process start and what is built on GIO (*_gio.cpp).
@@ -26,9 +26,9 @@ foreach(line IN LISTS lines)
 endforeach()
 list(REMOVE_DUPLICATES dirs)
 foreach(dir IN LISTS dirs)
-    file(GLOB files "${dir}/*.h" "${dir}/*.cpp")
+    file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
     foreach(file IN LISTS files)
-        if(file MATCHES "_posix\\.cpp$")
+        if(file MATCHES "_posix\\.(cpp|h)$")
             continue()
         endif()
         file(STRINGS "${file}" includes

@@ -6,10 +6,10 @@
 // Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
 // the number of failed checks.
 
-#include "desktop_shortcut.h"
-#include "desktop_shortcut_win.h"
-#include "file_rename.h"
-#include "win_text.h"
+#include "os/desktop_shortcut.h"
+#include "os/desktop_shortcut_win.h"
+#include "os/file_rename.h"
+#include "os/win_text.h"
 #include "windows_check.h"
 
 #include <objbase.h>

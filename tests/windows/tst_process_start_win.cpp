@@ -7,8 +7,8 @@
 // Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
 // the number of failed checks.
 
-#include "process_start.h"
-#include "profile_line_end.h"
+#include "core/profiles/profile_line_end.h"
+#include "os/process_start.h"
 #include "windows_check.h"
 
 #ifndef WIN32_LEAN_AND_MEAN

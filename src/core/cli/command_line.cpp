@@ -1,0 +1,350 @@
+// The command line: its parsing with QCommandLineParser, and --run, --list, --help and
+// --version. Qt Core only: --run's box, when it must be shown, is the caller's.
+
+#include "core/cli/command_line.h"
+
+#include "core/launch/launch_sequence.h"
+#include "core/profiles/profile_files.h"
+#include "os/console.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QOperatingSystemVersion>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr char kProgram[] = "simple-dovrant";
+
+constexpr int kProblems = 1;
+constexpr int kUsageError = 2;
+constexpr int kDefaultDelay = 5;
+constexpr int kLongestDelay = 300;
+
+// Lifts the rule that no box is shown on the offscreen and minimal platforms, for the tests,
+// which answer the box there.
+constexpr char kBoxOffscreenSwitch[] = "DOVRANT_TEST_BOX_OFFSCREEN";
+
+// Qt's own options, those of QGuiApplication and QApplication and of the X11 platform. They
+// keep working beside the program's own: the parser accepts them, and the box's QApplication
+// gets them.
+struct QtOption {
+    const char *name;
+    bool takes_value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+const QtOption *qt_option(const char *name, size_t length)
+{
+    for (const QtOption &option : kQtOptions) {
+        if (std::strlen(option.name) == length && std::strncmp(option.name, name, length) == 0)
+            return &option;
+    }
+    return nullptr;
+}
+
+// What the command line asks for.
+struct Request {
+    enum Action { Help, Version, List, Run };
+    Action action = Help;
+    QString profile;
+    int delay = kDefaultDelay;
+    // The platform Qt would use for a window: -platform, else QT_QPA_PLATFORM.
+    QString platform;
+};
+
+class Parser {
+  public:
+    Parser()
+        : help_({"h", "help"}, "Show this help and exit."),
+          version_({"v", "version"}, "Show the version and exit."),
+          run_("run", "Start the programs of profile <name>, then exit.", "name"),
+          delay_("delay", "Seconds between two starts, 0 to 300 (default 5).", "seconds"),
+          list_("list", "Print the profile names, one a line, and exit.")
+    {
+        // Qt's convention: -platform is one option, not -p -l -a -t ...
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.setApplicationDescription(
+            "Starts the programs of a profile one after another, with a pause between two "
+            "starts.\nWithout options the window opens. Profiles are read from the folder\n"
+            "\"profiles\" in the working directory, here:\n" +
+            QDir(kProfilesFolder).absolutePath());
+        parser_.addOptions({run_, delay_, list_, help_, version_});
+        for (const QtOption &qt : kQtOptions) {
+            QCommandLineOption option(qt.name, QString(), qt.takes_value ? "value" : QString());
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser_.addOption(option);
+        }
+    }
+
+    // Fills request from arguments (the program's name first); false with error set on a
+    // usage error.
+    bool parse(const QStringList &arguments, Request *request, QString *error)
+    {
+        if (!parser_.parse(arguments)) {
+            *error = parser_.errorText();
+            return false;
+        }
+        if (!parser_.positionalArguments().isEmpty()) {
+            *error = "Unexpected argument '" + parser_.positionalArguments().first() + "'.";
+            return false;
+        }
+        QStringList actions;
+        for (const QCommandLineOption *option : {&run_, &list_, &help_, &version_}) {
+            if (parser_.isSet(*option))
+                actions.append("--" + option->names().last());
+        }
+        for (const QCommandLineOption *option : {&run_, &delay_}) {
+            if (parser_.values(*option).size() > 1) {
+                *error = "'--" + option->names().last() + "' can be given only once.";
+                return false;
+            }
+        }
+        if (actions.size() > 1) {
+            *error = "'" + actions[0] + "' and '" + actions[1] + "' cannot be given together.";
+            return false;
+        }
+        if (parser_.isSet(delay_) && !parser_.isSet(run_)) {
+            *error = "'--delay' goes with '--run' only.";
+            return false;
+        }
+        if (actions.isEmpty()) {
+            *error = "Nothing to do: give '--run', '--list', '--help' or '--version'.";
+            return false;
+        }
+        if (parser_.isSet(delay_)) {
+            const QString text = parser_.value(delay_);
+            bool ok = false;
+            request->delay = text.toInt(&ok);
+            if (!ok || request->delay < 0 || request->delay > kLongestDelay) {
+                *error = "Invalid delay '" + text + "': give a whole number of seconds from 0 to " +
+                         QString::number(kLongestDelay) + ".";
+                return false;
+            }
+        }
+        request->action = parser_.isSet(run_)       ? Request::Run
+                          : parser_.isSet(list_)    ? Request::List
+                          : parser_.isSet(version_) ? Request::Version
+                                                    : Request::Help;
+        request->profile = parser_.value(run_);
+        request->platform = parser_.isSet("platform") ? parser_.value("platform")
+                                                      : qEnvironmentVariable("QT_QPA_PLATFORM");
+        return true;
+    }
+
+    QString help_text() const
+    {
+        // Qt's first line names the program by the path it was started with.
+        QString text = parser_.helpText();
+        text.replace(0, text.indexOf('\n'),
+                     QString("Usage: %1 [--run <name> [--delay <seconds>] | --list | --help | "
+                             "--version]")
+                         .arg(kProgram));
+        return text;
+    }
+
+  private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QCommandLineOption run_;
+    QCommandLineOption delay_;
+    QCommandLineOption list_;
+};
+
+// Writes bytes to stream; false (errno set) when they could not all be written.
+bool write_all(StandardStream stream, const QByteArray &bytes)
+{
+    return write_standard(stream, bytes.constData(), size_t(bytes.size()));
+}
+
+// "simple-dovrant: message" on standard error, one line.
+void report(const QString &message)
+{
+    write_all(StandardStream::Error, (QString(kProgram) + ": " + message + '\n').toLocal8Bit());
+}
+
+int usage_error(const QString &message)
+{
+    report(message);
+    write_all(StandardStream::Error, QString("Try '%1 --help'.\n").arg(kProgram).toLocal8Bit());
+    return kUsageError;
+}
+
+// What was asked for, on standard output; 0, or 1 when it could not be written.
+int print(const QByteArray &bytes)
+{
+    if (write_all(StandardStream::Output, bytes))
+        return 0;
+    report(QString("cannot write to standard output: ") + std::strerror(errno));
+    return kProblems;
+}
+
+// The names --run takes, in the selector's order: a file name that --run would refuse (one
+// holding a line break, or ".txt" itself) is left out.
+int list_profiles()
+{
+    QByteArray out;
+    for (const QString &name : list_profile_names(kProfilesFolder)) {
+        if (!name.isEmpty() && is_plain_profile_name(name))
+            out += QFile::encodeName(name) + '\n';
+    }
+    return print(out);
+}
+
+// Whether a person will see a box: the program was not started from a terminal (but from a
+// menu, a shortcut or the session's start), and a display is there to show it on.
+bool person_sees_box(const Request &request)
+{
+    if (standard_error_is_terminal())
+        return false;
+    const QString platform = request.platform.section(':', 0, 0);
+    if ((platform == "offscreen" || platform == "minimal") &&
+        !qEnvironmentVariableIsSet(kBoxOffscreenSwitch))
+        return false;
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int run_profile(const Request &request, int &argc, char **argv,
+                std::unique_ptr<QCoreApplication> &own, FailureBox show_box)
+{
+    const QString &name = request.profile;
+    const QString no_profile =
+        "no profile '" + name + "' in " + QDir(kProfilesFolder).absolutePath();
+    // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
+    if (name.isEmpty() || !is_plain_profile_name(name)) {
+        report(no_profile);
+        return kUsageError;
+    }
+    const ProfileFile profile = read_profile_file(profile_file_in(kProfilesFolder, name), true);
+    if (profile.status == ProfileFile::Missing) {
+        report(no_profile);
+        return kUsageError;
+    }
+    if (profile.status == ProfileFile::Unreadable) {
+        report("cannot read profile '" + name + "': " + profile.error);
+        return kUsageError;
+    }
+
+    QStringList problems;
+    for (const QString &line : profile.skipped) {
+        problems.append("skipped '" + line + "': not an existing file");
+        report(problems.last());
+    }
+    int stop_signal = 0;
+    {
+        LaunchSequence sequence(profile.entries, request.delay);
+        QEventLoop loop;
+        QObject::connect(&sequence, &LaunchSequence::start_failed,
+                         [&problems](int, const QString &path, const StartResult &result) {
+                             problems.append("cannot start '" + path +
+                                             "': " + start_failure_text(result));
+                             report(problems.last());
+                         });
+        QObject::connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+        const StopRequests stops([&](int signal) {
+            stop_signal = signal;
+            sequence.stop();
+        });
+        sequence.start();
+        if (sequence.is_running())
+            loop.exec();
+    }
+    if (stop_signal != 0)
+        return 128 + stop_signal;
+    if (problems.isEmpty())
+        return 0;
+    if (person_sees_box(request)) {
+        const int programs = profile.entries.size() + profile.skipped.size();
+        // No program is started any more: the box gets the application it needs.
+        own.reset();
+        show_box(argc, argv, "Error",
+                 QString("Could not start %1 of %2 programs of profile '%3':")
+                         .arg(problems.size())
+                         .arg(programs)
+                         .arg(name) +
+                     "\n\n" + problems.join("\n\n"));
+    }
+    return kProblems;
+}
+
+} // namespace
+
+bool wants_command_line(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (arg[0] != '-' || arg[1] == '\0')
+            return true;
+        // Qt takes its options with one dash or two.
+        const char *name = arg[1] == '-' ? arg + 2 : arg + 1;
+        const char *equals = std::strchr(name, '=');
+        const size_t length = equals ? size_t(equals - name) : std::strlen(name);
+        const QtOption *option = length > 0 ? qt_option(name, length) : nullptr;
+        if (!option)
+            return true;
+        if (option->takes_value && !equals)
+            ++i;
+    }
+    return false;
+}
+
+int run_command_line(int &argc, char **argv, FailureBox show_box)
+{
+    attach_to_parent_console();
+    std::unique_ptr<QCoreApplication> own;
+    if (!QCoreApplication::instance())
+        own = std::make_unique<QCoreApplication>(argc, argv);
+    // Decoded as Qt decodes file names, once the application has set up the locale.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    Parser parser;
+    Request request;
+    QString error;
+    if (!parser.parse(arguments, &request, &error))
+        return usage_error(error);
+    switch (request.action) {
+    case Request::Help:
+        return print(parser.help_text().toLocal8Bit());
+    case Request::Version:
+        return print(QString("%1 %2\n").arg(kProgram, DOVRANT_VERSION).toLocal8Bit());
+    case Request::List:
+        return list_profiles();
+    case Request::Run:
+        break;
+    }
+    return run_profile(request, argc, argv, own, show_box);
+}

@@ -1,0 +1,122 @@
+#include "core/launch/launch_sequence.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr qint64 kMillisecond = 1000000;
+
+} // namespace
+
+QString start_failure_text(const StartResult &result)
+{
+    return "Error " + QString::number(result.error_code) + ": " +
+           QString::fromStdString(result.message);
+}
+
+LaunchSequence::LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent)
+    : QObject(parent), paths_(paths), delay_ns_(qint64(delay_seconds) * 1000000000)
+{
+    // Qt's default coarse timers may be 5% off, 15 s on a 300 s pause. A precise timer counts
+    // whole milliseconds and wakes up to one or two late, so it is set to end a millisecond
+    // early and the rest is slept off on the clock.
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &LaunchSequence::wait_for_due);
+}
+
+void LaunchSequence::start()
+{
+    if (running_ || next_ > 0 || stopped_)
+        return;
+    running_ = true;
+    clock_.start();
+    due_ns_ = 0;
+    start_due();
+}
+
+void LaunchSequence::stop()
+{
+    if (!running_)
+        return;
+    stopped_ = true;
+    finish();
+}
+
+bool LaunchSequence::is_running() const
+{
+    return running_;
+}
+
+bool LaunchSequence::was_stopped() const
+{
+    return stopped_;
+}
+
+int LaunchSequence::count() const
+{
+    return paths_.size();
+}
+
+int LaunchSequence::started() const
+{
+    return next_;
+}
+
+qint64 LaunchSequence::next_start_in_ns() const
+{
+    if (!running_ || reporting_)
+        return -1;
+    return std::max<qint64>(0, due_ns_ - clock_.nsecsElapsed());
+}
+
+// Starts the programs that are due now: one after a pause, all of them with no delay.
+void LaunchSequence::start_due()
+{
+    while (running_ && next_ < paths_.size()) {
+        const int index = next_++;
+        const StartResult result = start_detached(paths_[index].toStdString());
+        if (!result.ok) {
+            reporting_ = true;
+            emit start_failed(index, paths_[index], result);
+            reporting_ = false;
+            due_ns_ = clock_.nsecsElapsed();
+        }
+        emit program_started(index);
+        if (!running_)
+            return;
+        if (next_ == paths_.size())
+            break;
+        if (delay_ns_ > 0) {
+            due_ns_ += delay_ns_;
+            emit pause_began(due_ns_ - clock_.nsecsElapsed());
+            wait_for_due();
+            return;
+        }
+    }
+    if (running_)
+        finish();
+}
+
+void LaunchSequence::wait_for_due()
+{
+    if (!running_)
+        return;
+    const qint64 left = due_ns_ - clock_.nsecsElapsed();
+    if (left > 2 * kMillisecond) {
+        timer_.start(int(left / kMillisecond) - 1);
+        return;
+    }
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+    start_due();
+}
+
+void LaunchSequence::finish()
+{
+    running_ = false;
+    timer_.stop();
+    emit finished();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The launch engine: starts a list of programs one after another, in order, with a fixed pause
+// between one start and the next, on the event loop of the thread it lives in. The window's
+// "Run EXEs with Delay" and the command line's --run both run it.
+
+#include "os/process_start.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// "Error N: <the system's message>", the second line of the window's failure box and the end of
+// the command line's failure report.
+QString start_failure_text(const StartResult &result);
+
+class LaunchSequence : public QObject {
+    Q_OBJECT
+
+  public:
+    // paths in launch order; delay_seconds between consecutive starts (0: back to back).
+    LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent = nullptr);
+
+    // Starts the first program at once, inside this call; the others follow from the event
+    // loop, start i due i times the delay after this call. Call once.
+    void start();
+    // Ends the sequence now: no further program starts; those started run on. Emits finished()
+    // when the sequence was running.
+    void stop();
+
+    bool is_running() const;
+    bool was_stopped() const;
+    // The number of programs in the sequence, and how many of them have been started so far
+    // (tried, whether or not the start succeeded).
+    int count() const;
+    int started() const;
+    // Nanoseconds until the next start is due; -1 when no start is waiting (before start(),
+    // after the end, and while a start_failed() handler runs).
+    qint64 next_start_in_ns() const;
+
+  signals:
+    // The program at index could not be started. Connected handlers run before the sequence
+    // goes on, and the time they take (a modal box left open) moves the following starts back
+    // by as much.
+    void start_failed(int index, const QString &path, const StartResult &result);
+    // The program at index has been tried (after start_failed() when it failed).
+    void program_started(int index);
+    // A pause began; the next start is due in ns nanoseconds.
+    void pause_began(qint64 ns);
+    // The sequence is over: the last program has been tried, or stop() was called.
+    void finished();
+
+  private:
+    void start_due();
+    void wait_for_due();
+    void finish();
+
+    QStringList paths_;
+    qint64 delay_ns_;
+    int next_ = 0;
+    bool running_ = false;
+    bool stopped_ = false;
+    bool reporting_ = false;
+    qint64 due_ns_ = 0;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};

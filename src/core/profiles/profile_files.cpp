@@ -1,0 +1,122 @@
+// Reading and listing the profile files of the profiles folder.
+
+#include "core/profiles/profile_files.h"
+
+#include "core/profiles/profile_format.h"
+#include "os/regular_file.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path fs_path(const QString &path)
+{
+    return std::filesystem::u8path(path.toUtf8().toStdString());
+}
+
+// The most UTF-16 code units a path can have and still be opened on any system the program
+// runs on (Windows' extended-length limit; Linux and macOS allow fewer bytes than that).
+constexpr int kLongestPath = 32767;
+
+// Whether path names an existing regular file, symbolic links followed; relative paths are
+// taken against the working directory. A text holding NUL names no file: the system would
+// read only up to the NUL. A longer text than any system opens is refused before it is
+// converted. Asked of every line of a profile, so it converts the text once and asks the
+// system once.
+bool is_regular_file(QStringView path)
+{
+    if (path.size() > kLongestPath)
+        return false;
+    const QByteArray utf8 = path.toUtf8();
+    if (std::memchr(utf8.constData(), 0, size_t(utf8.size())))
+        return false;
+    return names_regular_file(utf8.constData());
+}
+
+} // namespace
+
+// What the file system has at path, symbolic links not followed (a broken link is there too):
+// not_found when nothing is, none when the system cannot tell.
+std::filesystem::file_type entry_type(const QString &path)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(fs_path(path), ec).type();
+}
+
+ProfileFile read_profile_bytes(const QString &path)
+{
+    ProfileFile profile;
+    const std::filesystem::file_type type = entry_type(path);
+    if (type == std::filesystem::file_type::not_found)
+        return profile;
+    profile.status = ProfileFile::Unreadable;
+    if (!is_regular_file(path)) {
+        std::error_code ec;
+        const std::filesystem::file_type target = std::filesystem::status(fs_path(path), ec).type();
+        if (!ec && target == std::filesystem::file_type::directory)
+            ec = std::make_error_code(std::errc::is_a_directory);
+        profile.error = ec ? QString::fromLocal8Bit(ec.message().c_str())
+                           : QStringLiteral("not a regular file");
+        return profile;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        profile.error = file.errorString();
+        return profile;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        profile.error = file.errorString();
+        return profile;
+    }
+    profile.status = ProfileFile::Read;
+    profile.bytes = bytes;
+    return profile;
+}
+
+ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+{
+    ProfileFile profile = read_profile_bytes(path);
+    ProfileEntryReader reader(profile.bytes);
+    QStringView candidate;
+    while (reader.next(&candidate)) {
+        if (is_regular_file(candidate))
+            profile.entries.append(candidate.toString());
+        else if (collect_skipped)
+            profile.skipped.append(candidate.toString());
+    }
+    return profile;
+}
+
+QStringList list_profile_names(const QString &dir)
+{
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry.endsWith(".txt", Qt::CaseSensitive))
+            names.append(entry.left(entry.size() - 4));
+    }
+    return names;
+}
+
+QString profile_file_in(const QString &dir, const QString &name)
+{
+    return dir + '/' + name + ".txt";
+}
+
+bool is_plain_profile_name(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\n' || c == '\r' || c.isNull())
+            return false;
+    }
+    return name != "." && name != "..";
+}

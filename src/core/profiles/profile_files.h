@@ -1,0 +1,55 @@
+#pragma once
+
+// Reading profiles from the profiles directory, for the window and the command line alike.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+struct ProfileFile {
+    enum Status {
+        Read,       // read; entries (and skipped) hold what it has
+        Missing,    // nothing exists at the path
+        Unreadable, // something is there but cannot be read as a profile; error says why
+    };
+    Status status = Missing;
+    QString error;
+    // The lines that name existing regular files, trimmed, in file order.
+    QStringList entries;
+    // With collect_skipped: the other non-blank lines, trimmed, in file order.
+    QStringList skipped;
+    // The file's bytes as read (empty unless Read).
+    QByteArray bytes;
+};
+
+// The folder the window and the command line keep profiles in, relative to the working
+// directory.
+inline constexpr char kProfilesFolder[] = "profiles";
+
+// The file of the profile name in the profiles folder dir: dir/name.txt.
+QString profile_file_in(const QString &dir, const QString &name);
+
+// The profile file at path, read whole. Only a regular file is read (symbolic links followed):
+// a directory cannot be, and opening a FIFO would block.
+ProfileFile read_profile_file(const QString &path, bool collect_skipped = false);
+
+// The profile file at path read as read_profile_file reads it, its bytes only (entries and
+// skipped stay empty): for telling whether a file has changed without taking it apart.
+ProfileFile read_profile_bytes(const QString &path);
+
+// Whether name can only ever mean a file directly inside the profiles directory, on every
+// system: no separator or drive that would reach elsewhere, nothing that would split the name
+// across lines, and not a name of the directory itself or its parent. The window's New Profile
+// refuses every other name, and the command line treats them as naming no profile.
+bool is_plain_profile_name(const QString &name);
+
+// The names of the profiles in dir, in the order the file system lists its entries: every
+// entry (of any kind) whose name ends in ".txt", without that ending. Empty when dir is
+// missing or cannot be listed.
+QStringList list_profile_names(const QString &dir);
+
+// What the file system has at path, symbolic links not followed (a broken link is there too):
+// not_found when nothing is, none when the system cannot tell.
+std::filesystem::file_type entry_type(const QString &path);

@@ -1,0 +1,55 @@
+#pragma once
+
+// Following the profiles folder on disk, for the window: notices profile files appearing,
+// vanishing or renamed, and the current profile's file changed by another program, so that
+// the window shows what is on disk instead of writing its stale list over it.
+
+#include "core/profiles/profile_files.h"
+
+#include <QByteArray>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class ProfileFolderWatch : public QObject {
+    Q_OBJECT
+
+  public:
+    // How long the folder must stay quiet after a change before changed() is emitted: an
+    // editor that writes a file in several steps causes one.
+    static constexpr int kQuietMs = 150;
+
+    explicit ProfileFolderWatch(const QString &dir, QObject *parent = nullptr);
+
+    // The current profile's file (empty: there is none) and what the window has just read from
+    // it or written to it: the status read_profile_file gave, and the bytes.
+    void remember(const QString &path, ProfileFile::Status status, const QByteArray &bytes);
+    // Whether the remembered file reads now and holds other bytes than remembered (or did not
+    // read then). A file that is gone or cannot be read now is no change to follow: there is
+    // nothing to load from it. Reads the file.
+    bool file_changed() const;
+
+    // Called from a changed() handler that cannot apply the change now (a launch sequence is
+    // running): emit_postponed() emits changed() again.
+    void postpone();
+    // Emits changed() when a change was postponed; nothing otherwise.
+    void emit_postponed();
+
+  signals:
+    // Something in the folder or the remembered file changed, and all has stayed quiet since
+    // for kQuietMs.
+    void changed();
+
+  private:
+    void quiet();
+    void watch_again();
+
+    QString dir_;
+    QFileSystemWatcher watcher_;
+    QTimer quiet_timer_;
+    QString path_;
+    ProfileFile::Status status_ = ProfileFile::Missing;
+    QByteArray bytes_;
+    bool postponed_ = false;
+};

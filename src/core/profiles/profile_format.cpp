@@ -1,0 +1,131 @@
+// The profile file format: trimming, splitting into lines, decoding and encoding.
+
+#include "core/profiles/profile_format.h"
+
+#include <cstring>
+
+bool is_profile_space(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0009 && u <= 0x000D) || (u >= 0x001C && u <= 0x0020) || u == 0x0085 ||
+           u == 0x00A0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
+           u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
+}
+
+QString trim_profile_space(const QString &text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && is_profile_space(text[begin]))
+        ++begin;
+    while (end > begin && is_profile_space(text[end - 1]))
+        --end;
+    if (begin == 0 && end == text.size())
+        return text;
+    return text.mid(begin, end - begin);
+}
+
+namespace {
+
+// The bytes, each ending a line or at the end, decoded as UTF-8 with every U+FEFF kept:
+// QString::fromUtf8 would take a leading one for a byte-order mark and drop it.
+QString decode_lines(const char *data, int size)
+{
+    QString marks;
+    while (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
+        marks += QChar(0xFEFF);
+        data += 3;
+        size -= 3;
+    }
+    if (marks.isEmpty())
+        return QString::fromUtf8(data, size);
+    return marks + QString::fromUtf8(data, size);
+}
+
+bool is_line_end(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+bool is_line_end(QChar c)
+{
+    return c == '\n' || c == '\r';
+}
+
+} // namespace
+
+ProfileEntryReader::ProfileEntryReader(const QByteArray &bytes, int block_bytes)
+    : bytes_(bytes), block_bytes_(std::max(block_bytes, 1))
+{
+    if (bytes_.startsWith("\xEF\xBB\xBF"))
+        decoded_ = 3;
+}
+
+// Decodes the next block of whole lines. A block ends just after a line end (or at the end of
+// the bytes), and UTF-8 decoding never takes a CR or LF into a sequence, valid or not: so every
+// line decodes as it would alone. A CR LF cut between two blocks leaves an empty line, which is
+// dropped like every blank one.
+bool ProfileEntryReader::decode_block()
+{
+    const int size = bytes_.size();
+    if (decoded_ >= size)
+        return false;
+    const char *data = bytes_.constData();
+    int end = size - decoded_ > block_bytes_ ? decoded_ + block_bytes_ : size;
+    while (end < size && !is_line_end(data[end - 1]))
+        ++end;
+    block_ = decode_lines(data + decoded_, end - decoded_);
+    decoded_ = end;
+    pos_ = 0;
+    return true;
+}
+
+bool ProfileEntryReader::next(QStringView *candidate)
+{
+    do {
+        const QChar *text = block_.constData();
+        const int size = block_.size();
+        while (pos_ < size) {
+            int begin = pos_;
+            int end = begin;
+            while (end < size && !is_line_end(text[end]))
+                ++end;
+            pos_ = end + 1;
+            while (begin < end && is_profile_space(text[begin]))
+                ++begin;
+            while (end > begin && is_profile_space(text[end - 1]))
+                --end;
+            if (begin < end) {
+                *candidate = QStringView(text + begin, end - begin);
+                return true;
+            }
+        }
+    } while (decode_block());
+    return false;
+}
+
+QStringList parse_profile_entries(const QByteArray &bytes,
+                                  const std::function<bool(const QString &)> &keep)
+{
+    QStringList entries;
+    ProfileEntryReader reader(bytes);
+    QStringView candidate;
+    while (reader.next(&candidate)) {
+        QString entry = candidate.toString();
+        if (!keep || keep(entry))
+            entries.append(std::move(entry));
+    }
+    return entries;
+}
+
+QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
+{
+    QByteArray bytes;
+    if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF)))
+        bytes += "\xEF\xBB\xBF";
+    for (const QString &entry : entries) {
+        bytes += entry.toUtf8();
+        bytes += line_end;
+    }
+    return bytes;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The profile file format: one entry per line, UTF-8, no byte-order mark written.
+// Pure functions, no I/O (profile_format.cpp).
+
+#include "core/profiles/profile_line_end.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+// True for exactly the 29 white-space code points a profile line is trimmed of: U+0009..U+000D,
+// U+001C..U+0020, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
+// U+3000. U+FEFF and U+200B are not white space.
+bool is_profile_space(QChar c);
+
+// The text without leading and trailing profile white space.
+QString trim_profile_space(const QString &text);
+
+// The candidate entries of a profile file's bytes, one at a time, in file order: one leading
+// UTF-8 byte-order mark skipped, lines ended by LF, CR LF or a lone CR, each decoded as UTF-8
+// (invalid bytes become U+FFFD, every U+FEFF kept), trimmed, blank ones dropped. No candidate
+// is empty, holds CR or LF, or begins or ends with white space. The bytes are decoded a block
+// of whole lines at a time, so reading costs little memory beyond the bytes themselves.
+class ProfileEntryReader {
+  public:
+    // Bytes decoded at a time, then on to the end of the line: enough that decoding costs what
+    // decoding the whole file at once would, little enough to stay in the processor's cache.
+    // Where the blocks are cut changes nothing in what is read; tests cut smaller ones.
+    static constexpr int kBlockBytes = 64 * 1024;
+
+    explicit ProfileEntryReader(const QByteArray &bytes, int block_bytes = kBlockBytes);
+    // Sets candidate to the next candidate entry, which stays valid until the next call;
+    // false when there is none left.
+    bool next(QStringView *candidate);
+
+  private:
+    bool decode_block();
+
+    const QByteArray bytes_;
+    const int block_bytes_;
+    int decoded_ = 0; // bytes decoded so far
+    QString block_;
+    int pos_ = 0; // in block_
+};
+
+// The candidate entries of a profile file's bytes (as ProfileEntryReader gives them), in file
+// order. When keep is given, only the candidates it accepts are returned; it is asked as each
+// line is read, so a file whose lines are mostly refused costs little memory beyond its bytes.
+QStringList parse_profile_entries(const QByteArray &bytes,
+                                  const std::function<bool(const QString &)> &keep = nullptr);
+
+// The bytes of a profile file holding the entries: each entry in UTF-8 followed by line_end.
+// A byte-order mark is written only when the first entry itself begins with U+FEFF, so that
+// the reader's skip of one mark gives that entry back whole.
+QByteArray encode_profile_entries(const QStringList &entries,
+                                  const char *line_end = kProfileLineEnd);

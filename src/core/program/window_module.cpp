@@ -1,0 +1,65 @@
+#include "core/program/window_module.h"
+
+#include "os/executable_path.h"
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+using RunWindow = int (*)(int *argc, char **argv);
+using ShowFailureBox = void (*)(int *argc, char **argv, const QString *title, const QString *text);
+
+// Where the module may be: the program's library folder as installed, relative to the folder
+// of the executable, then the executable's own folder (a build tree, Windows).
+QStringList module_paths()
+{
+    const QString folder = QString::fromStdString(executable_folder_utf8());
+    const QString file = QStringLiteral(DOVRANT_WINDOW_MODULE_FILE);
+    if (folder.isEmpty())
+        return {file};
+    return {folder + '/' + QStringLiteral(DOVRANT_WINDOW_MODULE_DIR) + '/' + file,
+            folder + '/' + file};
+}
+
+// The entry point symbol of the window's module, loaded on the first call and kept loaded to
+// the end of the process; null, with a line on standard error, when it cannot be had.
+QFunctionPointer module_entry(const char *symbol)
+{
+    QString error;
+    for (const QString &path : module_paths()) {
+        QLibrary module(path);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!module.load()) {
+            if (error.isEmpty())
+                error = module.errorString();
+            continue;
+        }
+        if (QFunctionPointer entry = module.resolve(symbol))
+            return entry;
+        error = module.errorString();
+        break;
+    }
+    std::fprintf(stderr, "simple-dovrant: cannot load the window: %s\n",
+                 error.toLocal8Bit().constData());
+    return nullptr;
+}
+
+} // namespace
+
+int run_window_module(int &argc, char **argv)
+{
+    const auto run = reinterpret_cast<RunWindow>(module_entry("dovrant_run_window"));
+    return run ? run(&argc, argv) : 1;
+}
+
+void show_failure_box_of_window_module(int &argc, char **argv, const QString &title,
+                                       const QString &text)
+{
+    const auto show = reinterpret_cast<ShowFailureBox>(module_entry("dovrant_show_failure_box"));
+    if (show)
+        show(&argc, argv, &title, &text);
+}

@@ -1,0 +1,187 @@
+// Starting a program on POSIX systems.
+//
+// The program is executed directly (execve semantics: no shell, no PATH search) in a session of
+// its own, with default signal dispositions, an empty signal mask, only descriptors 0, 1 and 2,
+// and the launcher's environment and working directory.
+//
+// The usual way is one posix_spawn call: glibc runs the child on the caller's memory until it
+// has exec'd (so the cost does not grow with the launcher's size) and hands back the exec's
+// errno. The child stays the launcher's child, so it is reaped when it exits: a pidfd watched by
+// the calling thread's event loop, never a SIGCHLD handler (Qt keeps its own). Where that is not
+// possible (an older C library or kernel, or a thread without an event loop) the program is
+// started through a double fork instead: it becomes a child of init, which reaps it, and a
+// close-on-exec pipe carries back the exec's errno.
+//
+// A desktop entry (a path ending in ".desktop") is started through GIO instead
+// (desktop_entry_start_gio.cpp); both share the child set-up and the reaping of
+// child_setup_posix.cpp.
+
+#include "os/child_setup_posix.h"
+#include "os/desktop_entry_start.h"
+#include "os/process_start.h"
+#include "os/spawn_features_posix.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+StartResult failure(int code)
+{
+    return start_failure(code);
+}
+
+StartResult success()
+{
+    StartResult result;
+    result.ok = true;
+    return result;
+}
+
+// ---- Double fork, for systems without the calls below ----
+
+// Closes every descriptor from 3 up, but leaves keep open until the exec (it is close-on-exec).
+// Async-signal-safe; max_fd was found before the fork.
+void close_inherited_fds(int keep, int max_fd)
+{
+#if defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    if (syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    for (int fd = 3; fd < max_fd; ++fd) {
+        if (fd != keep)
+            close(fd);
+    }
+}
+
+// Writes the errno of a failed step to the launcher, then ends the child. Async-signal-safe.
+[[noreturn]] void report_and_exit(int fd, int code)
+{
+    while (write(fd, &code, sizeof code) < 0 && errno == EINTR) {
+    }
+    _exit(127);
+}
+
+StartResult start_by_double_fork(const char *path, char *const argv[])
+{
+    // Everything the children use is prepared here: between fork and exec only
+    // async-signal-safe calls are made, since another thread may hold a lock of malloc or stdio.
+    struct rlimit limit = {};
+    int max_fd = 1024;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        max_fd = limit.rlim_cur > 1 << 20 ? 1 << 20 : int(limit.rlim_cur);
+    sigset_t all_signals;
+    sigfillset(&all_signals);
+
+    int status_pipe[2];
+    if (pipe2(status_pipe, O_CLOEXEC) != 0)
+        return failure(errno);
+
+    // No handler of the launcher may run in a child before the dispositions are reset.
+    sigset_t caller_mask;
+    pthread_sigmask(SIG_SETMASK, &all_signals, &caller_mask);
+    const pid_t child = fork();
+    if (child == 0) {
+        const pid_t program = fork();
+        if (program == 0) {
+            reset_child_before_exec();
+            close_inherited_fds(status_pipe[1], max_fd);
+            execve(path, argv, environ);
+            report_and_exit(status_pipe[1], errno);
+        }
+        if (program < 0)
+            report_and_exit(status_pipe[1], errno);
+        _exit(0);
+    }
+    const int fork_error = errno;
+    pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
+    close(status_pipe[1]);
+    if (child < 0) {
+        close(status_pipe[0]);
+        return failure(fork_error);
+    }
+
+    // End of file once the program has exec'd (or died) and the middle child has exited.
+    int code = 0;
+    ssize_t got;
+    while ((got = read(status_pipe[0], &code, sizeof code)) < 0 && errno == EINTR) {
+    }
+    close(status_pipe[0]);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (got == ssize_t(sizeof code) && code != 0)
+        return failure(code);
+    return success();
+}
+
+#ifdef DOVRANT_SPAWN_AND_PIDFD
+
+StartResult start_by_spawn(const char *path, char *const argv[])
+{
+    posix_spawnattr_t attributes;
+    int error = posix_spawnattr_init(&attributes);
+    if (error != 0)
+        return failure(error);
+    posix_spawn_file_actions_t actions;
+    error = posix_spawn_file_actions_init(&actions);
+    if (error != 0) {
+        posix_spawnattr_destroy(&attributes);
+        return failure(error);
+    }
+
+    // Every signal, glibc's two internal ones (32 and 33) included: sigfillset leaves them out,
+    // and posix_spawn then sets them to SIG_IGN in the child, which survives the exec.
+    sigset_t all_signals;
+    std::memset(&all_signals, 0xff, sizeof all_signals);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    error = posix_spawnattr_setsigdefault(&attributes, &all_signals);
+    if (error == 0)
+        error = posix_spawnattr_setsigmask(&attributes, &no_signals);
+    if (error == 0)
+        error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
+                                                          POSIX_SPAWN_SETSIGMASK);
+    if (error == 0)
+        error = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    pid_t pid = -1;
+    if (error == 0)
+        error = posix_spawn(&pid, path, &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0)
+        return failure(error);
+
+    reap_child_when_it_exits(pid);
+    return success();
+}
+
+#endif // DOVRANT_SPAWN_AND_PIDFD
+
+} // namespace
+
+StartResult start_detached(const std::string &utf8_path)
+{
+    // No file has a name with a NUL in it; passing the path on would start the prefix instead.
+    if (utf8_path.find('\0') != std::string::npos)
+        return failure(ENOENT);
+    if (is_desktop_entry_path(utf8_path))
+        return start_desktop_entry(utf8_path);
+    const char *path = utf8_path.c_str();
+    char *const argv[] = {const_cast<char *>(path), nullptr};
+#ifdef DOVRANT_SPAWN_AND_PIDFD
+    if (can_reap_children())
+        return start_by_spawn(path, argv);
+#endif
+    return start_by_double_fork(path, argv);
+}

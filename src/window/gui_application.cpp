@@ -1,0 +1,23 @@
+#include "window/gui_application.h"
+
+#include "window/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void set_gui_attributes()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+void identify_application()
+{
+    QApplication::setApplicationName("simple-dovrant");
+    QApplication::setApplicationVersion(DOVRANT_VERSION);
+    QApplication::setOrganizationName("Dovrant");
+    QApplication::setOrganizationDomain("dovrant.org");
+    QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
+    Q_INIT_RESOURCE(resources);
+    QApplication::setWindowIcon(window_icon());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The window's side of the program: what main() does when the window is asked for, and the
+// box through which the command line tells a person of failures. The program's executable
+// reaches both through the window's module (window_module.cpp), loaded only when needed, so
+// that the command line never loads Qt Gui or Widgets.
+
+class QString;
+
+// Makes the QApplication, shows the window and runs it; returns the process's exit status.
+int run_window(int &argc, char **argv);
+
+// Shows a critical box titled title with text, and returns once a person has closed it. Makes
+// the QApplication for it when no application object exists; an existing QApplication is used
+// as it is, and nothing is shown while only a QCoreApplication exists.
+void show_failure_box(int &argc, char **argv, const QString &title, const QString &text);
