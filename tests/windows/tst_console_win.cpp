@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -316,7 +317,7 @@ int wmain(int argc, wchar_t **argv)
          To::File,
          2,
          {},
-         {"simple-dovrant: Unknown option 'bogus'."},
+         {"simple-dovrant: Unknown option '--bogus'."},
          ""},
         {"--run of an empty profile on the console",
          L"--run Empty --delay 0",
