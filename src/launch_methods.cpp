@@ -3,6 +3,7 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "window/message_box.h"
 
@@ -179,7 +180,7 @@ void MultiProfileLauncher::run_exes_with_delay()
                 [this, was_shown](int, const QString &path, const StartResult &result) {
                     QWidget *parent = was_shown && !isVisible() ? nullptr : this;
                     message_box::critical(parent, "Error",
-                                          "Failed to start " + path + "\n" +
+                                          "Failed to start " + elide_middle(path) + "\n" +
                                               start_failure_text(result));
                 });
         // The window keeps repainting while the sequence waits for its next start.

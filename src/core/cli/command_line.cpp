@@ -5,6 +5,7 @@
 
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
+#include "core/text/long_text.h"
 #include "os/console.h"
 
 #include <QCommandLineParser>
@@ -243,7 +244,7 @@ int run_profile(const Request &request, int &argc, char **argv,
 {
     const QString &name = request.profile;
     const QString no_profile =
-        "no profile '" + name + "' in " + QDir(kProfilesFolder).absolutePath();
+        "no profile '" + elide_middle(name) + "' in " + QDir(kProfilesFolder).absolutePath();
     // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
     if (name.isEmpty() || !is_plain_profile_name(name)) {
         report(no_profile);
@@ -255,13 +256,16 @@ int run_profile(const Request &request, int &argc, char **argv,
         return kUsageError;
     }
     if (profile.status == ProfileFile::Unreadable) {
-        report("cannot read profile '" + name + "': " + profile.error);
+        report("cannot read profile '" + elide_middle(name) + "': " + profile.error);
         return kUsageError;
     }
 
     QStringList problems;
-    for (const QString &line : profile.skipped) {
-        problems.append("skipped '" + line + "': not an existing file");
+    // Lines and paths are quoted elided: a profile may hold a line of megabytes.
+    for (const SkippedLine &line : profile.skipped) {
+        problems.append(
+            "skipped '" + elide_middle(line.text) + "': " +
+            (line.reason == SkippedLine::NotUtf8 ? "not UTF-8 text" : "not an existing file"));
         report(problems.last());
     }
     int stop_signal = 0;
@@ -270,7 +274,7 @@ int run_profile(const Request &request, int &argc, char **argv,
         QEventLoop loop;
         QObject::connect(&sequence, &LaunchSequence::start_failed,
                          [&problems](int, const QString &path, const StartResult &result) {
-                             problems.append("cannot start '" + path +
+                             problems.append("cannot start '" + elide_middle(path) +
                                              "': " + start_failure_text(result));
                              report(problems.last());
                          });
@@ -295,7 +299,7 @@ int run_profile(const Request &request, int &argc, char **argv,
                  QString("Could not start %1 of %2 programs of profile '%3':")
                          .arg(problems.size())
                          .arg(programs)
-                         .arg(name) +
+                         .arg(elide_middle(name)) +
                      "\n\n" + problems.join("\n\n"));
     }
     return kProblems;
