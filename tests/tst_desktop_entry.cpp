@@ -451,7 +451,7 @@ void DesktopEntryTest::loginEntriesThroughSystemd()
     program.start(command.first(), command.mid(1));
     QVERIFY2(program.waitForFinished(20000), "the program did not finish");
     QCOMPARE(program.exitCode(), runs ? 0 : 2);
-    QCOMPARE(probe::runs(log).size(), runs ? 1 : 0);
+    QCOMPARE(probe::waitForRuns(log, 1, runs ? 20000 : 300).size(), runs ? 1 : 0);
 }
 
 void DesktopEntryTest::everyNameHasAFileOfItsOwn()

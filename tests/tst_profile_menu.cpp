@@ -537,7 +537,8 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     const QStringList list = listEntries(window.get());
     QCOMPARE(list.size(), 2);
 
-    const QString renamed = QString::fromUtf16(u"Spiele \u00FC \"$x\"");
+    // Quotes and % are written escaped ($ is too, but a login entry refuses it).
+    const QString renamed = QString::fromUtf16(u"Spiele \u00FC \"50%\"");
     driver_.expectInput("Rename Profile", "Enter new profile name:", "  " + renamed + "\t", "Work");
     choose(window.get(), "Rename Profile...");
 
@@ -551,7 +552,7 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
         const QStringList keys = desktopKeys(entryPath(place, renamed));
         QVERIFY2(keys.contains("Name=" + renamed), qPrintable(keys.join('\n')));
         QVERIFY2(keys.contains("Exec=" + QCoreApplication::applicationFilePath() +
-                               " --run \"Spiele \u00FC \\\"\\$x\\\"\" --delay 3"),
+                               " --run \"Spiele \u00FC \\\"50%%\\\"\" --delay 3"),
                  qPrintable(keys.join('\n')));
     }
     QCOMPARE(readFile(entryPath(ShortcutPlace::Login, "Other")), otherEntry);

@@ -6,6 +6,7 @@
 #include "launcher_window.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -381,8 +382,9 @@ void ProfileRobustnessTest::fullDiskKeepsTheProfile()
     DRIVE(driver_, button(window.get(), "Move Down")->click());
     QCOMPARE(readFile("profiles/Full.txt"), three);
     // No half-written file is left beside it, and the list shows the move that was not saved.
-    QCOMPARE(QDir("profiles").entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"Full.txt", "filler"}));
+    QStringList left = QDir("profiles").entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"Full.txt", "filler"}));
     QCOMPARE(listEntries(window.get()).first(), scratch_->filePath("apps/two"));
 }
 

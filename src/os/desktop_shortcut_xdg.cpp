@@ -64,12 +64,27 @@ ShortcutResult success()
     return result;
 }
 
-// The most bytes of a file name on the file systems of Linux.
+// The most bytes of a file name on the file systems of Linux, and of a systemd unit's name.
 constexpr size_t kLongestFileName = 255;
+// systemd's converter of login entries names the unit of the entry <id>.desktop
+// "app-<id>@autostart.service", with each '-' of the id written as "\x2d": that too must be a
+// file name.
+constexpr size_t kUnitNameAround = sizeof("app-@autostart.service") - 1;
 // A shortened name: its encoded beginning and a hash of the whole name, as hex digits (128 of
-// the hash's bits), so that the whole file name stays within kLongestFileName.
+// the hash's bits), after a second '-': 34 + 160 + 1 + 32 bytes of id, whose unit's name is
+// 255 bytes long.
 constexpr int kNameHashDigits = 32;
 constexpr size_t kShortenedNameBytes = 160;
+
+// Whether the desktop entry <id>.desktop and the unit systemd makes of it have file names.
+bool fits_file_names(const std::string &id)
+{
+    size_t dashes = 0;
+    for (const char c : id)
+        dashes += c == '-';
+    return id.size() + 8 <= kLongestFileName &&
+           kUnitNameAround + id.size() + 3 * dashes <= kLongestFileName;
+}
 
 bool is_plain_exec_character(unsigned char c)
 {
@@ -123,7 +138,7 @@ std::string desktop_entry_file_name(const std::string &profile_name)
         if (encoded.size() <= kShortenedNameBytes)
             cut = encoded.size();
     }
-    if (prefix.size() + encoded.size() + suffix.size() <= kLongestFileName)
+    if (fits_file_names(prefix + encoded))
         return prefix + encoded + suffix;
     // Too long for a file name: the beginning of the encoded name and a hash of the whole one,
     // after a '-' that the encoding never writes, so that no whole name gives the same file.
