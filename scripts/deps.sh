@@ -17,6 +17,11 @@ test_packages=(
     librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
     groff-base                                         # the manual page's check
 )
+# systemd's converter of login entries, which the desktop entries' test runs; only when it is
+# missing, since the package is often there already.
+if [ ! -x /usr/lib/systemd/user-generators/systemd-xdg-autostart-generator ]; then
+    test_packages+=(systemd)
+fi
 
 bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core)
 
