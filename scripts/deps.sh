@@ -21,6 +21,11 @@ test_packages=(
     groff-base                                         # the manual page's check
     nsis zip icoutils xz-utils                         # the Windows downloads, their checks
 )
+# systemd's converter of login entries, which the desktop entries' test runs; only when it is
+# missing, since the package is often there already.
+if [ ! -x /usr/lib/systemd/user-generators/systemd-xdg-autostart-generator ]; then
+    test_packages+=(systemd)
+fi
 
 bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core)
 

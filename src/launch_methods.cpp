@@ -3,6 +3,7 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "window/message_box.h"
 
@@ -185,7 +186,7 @@ void MultiProfileLauncher::run_exes_with_delay()
                         unseen_failures.append(cannot_start_text(path, result));
                     else
                         message_box::critical(this, "Error",
-                                              "Failed to start " + path + "\n" +
+                                              "Failed to start " + elide_middle(path) + "\n" +
                                                   start_failure_text(result));
                 });
         // The window keeps repainting while the sequence waits for its next start.

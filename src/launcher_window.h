@@ -73,6 +73,11 @@ class MultiProfileLauncher : public QWidget {
     // read or wrote.
     void load_profile_if_changed_on_disk();
 
+    // Whether the current profile's file may be written: it was read as UTF-8 text, or is
+    // missing. Otherwise tells the user why, once for each time the profile is loaded and only
+    // when the list no longer holds what was read, and returns false.
+    bool may_save_profile();
+
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
     QListWidget *listWidget = nullptr;
@@ -84,4 +89,11 @@ class MultiProfileLauncher : public QWidget {
     bool usable = true;
     // A launch sequence is running.
     bool launching = false;
+    // Why the current profile's file is never written over (empty: it may be written), and the
+    // entries that were read from it.
+    QString kept_reason;
+    QStringList kept_entries;
+    bool told_kept = false;
+    // A box about the profile just loaded is open: the folder watch waits for it.
+    bool telling = false;
 };

@@ -2,9 +2,11 @@
 // menu, and creating, renaming and deleting profiles. The file format and the reader are the Core's
 // (core/profiles/).
 
+#include "core/files/whole_file.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "os/file_rename.h"
@@ -18,7 +20,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -39,6 +40,12 @@ QStringList item_texts(const QListWidget *list)
     return texts;
 }
 
+// A profile's name as a box quotes it.
+QString quoted(const QString &name)
+{
+    return "'" + elide_middle(name) + "'";
+}
+
 } // namespace
 
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
@@ -49,6 +56,9 @@ QString MultiProfileLauncher::profile_file_path(const QString &profile_name) con
 void MultiProfileLauncher::load_profile()
 {
     listWidget->clear();
+    kept_reason.clear();
+    kept_entries.clear();
+    told_kept = false;
     const QString name = profile_combo->currentText();
     if (name.isEmpty()) {
         folder_watch->remember(QString(), ProfileFile::Missing, QByteArray());
@@ -58,27 +68,59 @@ void MultiProfileLauncher::load_profile()
     const ProfileFile profile = read_profile_file(path);
     listWidget->addItems(profile.entries);
     folder_watch->remember(path, profile.status, profile.bytes);
+
+    // A file that was not read whole is never written over: a save would lose what is in it.
+    QString title;
+    QString text;
+    if (profile.status == ProfileFile::Unreadable) {
+        kept_reason = "it could not be read: " + profile.error;
+        title = "Read Failed";
+        text = "Could not read profile " + quoted(name) + ": " + profile.error;
+    } else if (!profile.utf8) {
+        kept_reason = "it is not UTF-8 text";
+        title = "Not UTF-8 Text";
+        text = "Profile " + quoted(name) + " is not UTF-8 text; it is shown but not changed.";
+    }
+    if (kept_reason.isEmpty())
+        return;
+    kept_entries = profile.entries;
+    // The box runs an event loop while the selector may still be changing its items: what the
+    // folder watch reports meanwhile is followed once it is closed.
+    telling = true;
+    message_box::warning(this, title, text);
+    telling = false;
+    folder_watch->emit_postponed();
+}
+
+bool MultiProfileLauncher::may_save_profile()
+{
+    if (kept_reason.isEmpty())
+        return true;
+    if (!told_kept && item_texts(listWidget) != kept_entries) {
+        told_kept = true;
+        message_box::warning(this, "Not Saved",
+                             "Profile " + quoted(profile_combo->currentText()) +
+                                 " was not saved: " + kept_reason + ".");
+    }
+    return false;
 }
 
 void MultiProfileLauncher::save_profile()
 {
     const QString name = profile_combo->currentText();
-    if (name.isEmpty())
+    if (name.isEmpty() || !may_save_profile())
         return;
 
     const QByteArray bytes = encode_profile_entries(item_texts(listWidget));
 
-    // Written to a temporary file beside the profile and renamed over it, so that a failed or
-    // interrupted save leaves the previous profile whole.
+    // A failed or interrupted save (a full disk) leaves the previous profile whole.
     const QString path = profile_file_path(name);
-    QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (saved)
+    QString reason;
+    if (write_whole_file(path, bytes, &reason))
         folder_watch->remember(path, ProfileFile::Read, bytes);
     else
         message_box::warning(this, "Save Failed",
-                             "Could not save profile '" + name + "': " + file.errorString());
+                             "Could not save profile " + quoted(name) + ": " + reason);
 }
 
 void MultiProfileLauncher::load_profiles()
@@ -110,7 +152,7 @@ int nearest_row(const QListWidget *list, const QList<QListWidgetItem *> &items, 
 void MultiProfileLauncher::profiles_changed_on_disk()
 {
     // The list a running sequence started from stays shown until the sequence ends.
-    if (launching)
+    if (launching || telling)
         folder_watch->postpone();
     else
         follow_profiles_on_disk();
@@ -188,7 +230,8 @@ void MultiProfileLauncher::create_profile()
     QFile file(path);
     if (!file.open(QIODevice::NewOnly)) {
         message_box::warning(this, "Create Failed",
-                             "Could not create profile '" + name + "': " + file.errorString());
+                             "Could not create profile " + quoted(name) + ": " +
+                                 file.errorString());
         return;
     }
     file.close();
@@ -210,7 +253,7 @@ void MultiProfileLauncher::delete_profile()
     if (name.isEmpty())
         return;
     const QMessageBox::StandardButton answer = message_box::question(
-        this, "Delete Profile", "Are you sure you want to delete profile '" + name + "'?");
+        this, "Delete Profile", "Are you sure you want to delete profile " + quoted(name) + "?");
     if (answer != QMessageBox::Yes)
         return;
     // QFile::remove unlinks: a directory in the profile's place is refused, never removed, and
@@ -219,7 +262,8 @@ void MultiProfileLauncher::delete_profile()
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
         message_box::warning(this, "Delete Failed",
-                             "Could not delete profile '" + name + "': " + file.errorString());
+                             "Could not delete profile " + quoted(name) + ": " +
+                                 file.errorString());
     else
         remove_profile_shortcuts(name);
     load_profiles();
@@ -246,8 +290,8 @@ void MultiProfileLauncher::rename_profile()
                                                    profile_file_path(new_name).toStdString());
     if (!renamed.ok) {
         message_box::warning(this, "Rename Failed",
-                             "Could not rename profile '" + old_name + "' to '" + new_name +
-                                 "': " + QString::fromStdString(renamed.message));
+                             "Could not rename profile " + quoted(old_name) + " to " +
+                                 quoted(new_name) + ": " + QString::fromStdString(renamed.message));
         return;
     }
     move_profile_shortcuts(old_name, new_name);

@@ -3,6 +3,7 @@
 // (profile_methods.cpp) offers beside renaming.
 
 #include "core/profiles/profile_files.h"
+#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "window/message_box.h"
@@ -31,7 +32,8 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     // The entry would run --run with the name, which takes only the names New Profile gives.
     if (!is_plain_profile_name(name)) {
         message_box::warning(this, "Shortcut Failed",
-                             "Could not add the " + entry_words(place) + " of profile '" + name +
+                             "Could not add the " + entry_words(place) + " of profile '" +
+                                 elide_middle(name) +
                                  "': a profile whose name holds \\ or : cannot be started from "
                                  "outside the window; rename it first");
         return false;
@@ -44,7 +46,8 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     const ShortcutResult result = add_shortcut(place, shortcut);
     if (!result.ok)
         message_box::warning(this, "Shortcut Failed",
-                             "Could not add the " + entry_words(place) + " of profile '" + name +
+                             "Could not add the " + entry_words(place) + " of profile '" +
+                                 elide_middle(name) +
                                  "': " + QString::fromStdString(result.message));
     return result.ok;
 }
@@ -54,7 +57,8 @@ bool MultiProfileLauncher::remove_profile_shortcut(ShortcutPlace place, const QS
     const ShortcutResult result = remove_shortcut(place, name.toStdString());
     if (!result.ok)
         message_box::warning(this, "Shortcut Failed",
-                             "Could not remove the " + entry_words(place) + " of profile '" + name +
+                             "Could not remove the " + entry_words(place) + " of profile '" +
+                                 elide_middle(name) +
                                  "': " + QString::fromStdString(result.message));
     return result.ok;
 }

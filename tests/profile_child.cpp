@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -77,6 +79,13 @@ int save(const QString &entries_file, int rounds)
 int load()
 {
     const long rss_before = peak_rss_kb();
+    // A profile that is not UTF-8 text opens a box as it loads: it is answered.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, []() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answer.start(10);
     const rusage before = self_usage();
     MultiProfileLauncher window;
     const rusage after = self_usage();

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef __linux__
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
 namespace test_support {
 
 ScratchDir::ScratchDir() : previous_(QDir::currentPath())
@@ -69,5 +77,63 @@ bool writeScript(const QString &path, const QByteArray &body)
                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                            QFileDevice::ExeOther);
 }
+
+#ifdef __linux__
+
+TinyDisk::TinyDisk(const QString &path, int kib) : path_(QDir(path).absolutePath())
+{
+    if (::geteuid() != 0) {
+        why_not_ = "mounting a tmpfs needs root";
+        return;
+    }
+    QDir().mkpath(path_);
+    const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
+    if (::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) !=
+        0) {
+        why_not_ = QString("the system refused a tmpfs: ") + std::strerror(errno);
+        return;
+    }
+    mounted_ = true;
+}
+
+TinyDisk::~TinyDisk()
+{
+    if (mounted_)
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+}
+
+bool TinyDisk::fill()
+{
+    const int fd = ::open(QFile::encodeName(path_ + "/filler").constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    // Whole pages first, then byte by byte up to the last one.
+    const QByteArray page(4096, 'f');
+    bool full = false;
+    for (const int size : {4096, 1}) {
+        while (::write(fd, page.constData(), size_t(size)) == size) {
+        }
+        full = errno == ENOSPC;
+    }
+    ::close(fd);
+    return full;
+}
+
+#else
+
+TinyDisk::TinyDisk(const QString &path, int) : path_(path)
+{
+    why_not_ = "a tmpfs is mounted on Linux only";
+}
+
+TinyDisk::~TinyDisk() {}
+
+bool TinyDisk::fill()
+{
+    return false;
+}
+
+#endif
 
 } // namespace test_support

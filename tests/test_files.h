@@ -36,4 +36,26 @@ QString touch(const QString &path);
 // Writes an executable shell script at path.
 bool writeScript(const QString &path, const QByteArray &body);
 
+// A tmpfs of kib KiB mounted on the folder path (made when missing) for as long as this object
+// lives: a disk that a test can fill up. Only root may mount one; otherwise, or where the
+// system refuses, isMounted() is false and whyNot() says why, for the test to skip.
+class TinyDisk {
+  public:
+    TinyDisk(const QString &path, int kib);
+    ~TinyDisk();
+    TinyDisk(const TinyDisk &) = delete;
+    TinyDisk &operator=(const TinyDisk &) = delete;
+
+    bool isMounted() const { return mounted_; }
+    QString whyNot() const { return why_not_; }
+    // Fills the disk to its last byte with a file named filler; true once a write was refused
+    // for want of space.
+    bool fill();
+
+  private:
+    QString path_;
+    bool mounted_ = false;
+    QString why_not_;
+};
+
 } // namespace test_support

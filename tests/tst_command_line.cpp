@@ -263,6 +263,12 @@ void CommandLineTest::exitStatusAndReports_data()
         << runP << 1
         << QStringList{"simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES)}
         << QStringList{"$CWD/bin/a"};
+    QTest::newRow("a line that is not UTF-8")
+        << "$CWD/bin/a\n$CWD/bin/caf<E9>\nbin/b\n"
+        << runP << 1
+        << QStringList{"simple-dovrant: skipped '$CWD/bin/caf" + QString(QChar(0xFFFD)) +
+                       "': not UTF-8 text"}
+        << both;
     QTest::newRow("a directory line")
         << "$CWD/bin\n$CWD/bin/a\n"
         << runP << 1 << QStringList{"simple-dovrant: skipped '$CWD/bin': not an existing file"}
@@ -359,7 +365,14 @@ void CommandLineTest::exitStatusAndReports()
     if (profile == "<directory>")
         QVERIFY(QDir().mkpath("profiles/P.txt"));
     else if (profile != "<none>")
-        QVERIFY(writeFile("profiles/P.txt", expand(profile).toUtf8()));
+        // <E9> stands for that byte alone, which is not UTF-8 (Latin-1's e acute); the program
+        // of that name is there.
+        QVERIFY(writeFile("profiles/P.txt", expand(profile).toUtf8().replace("<E9>", "\xE9")));
+    if (profile.contains("<E9>")) {
+        const int fd = ::open("bin/caf\xE9", O_WRONLY | O_CREAT, 0755);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
     const QByteArray before = readFile("profiles/P.txt");
 
     const Outcome outcome = run(expand(arguments));
@@ -741,6 +754,15 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
         << "Could not start 1 of 3 programs of profile '<i>x & y':\n\n"
            "skipped '<i>gone': not an existing file"
         << QStringList{"skipped '<i>gone': not an existing file"} << 1 << 1 << both;
+    // Quoted with its middle left out, in the box and on standard error alike.
+    const QString huge = "huge/" + QString(10 * 1024 * 1024, 'x') + "/end";
+    const QString hugeSkipped =
+        "skipped '" + huge.left(149) + QChar(0x2026) + huge.right(150) + "': not an existing file";
+    QTest::newRow("a 10 MB line") << "P" << huge + "\nbin/a\nbin/b\n"
+                                  << runP
+                                  << "Could not start 1 of 3 programs of profile 'P':\n\n" +
+                                         hugeSkipped
+                                  << QStringList{hugeSkipped} << 1 << 1 << both;
     QTest::newRow("all started: no box") << "P"
                                          << "bin/a\nbin/b\n"
                                          << runP << "" << QStringList() << 0 << 1 << both;

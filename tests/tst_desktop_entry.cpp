@@ -1,7 +1,9 @@
 // The desktop entries of profiles with hostile names, as desktops see them: each file passes
 // desktop-file-validate, GLib's launcher (GDesktopAppInfo) reads it back to exactly the command
 // line [program, --run, name, --delay, seconds], and launching the menu entry through GLib, as
-// a menu does, starts that profile's programs. The program is the real simple-dovrant.
+// a menu does, starts that profile's programs. Login entries also go through systemd's own
+// converter of them (systemd-xdg-autostart-generator), whose unit must start the same command
+// line, or are refused where it cannot. The program is the real simple-dovrant.
 
 // GIO first: its headers use "signals" as a name, which Qt's headers make a keyword.
 #include <gio/gdesktopappinfo.h>
@@ -64,6 +66,129 @@ QStringList commandOf(GDesktopAppInfo *info, QString *error)
     return arguments;
 }
 
+const char kAutostartGenerator[] =
+    "/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator";
+
+// One backslash escape of a systemd unit file's word at text[*i] (just after the backslash), as
+// systemd's cunescape reads it; an escape it does not know is kept whole, backslash and all, as
+// systemd keeps it (warning "Ignoring unknown escape sequences").
+QString systemdEscape(const QString &text, int *i)
+{
+    const QChar c = text.at(*i);
+    const struct {
+        char letter;
+        const char *value;
+    } simple[] = {{'a', "\a"}, {'b', "\b"},  {'f', "\f"}, {'n', "\n"}, {'r', "\r"}, {'t', "\t"},
+                  {'v', "\v"}, {'\\', "\\"}, {'"', "\""}, {'\'', "'"}, {'s', " "}};
+    for (const auto &escape : simple) {
+        if (c == QChar(escape.letter)) {
+            ++*i;
+            return QString::fromLatin1(escape.value);
+        }
+    }
+    const auto number = [&](int digits, int base) -> QString {
+        bool ok = false;
+        const uint value = text.mid(*i + 1, digits).toUInt(&ok, base);
+        if (!ok || text.mid(*i + 1, digits).size() != digits || value == 0)
+            return QString();
+        *i += digits + 1;
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(&value), 1);
+    };
+    QString value;
+    if (c == 'x')
+        value = number(2, 16);
+    else if (c == 'u')
+        value = number(4, 16);
+    else if (c == 'U')
+        value = number(8, 16);
+    else if (c >= '0' && c <= '7')
+        value = (--*i, number(3, 8));
+    if (!value.isNull())
+        return value;
+    ++*i;
+    return QString("\\") + c;
+}
+
+// The command line of a unit's ExecStart= value as systemd reads it: its prefixes taken off
+// (":" among them, which turns off $VARIABLE substitution: the generator writes it, and
+// without it the line is refused here), split into words at white space outside quotes, quotes
+// and backslash escapes undone, and of the specifiers only %% (one %) allowed. Empty, with
+// error set, for what would not start exactly one command.
+QStringList systemdCommand(const QString &value, QString *error)
+{
+    int i = 0;
+    bool substitutes = true;
+    while (i < value.size() && QString("@-:+!|").contains(value.at(i))) {
+        if (value.at(i) == ':')
+            substitutes = false;
+        ++i;
+    }
+    if (substitutes) {
+        *error = "ExecStart= without the ':' prefix: $ would be substituted";
+        return {};
+    }
+    QStringList words;
+    while (true) {
+        while (i < value.size() && value.at(i).isSpace())
+            ++i;
+        if (i >= value.size())
+            break;
+        QString word;
+        QChar quote;
+        bool quoted = false;
+        while (i < value.size() && (!quote.isNull() || !value.at(i).isSpace())) {
+            const QChar c = value.at(i);
+            if (c == '\\' && i + 1 < value.size()) {
+                ++i;
+                word += systemdEscape(value, &i);
+            } else if (!quote.isNull() && c == quote) {
+                quote = QChar();
+                ++i;
+            } else if (quote.isNull() && (c == '"' || c == '\'')) {
+                quote = c;
+                quoted = true;
+                ++i;
+            } else {
+                word += c;
+                ++i;
+            }
+        }
+        if (!quote.isNull()) {
+            *error = "unbalanced quotes in ExecStart=";
+            return {};
+        }
+        if (!quoted && word == ";") {
+            *error = "a second command in ExecStart=";
+            return {};
+        }
+        QString expanded;
+        for (int k = 0; k < word.size(); ++k) {
+            if (word.at(k) != '%') {
+                expanded += word.at(k);
+            } else if (k + 1 < word.size() && word.at(k + 1) == '%') {
+                expanded += '%';
+                ++k;
+            } else {
+                *error = "specifier %" + word.mid(k + 1, 1) + " in ExecStart=";
+                return {};
+            }
+        }
+        words.append(expanded);
+    }
+    return words;
+}
+
+// The first value of key in the unit file's text ("" when there is none).
+QString unitValue(const QByteArray &unit, const QString &key)
+{
+    for (const QByteArray &line : unit.split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        if (text.startsWith(key + "="))
+            return text.mid(key.size() + 1);
+    }
+    return QString();
+}
+
 void rememberPid(GDesktopAppInfo *, GPid pid, gpointer data)
 {
     *static_cast<GPid *>(data) = pid;
@@ -98,6 +223,8 @@ class DesktopEntryTest : public QObject {
 
     void hostileNames_data();
     void hostileNames();
+    void loginEntriesThroughSystemd_data();
+    void loginEntriesThroughSystemd();
     void everyNameHasAFileOfItsOwn();
     void controlCharactersAreRefused_data();
     void controlCharactersAreRefused();
@@ -126,31 +253,45 @@ void DesktopEntryTest::hostileNames_data()
     // Whether the command line runs a profile of that name: not one New Profile refuses (the
     // window makes no entry for those; the entry is still checked as written).
     QTest::addColumn<bool>("runs");
-    QTest::newRow("space") << "Work and play" << true;
-    QTest::newRow("double quote") << "say \"hi\"" << true;
-    QTest::newRow("single quote") << "it's" << true;
-    QTest::newRow("backslash") << "back\\slash" << false;
-    QTest::newRow("backslash before a quote") << "end\\\" here\\" << false;
-    QTest::newRow("dollar") << "$HOME ${PATH} $(id)" << true;
-    QTest::newRow("backtick") << "`id`" << true;
-    QTest::newRow("percent") << "100% %f %u %% %" << true;
-    QTest::newRow("semicolon") << "a;b;" << true;
-    QTest::newRow("equals") << "a=b" << true;
-    QTest::newRow("hash") << "#not a comment" << true;
-    QTest::newRow("brackets") << "[Desktop Entry]" << true;
-    QTest::newRow("closing bracket") << "]" << true;
-    QTest::newRow("shell specials") << "~ * ? | & < > ( )" << true;
-    QTest::newRow("leading dash") << "-x" << true;
-    QTest::newRow("an option's name") << "--delay" << true;
-    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Gr\u00FC\u00DFe \u65E5\u672C\u8A9E") << true;
-    QTest::newRow("non-BMP") << QString::fromUtf16(u"\U0001F3AE Games \U0001D11E") << true;
-    QTest::newRow("200 bytes") << QString(200, 'L') << true;
+    // Whether systemd's converter of login entries hands the name on unchanged: where it does
+    // not, no form of the Exec key reads alike in GLib and in systemd, and a login entry is
+    // refused.
+    QTest::addColumn<bool>("atLogin");
+    QTest::newRow("space") << "Work and play" << true << true;
+    QTest::newRow("double quote") << "say \"hi\"" << true << true;
+    QTest::newRow("single quote") << "it's" << true << true;
+    QTest::newRow("backslash") << "back\\slash" << false << false;
+    QTest::newRow("backslash before a quote") << "end\\\" here\\" << false << false;
+    QTest::newRow("dollar") << "$HOME ${PATH} $(id)" << true << false;
+    QTest::newRow("quotes, percent and dollar")
+        << "My \"quoted\" 'apps' 50% $HOME" << true << false;
+    QTest::newRow("backtick") << "`id`" << true << false;
+    QTest::newRow("percent") << "100% %f %u %% %" << true << true;
+    QTest::newRow("semicolon") << "a;b;" << true << true;
+    QTest::newRow("a lone semicolon") << ";" << true << true;
+    QTest::newRow("equals") << "a=b" << true << true;
+    QTest::newRow("hash") << "#not a comment" << true << true;
+    QTest::newRow("brackets") << "[Desktop Entry]" << true << true;
+    QTest::newRow("closing bracket") << "]" << true << true;
+    QTest::newRow("shell specials") << "~ * ? | & < > ( )" << true << true;
+    QTest::newRow("tilde") << "~" << true << false;
+    QTest::newRow("leading dash") << "-x" << true << true;
+    QTest::newRow("an option's name") << "--delay" << true << true;
+    QTest::newRow("non-ASCII") << QString::fromUtf16(u"Gr\u00FC\u00DFe \u65E5\u672C\u8A9E") << true
+                               << true;
+    QTest::newRow("non-BMP") << QString::fromUtf16(u"\U0001F3AE Games \U0001D11E") << true << true;
+    QTest::newRow("200 bytes") << QString(200, 'L') << true << true;
+    // As long as a profile's file name can be: the entry's file name is shortened.
+    QTest::newRow("251 bytes") << QString(251, 'L') << true << true;
+    QTest::newRow("250 bytes, none of them a letter")
+        << QString(125, QChar(0x00E9)) << true << true;
 }
 
 void DesktopEntryTest::hostileNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, runs);
+    QFETCH(bool, atLogin);
     const QString log = scratch_->filePath("started.log");
     const QString probePath = scratch_->filePath("apps/probe.sh");
     QVERIFY(QDir().mkpath("apps"));
@@ -166,8 +307,17 @@ void DesktopEntryTest::hostileNames()
 
     for (const ShortcutPlace place : {ShortcutPlace::Login, ShortcutPlace::ApplicationsMenu}) {
         const ShortcutResult result = add_shortcut(place, shortcut);
-        QVERIFY2(result.ok, result.message.c_str());
         const QString path = QString::fromStdString(shortcut_path(place, name.toStdString()));
+        QVERIFY(QFileInfo(path).fileName().toUtf8().size() <= 255);
+        if (place == ShortcutPlace::Login && !atLogin) {
+            QVERIFY(!result.ok);
+            QCOMPARE(QString::fromStdString(result.message),
+                     QString("at login, systemd would change a profile name that holds $, ` or "
+                             "\\ or is ~; rename the profile first"));
+            QVERIFY(!QFileInfo::exists(path));
+            continue;
+        }
+        QVERIFY2(result.ok, result.message.c_str());
         QVERIFY(QFile::exists(path));
 
         QProcess validate;
@@ -224,6 +374,86 @@ void DesktopEntryTest::hostileNames()
     }
 }
 
+void DesktopEntryTest::loginEntriesThroughSystemd_data()
+{
+    hostileNames_data();
+}
+
+void DesktopEntryTest::loginEntriesThroughSystemd()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, runs);
+    QFETCH(bool, atLogin);
+    QVERIFY2(QFileInfo(kAutostartGenerator).isExecutable(),
+             "systemd's converter of login entries is missing: run scripts/deps.sh test");
+    const QString log = scratch_->filePath("started.log");
+    const QString probePath = scratch_->filePath("apps/probe.sh");
+    QVERIFY(QDir().mkpath("apps"));
+    QVERIFY(probe::write(probePath, log));
+    QVERIFY(writeFile("profiles/" + name + ".txt", probePath.toUtf8() + "\n"));
+    ProfileShortcut shortcut;
+    shortcut.profile_name = name.toStdString();
+    shortcut.executable = kProgram;
+    shortcut.delay_seconds = 0;
+    shortcut.working_directory = scratch_->path().toStdString();
+    const QStringList expected = {kProgram, "--run", name, "--delay", "0"};
+
+    // The entry is refused exactly where systemd would start something else: the entry GLib
+    // reads right is then written by hand, to see what systemd makes of it.
+    const ShortcutResult result = add_shortcut(ShortcutPlace::Login, shortcut);
+    QCOMPARE(result.ok, atLogin);
+    const QString entry =
+        QString::fromStdString(shortcut_path(ShortcutPlace::Login, name.toStdString()));
+    if (!atLogin)
+        QVERIFY(writeFile(
+            entry, QByteArray::fromStdString(desktop_entry_text(ShortcutPlace::Login, shortcut))));
+
+    QVERIFY(QDir().mkpath("units/normal") && QDir().mkpath("units/early") &&
+            QDir().mkpath("units/late") && QDir().mkpath("no config dirs"));
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_DIRS", scratch_->filePath("no config dirs"));
+    environment.insert("HOME", scratch_->filePath("home"));
+    generator.setProcessEnvironment(environment);
+    generator.setProcessChannelMode(QProcess::MergedChannels);
+    generator.start(kAutostartGenerator, {"units/normal", "units/early", "units/late"});
+    QVERIFY2(generator.waitForFinished(30000), "the generator did not finish");
+    const QByteArray said = generator.readAll();
+    QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
+             said.constData());
+    const QStringList units = QDir("units/late").entryList({"*.service"}, QDir::Files);
+    QStringList command;
+    QString error;
+    QString folder;
+    if (units.size() == 1) {
+        const QByteArray unit = readFile("units/late/" + units.first());
+        command = systemdCommand(unitValue(unit, "ExecStart"), &error);
+        folder = unitValue(unit, "WorkingDirectory");
+        if (folder.startsWith('-'))
+            folder.remove(0, 1);
+        folder.replace("%%", "%");
+    } else {
+        error = "the generator made " + QString::number(units.size()) + " units: " + said;
+    }
+    if (!atLogin) {
+        // The proof that the refusal is needed.
+        QVERIFY2(command != expected || folder != scratch_->path(),
+                 qPrintable("systemd would start it right: " + command.join(' ')));
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(command, expected);
+    QCOMPARE(folder, scratch_->path());
+
+    // Started as systemd would start it: that command, in that folder.
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    program.start(command.first(), command.mid(1));
+    QVERIFY2(program.waitForFinished(20000), "the program did not finish");
+    QCOMPARE(program.exitCode(), runs ? 0 : 2);
+    QCOMPARE(probe::waitForRuns(log, 1, runs ? 20000 : 300).size(), runs ? 1 : 0);
+}
+
 void DesktopEntryTest::everyNameHasAFileOfItsOwn()
 {
     // Names that a looser encoding would merge: each byte outside [A-Za-z0-9] is written as
@@ -233,13 +463,20 @@ void DesktopEntryTest::everyNameHasAFileOfItsOwn()
         "_C3_A9", "",    "_"};
     const QRegularExpression id("^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Za-z0-9_-]*)+\\.desktop$");
     QSet<QString> files;
-    for (const QString &name : names) {
+    QStringList all = names;
+    // Long names that begin alike, and a whole name that looks like a shortened one: each is
+    // shortened to a file name of at most 255 bytes that is still its own.
+    all << QString(251, 'L') << QString(250, 'L') << QString(250, 'L') + "M"
+        << QString(125, QChar(0x00E9)) << QString(124, QChar(0x00E9)) + "e"
+        << QString(160, 'L') + "-0123456789ABCDEF0123456789ABCDEF";
+    for (const QString &name : all) {
         const QString file = QString::fromStdString(desktop_entry_file_name(name.toStdString()));
+        QVERIFY2(file.toUtf8().size() <= 255, qPrintable(file));
         QVERIFY2(id.match(file).hasMatch(), qPrintable(file));
         QVERIFY2(file.startsWith("org.dovrant.SimpleDovrant.Profile-"), qPrintable(file));
         files.insert(file);
     }
-    QCOMPARE(files.size(), names.size());
+    QCOMPARE(files.size(), all.size());
     QCOMPARE(QString::fromStdString(desktop_entry_file_name("Caf\xC3\xA9 1_2")),
              QString("org.dovrant.SimpleDovrant.Profile-Caf_C3_A9_201_5F2.desktop"));
 }

@@ -419,6 +419,8 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
     QTest::newRow("no execute permission") << "not executable" << EACCES;
     QTest::newRow("directory") << "directory" << EACCES;
     QTest::newRow("Windows program") << "windows" << ENOEXEC;
+    // The box quotes at most 300 characters of the path, its middle left out.
+    QTest::newRow("a path longer than a box quotes") << "long path" << EACCES;
 }
 
 void LaunchTest::failedStartIsReportedAndThePauseFollows()
@@ -426,7 +428,10 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     QFETCH(QString, kind);
     QFETCH(int, error);
     const int delay = 1;
-    const QString bad = scratch_->filePath("apps/bad " + kind + ".exe");
+    const QString bad =
+        kind == "long path"
+            ? scratch_->filePath("apps/" + QString(200, 'd') + "/" + QString(200, 'e') + "/bad.exe")
+            : scratch_->filePath("apps/bad " + kind + ".exe");
     if (kind == "windows")
         QVERIFY(writeScript(bad, QByteArray("MZ\x90\x00\x03\x00\x00\x00", 8) +
                                      QByteArray(120, '\0') + "PE\0\0"));
@@ -444,7 +449,8 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     // The box is kept open longer than the delay: the pause must follow its dismissal.
     const int boxOpen_ms = 1200;
     double dismissed = 0;
-    const QString text = expectedFailure(bad, error);
+    const QString quoted = bad.size() > 300 ? bad.left(149) + QChar(0x2026) + bad.right(150) : bad;
+    const QString text = expectedFailure(quoted, error);
     driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {

@@ -114,6 +114,9 @@ class ProfileCommandsTest : public QObject {
     // The next dialog is the deletion question for name, answered "Yes", "No", "Escape" or
     // "Enter".
     void expectDeleteQuestion(const QString &name, const QString &answer);
+    // The next dialog is the box that tells why profile name, just made current, cannot be read
+    // (and is never written over): reason is the system's.
+    void expectUnreadable(const QString &name, const QString &reason);
     // The next dialog is the name dialog, answered with typed (cancelled when there is none).
     void expectName(const std::optional<QString> &typed);
     void clickNew(MultiProfileLauncher *window);
@@ -131,6 +134,12 @@ void ProfileCommandsTest::init()
 void ProfileCommandsTest::cleanup()
 {
     scratch_.reset();
+}
+
+void ProfileCommandsTest::expectUnreadable(const QString &name, const QString &reason)
+{
+    driver_.expectMessage(QMessageBox::Warning, "Read Failed",
+                          "Could not read profile '" + name + "': " + reason);
 }
 
 std::unique_ptr<MultiProfileLauncher> ProfileCommandsTest::makeWindow()
@@ -355,6 +364,13 @@ void ProfileCommandsTest::createRefusesATakenName()
     else if (kind == "fifo")
         QCOMPARE(::mkfifo(qPrintable(games), 0600), 0);
 #endif
+    // What cannot be read says so when it is current, as it is at first when listed first.
+    const QString unreadable = kind == "directory"     ? reason(EISDIR)
+                               : kind == "broken link" ? reason(ENOENT)
+                               : kind == "fifo"        ? QString("not a regular file")
+                                                       : QString();
+    if (!unreadable.isEmpty() && profilesInDirectoryOrder().value(0) == "Games")
+        expectUnreadable("Games", unreadable);
     auto window = makeWindow();
     QVERIFY(window);
     QComboBox *combo = profileCombo(window.get());
@@ -621,9 +637,17 @@ void ProfileCommandsTest::deleteRemovesWhateverIsThere()
     else if (kind == "fifo")
         QCOMPARE(::mkfifo(qPrintable(doomed), 0600), 0);
 #endif
+    const QString unreadable = kind == "broken link" ? reason(ENOENT)
+                               : kind == "fifo"      ? QString("not a regular file")
+                                                     : QString();
+    const bool doomedFirst = profilesInDirectoryOrder().value(0) == "Doomed";
+    if (!unreadable.isEmpty() && doomedFirst)
+        expectUnreadable("Doomed", unreadable);
     auto window = makeWindow();
     QVERIFY(window);
-    profileCombo(window.get())->setCurrentText("Doomed");
+    if (!unreadable.isEmpty() && !doomedFirst)
+        expectUnreadable("Doomed", unreadable);
+    DRIVE(driver_, profileCombo(window.get())->setCurrentText("Doomed"));
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Doomed"));
     if (kind == "gone")
         QVERIFY(QFile::remove(doomed));
@@ -652,10 +676,15 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
     QVERIFY(QDir().mkpath("profiles/Old.txt"));
     if (withContent)
         QVERIFY(writeFile("profiles/Old.txt/inside.txt", "inside\n"));
+    const bool oldFirst = profilesInDirectoryOrder().value(0) == "Old";
+    if (oldFirst)
+        expectUnreadable("Old", reason(EISDIR));
     auto window = makeWindow();
     QVERIFY(window);
     QComboBox *combo = profileCombo(window.get());
-    combo->setCurrentText("Old");
+    if (!oldFirst)
+        expectUnreadable("Old", reason(EISDIR));
+    DRIVE(driver_, combo->setCurrentText("Old"));
     QCOMPARE(combo->currentText(), QString("Old"));
     // Only a refill of the selector can show a profile that appeared after start-up.
     QVERIFY(writeFile("profiles/Late.txt", ""));
@@ -667,6 +696,9 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
 #else
     driver_.expectMessageStartingWith(QMessageBox::Warning, "Delete Failed", prefix);
 #endif
+    // The refill makes the first profile current, which may be Old again.
+    if (profilesInDirectoryOrder().value(0) == "Old")
+        expectUnreadable("Old", reason(EISDIR));
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(QFileInfo("profiles/Old.txt").isDir());
     if (withContent)

@@ -1,6 +1,8 @@
-// The profile file format on its own: trimming, line splitting, decoding and writing.
+// The profile file format on its own: trimming, line splitting, decoding and writing; telling
+// UTF-8 text from other bytes, and the elision of long texts that reports and boxes quote.
 
 #include "core/profiles/profile_format.h"
+#include "core/text/long_text.h"
 
 #include <QtTest>
 
@@ -23,6 +25,10 @@ class ProfileFormatTest : public QObject {
     void platformLineEnd();
     void roundTrip_data();
     void roundTrip();
+    void utf8Text_data();
+    void utf8Text();
+    void longTextsLoseTheirMiddle_data();
+    void longTextsLoseTheirMiddle();
 };
 
 void ProfileFormatTest::whiteSpaceIsExactlyTheTwentyNineCodePoints()
@@ -195,6 +201,69 @@ void ProfileFormatTest::roundTrip()
     QFETCH(QStringList, entries);
     for (const char *lineEnd : {kPosixLineEnd, kWindowsLineEnd})
         QCOMPARE(parse_profile_entries(encode_profile_entries(entries, lineEnd)), entries);
+}
+
+void ProfileFormatTest::utf8Text_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ASCII lines") << QByteArray("/bin/a\r\n/bin/b\n") << true;
+    QTest::newRow("two, three and four bytes")
+        << QByteArray("caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x8E\xAE \xEF\xBF\xBD") << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF/a") << true;
+    QTest::newRow("highest code point") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("Latin-1") << QByteArray("/opt/caf\xE9\n") << false;
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE/\0a\0\n\0", 8) << false;
+    QTest::newRow("UTF-16 without a mark") << QByteArray("/\0a\0\n\0", 6) << false;
+    QTest::newRow("NUL") << QByteArray("/a\0b", 4) << false;
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false;
+    QTest::newRow("cut short at the end") << QByteArray("a\xE6\x97") << false;
+    QTest::newRow("cut short by a line end") << QByteArray("a\xE6\n\x97") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << false;
+    QTest::newRow("overlong four bytes") << QByteArray("\xF0\x80\x80\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << false;
+}
+
+void ProfileFormatTest::utf8Text()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, text);
+    QCOMPARE(is_utf8_text(bytes.constData(), bytes.size()), text);
+}
+
+void ProfileFormatTest::longTextsLoseTheirMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    const QString ellipsis = QString(QChar(0x2026));
+    const QString letters = QString(150, 'a') + QString(160, 'z');
+    QTest::newRow("short") << "/bin/a"
+                           << "/bin/a";
+    QTest::newRow("300 characters") << QString(300, 'x') << QString(300, 'x');
+    QTest::newRow("301 characters") << "b" + QString(299, 'x') + "e"
+                                    << "b" + QString(148, 'x') + ellipsis + QString(149, 'x') + "e";
+    QTest::newRow("310 characters") << letters << QString(149, 'a') + ellipsis + QString(150, 'z');
+    QTest::newRow("10 MB") << "/" + QString(10 * 1024 * 1024, 'x') + "/prog.exe"
+                           << "/" + QString(148, 'x') + ellipsis + QString(141, 'x') + "/prog.exe";
+    // U+1F3AE is two UTF-16 code units: the pair at either cut goes whole.
+    const QString game = QString::fromUtf16(u"\U0001F3AE");
+    QTest::newRow("a pair at the first cut") << QString(148, 'a') + game + QString(200, 'z')
+                                             << QString(148, 'a') + ellipsis + QString(150, 'z');
+    QTest::newRow("a pair at the second cut") << QString(200, 'a') + game + QString(149, 'z')
+                                              << QString(149, 'a') + ellipsis + QString(149, 'z');
+}
+
+void ProfileFormatTest::longTextsLoseTheirMiddle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    const QString elided = elide_middle(text);
+    QCOMPARE(elided, quoted);
+    QVERIFY(elided.size() <= kLongestQuote);
 }
 
 QTEST_GUILESS_MAIN(ProfileFormatTest)

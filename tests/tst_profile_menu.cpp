@@ -23,6 +23,7 @@
 
 #include <glib.h>
 
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -118,6 +119,11 @@ class ProfileMenuTest : public QObject {
     void renameRefusedByTheNameRules();
     void renameFailureIsReported();
     void renameNeverReplacesAFile();
+    void longNamesHaveTheirEntries_data();
+    void longNamesHaveTheirEntries();
+    void loginRefusedWhereSystemdWouldChangeTheName_data();
+    void loginRefusedWhereSystemdWouldChangeTheName();
+    void fullDiskLeavesNoEntry();
     void deleteRemovesTheEntries();
 
   public slots:
@@ -546,7 +552,8 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     const QStringList list = listEntries(window.get());
     QCOMPARE(list.size(), 2);
 
-    const QString renamed = QString::fromUtf16(u"Spiele \u00FC \"$x\"");
+    // Quotes and % are written escaped ($ is too, but a login entry refuses it).
+    const QString renamed = QString::fromUtf16(u"Spiele \u00FC \"50%\"");
     driver_.expectInput("Rename Profile", "Enter new profile name:", "  " + renamed + "\t", "Work");
     choose(window.get(), "Rename Profile...");
 
@@ -560,7 +567,7 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
         const QStringList keys = desktopKeys(entryPath(place, renamed));
         QVERIFY2(keys.contains("Name=" + renamed), qPrintable(keys.join('\n')));
         QVERIFY2(keys.contains("Exec=" + QCoreApplication::applicationFilePath() +
-                               " --run \"Spiele \u00FC \\\"\\$x\\\"\" --delay 3"),
+                               " --run \"Spiele \u00FC \\\"50%%\\\"\" --delay 3"),
                  qPrintable(keys.join('\n')));
     }
     QCOMPARE(readFile(entryPath(ShortcutPlace::Login, "Other")), otherEntry);
@@ -703,6 +710,104 @@ void ProfileMenuTest::deleteRemovesTheEntries()
     QCOMPARE(readFile(entryPath(ShortcutPlace::ApplicationsMenu, "Other")), otherEntry);
     QCOMPARE(QDir("config/autostart").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
+}
+
+void ProfileMenuTest::longNamesHaveTheirEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    // Up to the longest a profile's file name (name and ".txt") can be.
+    QTest::newRow("240 letters") << QString(240, 'L');
+    QTest::newRow("251 letters") << QString(251, 'L');
+    QTest::newRow("125 e-acute, 250 bytes") << QString(125, QChar(0x00E9));
+    QTest::newRow("83 CJK, 249 bytes") << QString(83, QChar(0x65E5));
+}
+
+void ProfileMenuTest::longNamesHaveTheirEntries()
+{
+    QFETCH(QString, name);
+    work_ = touch(scratch_->filePath("apps/work.exe")).toUtf8() + "\n";
+    QVERIFY(writeFile("profiles/" + name + ".txt", work_));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), name);
+    const QStringList texts = {"Add to Applications Menu", "Start at Login"};
+
+    // Neither entry is there yet, and the checkmarks say so.
+    QMenu *menu = openMenu(window.get());
+    QVERIFY(menu);
+    for (const QString &text : texts)
+        QVERIFY2(!item(menu, text)->isChecked(), qPrintable(text));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    for (const QString &text : texts)
+        choose(window.get(), text);
+    for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login}) {
+        const QString path = entryPath(place, name);
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        QVERIFY(QFileInfo(path).fileName().toUtf8().size() <= 255);
+        QVERIFY(desktopKeys(path).contains("Name=" + name));
+    }
+    menu = openMenu(window.get());
+    QVERIFY(menu);
+    for (const QString &text : texts)
+        QVERIFY2(item(menu, text)->isChecked(), qPrintable(text));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // Deleting the profile removes both, and reports nothing.
+    driver_.expectMessage(QMessageBox::Question, "Delete Profile",
+                          "Are you sure you want to delete profile '" + name + "'?",
+                          QMessageBox::Yes);
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login})
+        QVERIFY(!QFileInfo::exists(entryPath(place, name)));
+    QVERIFY(comboItems(window.get()).isEmpty());
+}
+
+void ProfileMenuTest::loginRefusedWhereSystemdWouldChangeTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dollar") << "My \"quoted\" 'apps' 50% $HOME";
+    QTest::newRow("backtick") << "`id`";
+    QTest::newRow("tilde") << "~";
+}
+
+void ProfileMenuTest::loginRefusedWhereSystemdWouldChangeTheName()
+{
+    QFETCH(QString, name);
+    QVERIFY(writeFile("profiles/" + name + ".txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QCOMPARE(profileCombo(window.get())->currentText(), name);
+    driver_.expectMessage(QMessageBox::Warning, "Shortcut Failed",
+                          "Could not add the login entry of profile '" + name +
+                              "': at login, systemd would change a profile name that holds $, "
+                              "` or \\ or is ~; rename the profile first");
+    choose(window.get(), "Start at Login");
+    QVERIFY(!QFileInfo::exists(entryPath(ShortcutPlace::Login, name)));
+    // The applications menu is read by GLib alone: its entry is made.
+    choose(window.get(), "Add to Applications Menu");
+    QVERIFY(QFileInfo(entryPath(ShortcutPlace::ApplicationsMenu, name)).isFile());
+}
+
+void ProfileMenuTest::fullDiskLeavesNoEntry()
+{
+    // The login folder on a disk of 64 KiB filled to its last byte: the entry cannot be
+    // written, which is said, and no empty entry is left in its place.
+    QVERIFY(QDir().mkpath("config/autostart"));
+    TinyDisk disk("config/autostart", 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable("no tiny disk to fill: " + disk.whyNot()));
+    writeProfiles();
+    auto window = makeWindow();
+    QVERIFY(window);
+    profileCombo(window.get())->setCurrentText("Work");
+    QVERIFY(disk.fill());
+    driver_.expectMessage(QMessageBox::Warning, "Shortcut Failed",
+                          "Could not add the login entry of profile 'Work': " + reason(ENOSPC));
+    choose(window.get(), "Start at Login");
+    QCOMPARE(QDir("config/autostart").entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
 }
 
 QTEST_MAIN(ProfileMenuTest)

@@ -1,10 +1,12 @@
 // Profiles under stress, through the real window and real files: paths that must come back
 // byte for byte, a save killed at any moment, and huge or hostile profile files.
 
+#include "core/profiles/profile_files.h"
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +14,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <thread>
@@ -178,6 +182,7 @@ class ProfileRobustnessTest : public QObject {
     void storablePathsRoundTrip_data();
     void storablePathsRoundTrip();
     void killedSaveLeavesTheOldOrTheNewProfile();
+    void fullDiskKeepsTheProfile();
     void hostileProfilesLoadWithoutHarm_data();
     void hostileProfilesLoadWithoutHarm();
     void hostileProfilesCostLittleMemory_data();
@@ -353,48 +358,95 @@ void ProfileRobustnessTest::killedSaveLeavesTheOldOrTheNewProfile()
     QCOMPARE(comboItems(window.get()), QStringList{"Big"});
 }
 
+void ProfileRobustnessTest::fullDiskKeepsTheProfile()
+{
+    // The profiles folder on a disk of 64 KiB, filled to its last byte once the profile is
+    // there: the save must fail, say why, and leave the profile whole.
+    TinyDisk disk("profiles", 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable("no tiny disk to fill: " + disk.whyNot()));
+    const QByteArray three = touch(scratch_->filePath("apps/one")).toUtf8() + "\n" +
+                             touch(scratch_->filePath("apps/two")).toUtf8() + "\n" +
+                             touch(scratch_->filePath("apps/three")).toUtf8() + "\n";
+    QVERIFY(writeFile("profiles/Full.txt", three));
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->show();
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Full"));
+    QVERIFY(disk.fill());
+
+    launchList(window.get())->setCurrentRow(0);
+    driver_.expectMessage(QMessageBox::Warning, "Save Failed",
+                          "Could not save profile 'Full': " +
+                              QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    DRIVE(driver_, button(window.get(), "Move Down")->click());
+    QCOMPARE(readFile("profiles/Full.txt"), three);
+    // No half-written file is left beside it, and the list shows the move that was not saved.
+    QStringList left = QDir("profiles").entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"Full.txt", "filler"}));
+    QCOMPARE(listEntries(window.get()).first(), scratch_->filePath("apps/two"));
+}
+
 void ProfileRobustnessTest::hostileProfilesLoadWithoutHarm_data()
 {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("size");
-    QTest::newRow("100 MB of paths") << "paths" << 100 * kMB;
-    QTest::newRow("10 MB single line") << "one line" << 10 * kMB;
-    QTest::newRow("10 MB of white space around a name") << "white space around a name" << 10 * kMB;
-    QTest::newRow("10 MB of NUL bytes") << "NUL bytes" << 10 * kMB;
-    QTest::newRow("NUL inside names") << "NUL inside names" << 0;
-    QTest::newRow("10 MB binary") << "binary" << 10 * kMB;
-    QTest::newRow("2 MB of short lines") << "short lines" << 2 * kMB;
+    // Whether the bytes are UTF-8 text; the window never writes over a file that is not.
+    QTest::addColumn<bool>("text");
+    QTest::newRow("100 MB of paths") << "paths" << 100 * kMB << true;
+    QTest::newRow("10 MB single line") << "one line" << 10 * kMB << true;
+    QTest::newRow("10 MB of white space around a name")
+        << "white space around a name" << 10 * kMB << true;
+    QTest::newRow("10 MB of NUL bytes") << "NUL bytes" << 10 * kMB << false;
+    QTest::newRow("NUL inside names") << "NUL inside names" << 0 << false;
+    QTest::newRow("10 MB binary") << "binary" << 10 * kMB << false;
+    QTest::newRow("2 MB of short lines") << "short lines" << 2 * kMB << true;
 }
 
 void ProfileRobustnessTest::hostileProfilesLoadWithoutHarm()
 {
     QFETCH(QString, shape);
     QFETCH(int, size);
+    QFETCH(bool, text);
     const Hostile hostile = hostileProfile(shape, size);
     for (const QString &entry : hostile.entries)
         QVERIFY(writeFile(entry, QByteArray()));
     QVERIFY(writeFile("kept/small.exe", QByteArray()));
     QVERIFY(writeFile("profiles/Small.txt", "kept/small.exe\n"));
     QVERIFY(writeFile("profiles/Hostile.txt", hostile.bytes));
+    // Each time the profile that is not text becomes current, a box says so.
+    const auto expectNotText = [&]() {
+        if (!text)
+            driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                                  "Profile 'Hostile' is not UTF-8 text; it is shown but not "
+                                  "changed.");
+    };
+    if (list_profile_names("profiles").value(0) == "Hostile")
+        expectNotText();
 
     auto window = makeWindow();
     QVERIFY(window);
     QComboBox *combo = profileCombo(window.get());
-    combo->setCurrentText("Hostile");
+    if (combo->currentText() != "Hostile")
+        expectNotText();
+    DRIVE(driver_, combo->setCurrentText("Hostile"));
     QCOMPARE(combo->currentText(), QString("Hostile"));
     QCOMPARE(listEntries(window.get()), hostile.entries);
     // Loading alone leaves the file as it was.
     QCOMPARE(readFile("profiles/Hostile.txt"), hostile.bytes);
 
     // The window goes on working: another profile loads, this one loads again, and closing
-    // saves what it kept.
+    // saves what it kept (text), or leaves what is not text as it is.
     combo->setCurrentText("Small");
     QCOMPARE(listEntries(window.get()), QStringList{"kept/small.exe"});
-    combo->setCurrentText("Hostile");
+    expectNotText();
+    DRIVE(driver_, combo->setCurrentText("Hostile"));
     QCOMPARE(listEntries(window.get()), hostile.entries);
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
-    QCOMPARE(readFile("profiles/Hostile.txt"), profileBytes(hostile.entries));
+    QCOMPARE(readFile("profiles/Hostile.txt"),
+             text ? profileBytes(hostile.entries) : hostile.bytes);
 }
 
 void ProfileRobustnessTest::hostileProfilesCostLittleMemory_data()

@@ -1,6 +1,7 @@
 // The window as it starts, the profile selector, and loading and saving profiles, driven
 // through the real widgets in a scratch working directory.
 
+#include "core/profiles/profile_files.h"
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
 #include "test_support.h"
@@ -16,11 +17,15 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace test_support;
@@ -68,6 +73,10 @@ class ProfilesTest : public QObject {
     void lineEndsAndWhiteSpaceLoadAlike();
     void byteOrderMarkDoesNotLoseTheFirstEntry();
     void unreadableProfilesLoadEmpty();
+    void profileThatCannotBeReadIsNeverWritten_data();
+    void profileThatCannotBeReadIsNeverWritten();
+    void profileThatIsNotTextIsNeverWritten_data();
+    void profileThatIsNotTextIsNeverWritten();
     void choosingAnotherProfileReloadsWithoutSaving();
 
     void closeSavesExactBytes();
@@ -78,6 +87,9 @@ class ProfilesTest : public QObject {
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
+    // Expects the box that tells why profile name is shown but not written: reason is the
+    // system's, or empty for a file that is not UTF-8 text.
+    void expectKeptBox(const QString &name, const QString &reason);
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -101,6 +113,17 @@ std::unique_ptr<MultiProfileLauncher> ProfilesTest::makeWindow()
     if (!ok)
         qWarning("%s", qPrintable(driver_.report()));
     return ok ? std::move(window) : nullptr;
+}
+
+void ProfilesTest::expectKeptBox(const QString &name, const QString &reason)
+{
+    if (reason.isEmpty())
+        driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                              "Profile '" + name +
+                                  "' is not UTF-8 text; it is shown but not changed.");
+    else
+        driver_.expectMessage(QMessageBox::Warning, "Read Failed",
+                              "Could not read profile '" + name + "': " + reason);
 }
 
 void ProfilesTest::windowHasItsControlsInOrder()
@@ -248,6 +271,16 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
         if (entry.endsWith(".txt"))
             expected.append(entry.chopped(4));
     }
+    // The odd ones say, as they become current, why they are not read.
+    const auto expectOddBox = [&](const QString &name) {
+        if (name == "Old")
+            expectKeptBox(name, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        else if (name == "broken")
+            expectKeptBox(name, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        else if (name == "fifo")
+            expectKeptBox(name, "not a regular file");
+    };
+    expectOddBox(expected.value(0));
     auto window = makeWindow();
     QVERIFY(window);
     const QStringList items = comboItems(window.get());
@@ -264,7 +297,9 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
     // Every one of them can be made current without harm; the odd ones load empty.
     QComboBox *combo = profileCombo(window.get());
     for (int i = 0; i < combo->count(); ++i) {
-        combo->setCurrentIndex(i);
+        if (i != combo->currentIndex())
+            expectOddBox(combo->itemText(i));
+        DRIVE(driver_, combo->setCurrentIndex(i));
         QCOMPARE(launchList(window.get())->count(), 0);
     }
     // The profile with an empty name is never saved to.
@@ -371,16 +406,135 @@ void ProfilesTest::unreadableProfilesLoadEmpty()
     QVERIFY(writeFile("profiles/Binary.txt", QByteArray("\x00\xFF\xFE\x80\n\x00\x00", 7) +
                                                  QByteArray(4096, '\0') + "\na.exe\n"));
     QVERIFY(writeFile("profiles/Latin.txt", "caf\xE9.exe\na.exe\n"));
+    // Each says why it is not written over as it becomes current.
+    const QString folderReason = QString::fromLocal8Bit(std::strerror(EISDIR));
+    const auto expectBox = [&](const QString &name) {
+        expectKeptBox(name, name == "Folder" ? folderReason : QString());
+    };
+    const QString first = list_profile_names("profiles").value(0);
+    expectBox(first);
     auto window = makeWindow();
     QVERIFY(window);
     QComboBox *combo = profileCombo(window.get());
-    combo->setCurrentText("Folder");
-    QCOMPARE(combo->currentText(), QString("Folder"));
-    QCOMPARE(launchList(window.get())->count(), 0);
-    combo->setCurrentText("Binary");
-    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
-    combo->setCurrentText("Latin");
-    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
+    for (const QString name : {"Folder", "Binary", "Latin"}) {
+        if (name != combo->currentText())
+            expectBox(name);
+        DRIVE(driver_, combo->setCurrentText(name));
+        QCOMPARE(combo->currentText(), name);
+        QCOMPARE(listEntries(window.get()),
+                 name == "Folder" ? QStringList() : QStringList{"a.exe"});
+    }
+}
+
+void ProfilesTest::profileThatCannotBeReadIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const auto system = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+    QTest::newRow("a directory") << "directory" << system(EISDIR);
+#ifndef _WIN32
+    QTest::newRow("a FIFO") << "FIFO"
+                            << "not a regular file";
+    QTest::newRow("a dangling symbolic link") << "dangling link" << system(ENOENT);
+    QTest::newRow("a symbolic link loop") << "link loop" << system(ELOOP);
+    QTest::newRow("a file that cannot be opened") << "no permission" << system(EACCES);
+#endif
+}
+
+void ProfilesTest::profileThatCannotBeReadIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = "profiles/X.txt";
+    QVERIFY(QDir().mkpath("profiles"));
+    if (kind == "directory") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "FIFO") {
+#ifndef _WIN32
+        QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+#endif
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link("gone.txt", path));
+    } else if (kind == "link loop") {
+        QVERIFY(QFile::link("X.txt", path));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root opens every file");
+        QVERIFY(writeFile(path, "a.exe\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    const auto entryOnDisk = [&]() {
+        std::error_code ec;
+        return int(std::filesystem::symlink_status(path.toStdString(), ec).type());
+    };
+    const int before = entryOnDisk();
+    touch("a.exe");
+
+    expectKeptBox("X", reason);
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->show();
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("X"));
+    QCOMPARE(listEntries(window.get()), QStringList());
+
+    // A change is not saved, and the first one says why; the next and the close say nothing.
+    launchList(window.get())->addItem("a.exe");
+    driver_.expectMessage(QMessageBox::Warning, "Not Saved",
+                          "Profile 'X' was not saved: it could not be read: " + reason + ".");
+    DRIVE(driver_, button(window.get(), "Move Up")->click());
+    launchList(window.get())->addItem("a.exe");
+    DRIVE(driver_, button(window.get(), "Move Up")->click());
+    DRIVE(driver_, window->close());
+    QCOMPARE(entryOnDisk(), before);
+    QVERIFY(!QFile::exists("profiles/gone.txt"));
+    if (kind == "no permission") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readFile(path), QByteArray("a.exe\n"));
+    }
+}
+
+void ProfilesTest::profileThatIsNotTextIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("shown");
+    // A program whose file name is Latin-1, not UTF-8, beside one that is.
+    const QByteArray latin = "caf\xE9";
+    const QString good = "good.exe";
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : good + "\n")
+        utf16 += QByteArray(1, char(c.unicode())) + '\0';
+    QTest::newRow("UTF-16 with its mark") << utf16 << QStringList();
+    QTest::newRow("UTF-16 without a mark") << utf16.mid(2) << QStringList();
+    QTest::newRow("a Latin-1 file name") << "good.exe\n" + latin + "\n" << QStringList{good};
+    QTest::newRow("a Latin-1 file name first") << latin + "\r\ngood.exe\r\n" << QStringList{good};
+}
+
+void ProfilesTest::profileThatIsNotTextIsNeverWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, shown);
+    touch("good.exe");
+#ifndef _WIN32
+    // The real program file of that name, made byte by byte.
+    const int fd = ::open("caf\xE9", O_WRONLY | O_CREAT, 0755);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+#endif
+    QVERIFY(writeFile("profiles/Old.txt", bytes));
+
+    expectKeptBox("Old", QString());
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->show();
+    QCOMPARE(listEntries(window.get()), shown);
+
+    launchList(window.get())->addItem(touch("new.exe"));
+    driver_.expectMessage(QMessageBox::Warning, "Not Saved",
+                          "Profile 'Old' was not saved: it is not UTF-8 text.");
+    DRIVE(driver_, button(window.get(), "Move Up")->click());
+    DRIVE(driver_, button(window.get(), "Move Down")->click());
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/Old.txt"), bytes);
 }
 
 void ProfilesTest::choosingAnotherProfileReloadsWithoutSaving()
@@ -459,10 +613,12 @@ void ProfilesTest::saveFailureIsReportedAndCloseStillCloses()
 {
     QFETCH(QString, fault);
     touch("a.exe");
-    if (fault == "directory")
+    if (fault == "directory") {
         QVERIFY(QDir().mkpath("profiles/Old.txt"));
-    else
+        expectKeptBox("Old", QString::fromLocal8Bit(std::strerror(EISDIR)));
+    } else {
         QVERIFY(writeFile("profiles/Old.txt", "a.exe\n"));
+    }
     auto window = makeWindow();
     QVERIFY(window);
     window->show();
@@ -474,8 +630,14 @@ void ProfilesTest::saveFailureIsReportedAndCloseStillCloses()
     if (fault == "file")
         QVERIFY(writeFile("profiles", "x"));
 
-    driver_.expectMessageStartingWith(QMessageBox::Warning, "Save Failed",
-                                      "Could not save profile 'Old': ");
+    // A directory is not even tried: the window never writes over what it could not read.
+    if (fault == "directory")
+        driver_.expectMessage(QMessageBox::Warning, "Not Saved",
+                              "Profile 'Old' was not saved: it could not be read: " +
+                                  QString::fromLocal8Bit(std::strerror(EISDIR)) + ".");
+    else
+        driver_.expectMessageStartingWith(QMessageBox::Warning, "Save Failed",
+                                          "Could not save profile 'Old': ");
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
     QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});

@@ -15,7 +15,10 @@ bool desktop_entry_can_hold(const std::string &text);
 
 // The desktop-file id's file name of the entry of profile_name:
 // "org.dovrant.SimpleDovrant.Profile-<encoded>.desktop", every byte of the name outside
-// [A-Za-z0-9] written as _XX (upper-case hex), so that each name has a file of its own.
+// [A-Za-z0-9] written as _XX (upper-case hex), so that each name has a file of its own. When
+// that, or the name of the unit systemd's converter of login entries makes of it, would be
+// longer than the 255 bytes a file name may have, <encoded> is the first 160 bytes of the
+// encoded name, '-' and 32 hex digits of the name's SHA-256.
 std::string desktop_entry_file_name(const std::string &profile_name);
 
 // One argument of an Exec key as freedesktop.org's desktop entry format has it: quoted with

@@ -37,7 +37,9 @@ bool shortcut_exists(ShortcutPlace place, const std::string &profile_name);
 
 // Writes the entry of shortcut.profile_name at place, replacing the one there, as a whole or
 // not at all; the folder is created when missing. Fails for what the OS's entries cannot hold
-// (on freedesktop desktops, control characters such as a tab in the name).
+// (on freedesktop desktops, control characters such as a tab in the name, and at login what
+// systemd's converter of login entries would hand on changed: $, ` or \ in the name or the
+// program's path, the name "~", % or \ in the working directory).
 ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut);
 
 // Removes the entry of profile_name at place; an entry that is not there is no failure.

@@ -1,12 +1,13 @@
 // A profile on a freedesktop desktop: desktop entries in $XDG_DATA_HOME/applications (the
 // applications menu) and $XDG_CONFIG_HOME/autostart (started at login), written with GLib's
-// GKeyFile and saved whole with QSaveFile.
+// GKeyFile and saved whole (core/files/whole_file.h).
 
+#include "core/files/whole_file.h"
 #include "os/desktop_entry.h"
 #include "os/desktop_shortcut.h"
 
+#include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <glib.h>
@@ -63,11 +64,43 @@ ShortcutResult success()
     return result;
 }
 
+// The most bytes of a file name on the file systems of Linux, and of a systemd unit's name.
+constexpr size_t kLongestFileName = 255;
+// systemd's converter of login entries names the unit of the entry <id>.desktop
+// "app-<id>@autostart.service", with each '-' of the id written as "\x2d": that too must be a
+// file name.
+constexpr size_t kUnitNameAround = sizeof("app-@autostart.service") - 1;
+// A shortened name: its encoded beginning and a hash of the whole name, as hex digits (128 of
+// the hash's bits), after a second '-': 34 + 160 + 1 + 32 bytes of id, whose unit's name is
+// 255 bytes long.
+constexpr int kNameHashDigits = 32;
+constexpr size_t kShortenedNameBytes = 160;
+
+// Whether the desktop entry <id>.desktop and the unit systemd makes of it have file names.
+bool fits_file_names(const std::string &id)
+{
+    size_t dashes = 0;
+    for (const char c : id)
+        dashes += c == '-';
+    return id.size() + 8 <= kLongestFileName &&
+           kUnitNameAround + id.size() + 3 * dashes <= kLongestFileName;
+}
+
 bool is_plain_exec_character(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == '.' || c == '/' || c == '+' || c == ',' || c == ':' || c == '@' ||
            c == '=';
+}
+
+// Whether systemd's converter of login entries (systemd-xdg-autostart-generator) hands the
+// argument to the program as GLib does. It writes $ and ` escaped with a backslash that the
+// unit's ExecStart= then keeps, unescapes a backslash once more than GLib does, and takes "~"
+// for the home folder: no form of the Exec key is read alike by both then.
+bool login_start_carries(const std::string &argument)
+{
+    return argument.find_first_of("$`\\") == std::string::npos && argument != "~" &&
+           argument.rfind("~/", 0) != 0;
 }
 
 struct KeyFileFree {
@@ -88,7 +121,11 @@ bool desktop_entry_can_hold(const std::string &text)
 std::string desktop_entry_file_name(const std::string &profile_name)
 {
     static const char hex[] = "0123456789ABCDEF";
+    static const std::string prefix = "org.dovrant.SimpleDovrant.Profile-";
+    static const std::string suffix = ".desktop";
     std::string encoded;
+    // Where the last whole byte's encoding ends within the shortened form's room.
+    size_t cut = 0;
     for (const char byte : profile_name) {
         const unsigned char c = static_cast<unsigned char>(byte);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
@@ -98,8 +135,19 @@ std::string desktop_entry_file_name(const std::string &profile_name)
             encoded += hex[c >> 4];
             encoded += hex[c & 0xF];
         }
+        if (encoded.size() <= kShortenedNameBytes)
+            cut = encoded.size();
     }
-    return "org.dovrant.SimpleDovrant.Profile-" + encoded + ".desktop";
+    if (fits_file_names(prefix + encoded))
+        return prefix + encoded + suffix;
+    // Too long for a file name: the beginning of the encoded name and a hash of the whole one,
+    // after a '-' that the encoding never writes, so that no whole name gives the same file.
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(profile_name),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .toUpper()
+                                .left(kNameHashDigits);
+    return prefix + encoded.substr(0, cut) + '-' + hash.toStdString() + suffix;
 }
 
 std::string desktop_exec_argument(const std::string &argument)
@@ -174,9 +222,13 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name)
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)
 {
     const std::string path = shortcut_path(place, profile_name);
+    if (path.empty())
+        return false;
+    // Only what the system says is there: an error (a name it refuses) is no entry.
     std::error_code ec;
-    return !path.empty() && std::filesystem::symlink_status(path, ec).type() !=
-                                std::filesystem::file_type::not_found;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, ec).type();
+    return !ec && type != std::filesystem::file_type::not_found &&
+           type != std::filesystem::file_type::none;
 }
 
 ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut)
@@ -185,6 +237,19 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
         !desktop_entry_can_hold(shortcut.executable) ||
         !desktop_entry_can_hold(shortcut.working_directory))
         return failure(std::string("desktop entries cannot hold control characters such as tabs"));
+    if (place == ShortcutPlace::Login) {
+        if (!login_start_carries(shortcut.profile_name))
+            return failure(std::string("at login, systemd would change a profile name that holds "
+                                       "$, ` or \\ or is ~; rename the profile first"));
+        if (!login_start_carries(shortcut.executable))
+            return failure("at login, systemd would change the program's path '" +
+                           shortcut.executable + "', which holds $, ` or \\");
+        // The converter copies the Path key into WorkingDirectory=, where % starts a specifier
+        // and a backslash is doubled.
+        if (shortcut.working_directory.find_first_of("%\\") != std::string::npos)
+            return failure("at login, systemd would change the folder '" +
+                           shortcut.working_directory + "', which holds % or \\");
+    }
     const std::string directory = place_directory(place);
     if (directory.empty())
         return failure(std::string("no home folder is known"));
@@ -198,10 +263,10 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
     const std::string text = desktop_entry_text(place, shortcut);
     // Written beside the entry and renamed over it: a desktop reading the folder meanwhile
     // sees the old entry or the new one, never a part.
-    QSaveFile file(QString::fromStdString(shortcut_path(place, shortcut.profile_name)));
-    const qint64 size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit())
-        return failure(file.errorString());
+    QString reason;
+    if (!write_whole_file(QString::fromStdString(shortcut_path(place, shortcut.profile_name)),
+                          QByteArray::fromStdString(text), &reason))
+        return failure(reason);
     return success();
 }
 

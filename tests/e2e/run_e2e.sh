@@ -9,8 +9,9 @@
 # window during a sequence: it goes at once, and the rest still start on time. A second session
 # runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
 # Short sessions then check that the window is scaled for a high-density screen, that a long
-# profile name does not widen it, and that on a small or scaled screen it opens inside the
-# screen.
+# profile name does not widen it, that on a small or scaled screen it opens inside the screen,
+# and (as root, on a tmpfs of 64 KiB) that a save on a full disk is refused with a box and
+# leaves the profile whole.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -368,4 +369,42 @@ echo "   $(where_is "$window")"
 close_window "$work"
 x_session_stop
 
-echo "PASS: the window started the programs and a desktop entry, created a profile, saved on close, let a sequence finish after it closed and fitted its screen"
+step "on a full disk Move Down says \"Save Failed\" and the profile stays whole (as root)"
+full_disk_skipped=""
+if [ "$(id -u)" -ne 0 ]; then
+    full_disk_skipped="mounting a tmpfs needs root"
+else
+    x_session_start
+    work=$X_SESSION_DIR/work
+    mkdir -p "$work/apps" "$work/profiles"
+    if ! mount -t tmpfs -o size=64k tmpfs "$work/profiles"; then
+        full_disk_skipped="the system refused a tmpfs"
+        x_session_stop
+    fi
+fi
+if [ -n "$full_disk_skipped" ]; then
+    echo "   skipped: $full_disk_skipped"
+else
+    touch "$work/apps/one" "$work/apps/two" "$work/apps/three"
+    three=$'apps/one\napps/two\napps/three\n'
+    printf '%s' "$three" >"$work/profiles/Full.txt"
+    start_program "$work"
+    # Whole pages, then byte by byte to the last one.
+    dd if=/dev/zero of="$work/profiles/filler" bs=4096 2>/dev/null || true
+    dd if=/dev/zero of="$work/profiles/filler" bs=1 oflag=append conv=notrunc 2>/dev/null || true
+    # From the selector to the list (its first entry becomes current), then to Move Down.
+    press Tab Tab Tab Tab Tab Tab Tab space
+    wait_for_dialog "Save Failed"
+    press Return
+    [ "$(cat "$work/profiles/Full.txt"; echo .)" = "$three." ] ||
+        fail "the full disk changed Full.txt: $(od -c "$work/profiles/Full.txt")"
+    # With room again, the close saves the move that could not be saved.
+    rm "$work/profiles/filler"
+    close_window "$work"
+    [ "$(cat "$work/profiles/Full.txt"; echo .)" = $'apps/two\napps/one\napps/three\n.' ] ||
+        fail "the close did not save the move: $(od -c "$work/profiles/Full.txt")"
+    umount "$work/profiles"
+    x_session_stop
+fi
+
+echo "PASS: the window started the programs and a desktop entry, created a profile, saved on close, let a sequence finish after it closed, fitted its screen and kept a profile whole on a full disk"

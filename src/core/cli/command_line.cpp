@@ -5,6 +5,7 @@
 
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
+#include "core/text/long_text.h"
 #include "os/console.h"
 
 #include <QCommandLineParser>
@@ -304,7 +305,7 @@ int run_profile(const Request &request, int &argc, char **argv,
         return kUsageError;
     };
     const QString no_profile =
-        "no profile '" + name + "' in " + QDir(kProfilesFolder).absolutePath();
+        "no profile '" + elide_middle(name) + "' in " + QDir(kProfilesFolder).absolutePath();
     // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
     if (name.isEmpty() || !is_plain_profile_name(name))
         return refuse(no_profile);
@@ -312,11 +313,14 @@ int run_profile(const Request &request, int &argc, char **argv,
     if (profile.status == ProfileFile::Missing)
         return refuse(no_profile);
     if (profile.status == ProfileFile::Unreadable)
-        return refuse("cannot read profile '" + name + "': " + profile.error);
+        return refuse("cannot read profile '" + elide_middle(name) + "': " + profile.error);
 
     QStringList problems;
-    for (const QString &line : profile.skipped) {
-        problems.append("skipped '" + line + "': not an existing file");
+    // Lines and paths are quoted elided: a profile may hold a line of megabytes.
+    for (const SkippedLine &line : profile.skipped) {
+        problems.append(
+            "skipped '" + elide_middle(line.text) + "': " +
+            (line.reason == SkippedLine::NotUtf8 ? "not UTF-8 text" : "not an existing file"));
         report(problems.last());
     }
     int stop_signal = 0;

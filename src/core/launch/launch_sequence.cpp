@@ -1,5 +1,7 @@
 #include "core/launch/launch_sequence.h"
 
+#include "core/text/long_text.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,7 +20,8 @@ QString start_failure_text(const StartResult &result)
 
 QString cannot_start_text(const QString &path, const StartResult &result)
 {
-    return "cannot start '" + path + "': " + start_failure_text(result);
+    // Quoted elided: a profile may hold a line of megabytes.
+    return "cannot start '" + elide_middle(path) + "': " + start_failure_text(result);
 }
 
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
@@ -26,7 +29,7 @@ QString launch_problems_text(const QString &profile, int programs, const QString
     return QString("Could not start %1 of %2 programs of profile '%3':")
                .arg(problems.size())
                .arg(programs)
-               .arg(profile) +
+               .arg(elide_middle(profile)) +
            "\n\n" + problems.join("\n\n");
 }
 

@@ -80,16 +80,57 @@ ProfileFile read_profile_bytes(const QString &path)
     return profile;
 }
 
+namespace {
+
+bool is_line_end(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The entries of bytes that are not UTF-8 text, line by line: a line that is not is skipped
+// (and given as such), the others read as ever. The rare case, so it may cost more.
+void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, ProfileFile *profile)
+{
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    int begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (begin < size) {
+        int end = begin;
+        while (end < size && !is_line_end(data[end]))
+            ++end;
+        const QByteArray line = QByteArray::fromRawData(data + begin, end - begin);
+        begin = end + 1;
+        const QString text = trim_profile_space(QString::fromUtf8(line));
+        if (text.isEmpty())
+            continue;
+        if (!is_utf8_text(line.constData(), line.size())) {
+            if (collect_skipped)
+                profile->skipped.append({text, SkippedLine::NotUtf8});
+        } else if (is_regular_file(text)) {
+            profile->entries.append(text);
+        } else if (collect_skipped) {
+            profile->skipped.append({text, SkippedLine::NotAFile});
+        }
+    }
+}
+
+} // namespace
+
 ProfileFile read_profile_file(const QString &path, bool collect_skipped)
 {
     ProfileFile profile = read_profile_bytes(path);
+    profile.utf8 = is_utf8_text(profile.bytes.constData(), profile.bytes.size());
+    if (!profile.utf8) {
+        read_lines_of_other_text(profile.bytes, collect_skipped, &profile);
+        return profile;
+    }
     ProfileEntryReader reader(profile.bytes);
     QStringView candidate;
     while (reader.next(&candidate)) {
         if (is_regular_file(candidate))
             profile.entries.append(candidate.toString());
         else if (collect_skipped)
-            profile.skipped.append(candidate.toString());
+            profile.skipped.append({candidate.toString(), SkippedLine::NotAFile});
     }
     return profile;
 }

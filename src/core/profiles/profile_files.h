@@ -8,6 +8,16 @@
 
 #include <filesystem>
 
+// A non-blank line of a profile file that names no entry, trimmed.
+struct SkippedLine {
+    enum Reason {
+        NotAFile, // it names no existing regular file
+        NotUtf8,  // its bytes are not UTF-8 text
+    };
+    QString text; // invalid bytes shown as U+FFFD
+    Reason reason = NotAFile;
+};
+
 struct ProfileFile {
     enum Status {
         Read,       // read; entries (and skipped) hold what it has
@@ -19,9 +29,12 @@ struct ProfileFile {
     // The lines that name existing regular files, trimmed, in file order.
     QStringList entries;
     // With collect_skipped: the other non-blank lines, trimmed, in file order.
-    QStringList skipped;
+    QList<SkippedLine> skipped;
     // The file's bytes as read (empty unless Read).
     QByteArray bytes;
+    // Whether bytes are UTF-8 text (is_utf8_text). A file that is not would lose what could
+    // not be read when saved: the window never writes over it.
+    bool utf8 = true;
 };
 
 // The folder the window and the command line keep profiles in, relative to the working

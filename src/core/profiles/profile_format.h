@@ -17,6 +17,11 @@
 // U+3000. U+FEFF and U+200B are not white space.
 bool is_profile_space(QChar c);
 
+// Whether size bytes at data are UTF-8 text: well-formed UTF-8 (no overlong form, no
+// surrogate, nothing beyond U+10FFFF) holding no NUL, which no text file holds but UTF-16 and
+// binary files do.
+bool is_utf8_text(const char *data, qsizetype size);
+
 // The text without leading and trailing profile white space.
 QString trim_profile_space(const QString &text);
 
