@@ -6,6 +6,7 @@
 //   command_line      its whole command line, as GetCommandLineW gives it
 //   module            the path it was started from
 //   cwd               its working directory
+//   time              when it began, in seconds since 1970 (UTC), to the microsecond
 //   probe             the value of DOVRANT_TEST_PROBE in its environment
 //   inherited_handle  "yes" when the handle number in DOVRANT_TEST_HANDLE is, in this process,
 //                     open on the file named by DOVRANT_TEST_HANDLE_FILE; "no" otherwise
@@ -23,6 +24,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -69,6 +71,20 @@ std::wstring current_directory()
     const DWORD length = GetCurrentDirectoryW(size, &path[0]);
     path.resize(length < size ? length : 0);
     return path;
+}
+
+// Seconds since 1970 on the system's clock, which wine takes from the host's.
+std::string unix_time()
+{
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    const std::uint64_t ticks =
+        (std::uint64_t(now.dwHighDateTime) << 32 | now.dwLowDateTime) - 116444736000000000ULL;
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu.%06llu",
+                  static_cast<unsigned long long>(ticks / 10000000),
+                  static_cast<unsigned long long>(ticks % 10000000 / 10));
+    return text;
 }
 
 bool same_file(HANDLE a, HANDLE b)
@@ -133,8 +149,10 @@ bool write_record(const std::wstring &path, const std::string &text)
 
 int main(int argc, char **)
 {
+    const std::string started = unix_time();
     const std::wstring module = module_path();
     std::string record;
+    record += "time=" + started + "\n";
     record += "argc=" + std::to_string(argc) + "\n";
     record += "command_line=" + to_utf8(GetCommandLineW()) + "\n";
     int count = 0;
