@@ -27,9 +27,11 @@ using namespace test_support;
 
 namespace {
 
-// A start may not come early at all; how late it may come is wide, for wine on a loaded
-// machine.
-constexpr double kEarly = 0.005;
+// The moments compared are those at which the system made the processes, which come a little
+// after the launcher asked for them, by an amount that varies from one start to the next (by
+// tens of milliseconds under wine): a start may seem that much early. How late it may come is
+// wide, for wine on a loaded machine.
+constexpr double kEarly = 0.15;
 constexpr double kLate = 1.0;
 
 const char kRun[] = "Run EXEs with Delay";
@@ -63,7 +65,7 @@ QString systemText(DWORD code)
 // One start of a helper, as it recorded it.
 struct Run {
     QString program;
-    double time = 0;
+    double time = 0; // when its process was made, in seconds since 1970
     QMap<QString, QString> keys;
 };
 
@@ -81,7 +83,9 @@ std::optional<Run> record(const QString &path)
             run.keys.insert(QString::fromUtf8(line.left(equals)),
                             QString::fromUtf8(line.mid(equals + 1)));
     }
-    run.time = run.keys.value("time").toDouble();
+    // The moment the system made the process: a new process takes a while to come up, under
+    // wine more than on Windows, and not the same while every time.
+    run.time = run.keys.value("created").toDouble();
     return run;
 }
 
@@ -287,14 +291,18 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
             failures->append("expected the Error box \"" + text + "\", got " +
                              ModalDriver::describe(box));
         QTest::qWait(boxOpen_ms);
-        dismissed = now();
+        // A real click: it would be lost on a disabled button, and the test would then fail.
+        // Under wine the click itself can take a second or two to be delivered: the box is
+        // gone once it has returned.
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             box->reject();
+        dismissed = now();
     });
     const double clicked = now();
     DRIVE(driver_, button(window.get(), kRun)->click());
+    const double returned = now();
 
     const QList<Run> runs = waitForRuns(good);
     QCOMPARE(programsOf(runs), good);
@@ -303,6 +311,7 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
     const double pause = runs[1].time - dismissed;
     QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
              qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
+    QVERIFY(returned - dismissed >= delay);
 }
 
 int main(int argc, char **argv)

@@ -13,8 +13,16 @@ target_link_libraries(tst_launch_win PRIVATE dovrant_test_support)
 set_target_properties(tst_launch_win PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
 add_dependencies(tst_launch_win start_helper)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
-add_test(NAME tst_launch_win COMMAND tst_launch_win
-         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
+if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
+    add_test(NAME tst_launch_win
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/qt_test_report.sh
+                     ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win.txt
+                     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tst_launch_win>
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
+else()
+    add_test(NAME tst_launch_win COMMAND tst_launch_win
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
+endif()
 # Timed: alone.
 set_tests_properties(tst_launch_win PROPERTIES ENVIRONMENT "${DOVRANT_TEST_ENV}" TIMEOUT 300
                      RUN_SERIAL ON)
