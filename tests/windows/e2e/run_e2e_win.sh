@@ -28,9 +28,16 @@ if [ -n "$missing" ]; then
     echo "SKIP: missing $missing (scripts/deps.sh windows installs them)"
     exit 77
 fi
+shot=$PWD/screenshot-windows.png
+# On a failure, a picture of the whole screen as it was, beside the window's.
+x_session_fail() {
+    [ -n "${DISPLAY:-}" ] && import -window root "$PWD/failure.png" 2>/dev/null &&
+        echo "the screen at the failure: $PWD/failure.png" >&2
+    echo "FAIL: $*" >&2
+    exit 1
+}
 fail() { x_session_fail "$@"; }
 step() { echo "-- $*"; }
-shot=$PWD/screenshot-windows.png
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -62,7 +69,8 @@ key_of() { sed -n "s/^$1=//p" "$2.record" | tr -d '\r'; }
 
 x_session_start
 work=$X_SESSION_DIR/work
-mkdir -p "$work/apps"
+mkdir -p "$work/apps" "$work/profiles"
+: >"$work/profiles/Other.txt"
 unzip -q "$zip" -d "$X_SESSION_DIR/unpacked"
 program=$X_SESSION_DIR/unpacked/Simple\ Dovrant/simple-dovrant.exe
 [ -f "$program" ] || fail "the zip holds no Simple Dovrant/simple-dovrant.exe"
@@ -88,11 +96,11 @@ type_text Work
 press Return
 wait_until 20 "profiles/Work.txt" test -f "$work/profiles/Work.txt"
 
-step "Add EXE(s): type the folder's Windows path into the file dialog, then three names"
+step "Add EXE(s), by a click: type the folder's Windows path into the file dialog, then three names"
 focus_window
-# From the profile selector: New Profile, Delete Profile, the list, Add EXE(s).
-click 60 22
-press Tab Tab Tab Tab space
+# The window's layout under wine, in its own coordinates: the buttons below the list are
+# 450 px wide, Add EXE(s) at y 213, Move Up at 271, the delay at 349.
+click 225 213
 wait_for_dialog "Select EXE Files"
 type_text "$(windows_path "$work/apps")"
 press Return
@@ -100,21 +108,19 @@ sleep 1
 type_text '"first.exe" "second.exe" "gone.exe"'
 press Return
 expected=$(printf '%s\r\n' "$(qt_path "$work/apps/first.exe")" "$(qt_path "$work/apps/second.exe")" \
-    "$(qt_path "$work/apps/gone.exe")")
-saved() { [ "$(cat "$work/profiles/Work.txt"; echo .)" = "$1." ]; }
-wait_until 20 "the three programs in the profile ($(od -c "$work/profiles/Work.txt" | head -5))" \
-    saved "$expected"
+    "$(qt_path "$work/apps/gone.exe")"; echo .)
+# Whether the profile's bytes are $1 (which ends in a dot, for the line end before it).
+saved() { [ "$(cat "$work/profiles/Work.txt"; echo .)" = "$1" ]; }
+wait_until 20 "the three programs in the profile" saved "$expected"
 
-step "Move Up: select the second entry with a click, then press Move Up by keyboard"
+step "Move Up: choose the second entry by keyboard in the list, then click Move Up"
 focus_window
-click 100 69
-sleep 0.3
-# From the list: Add EXE(s), Remove Selected EXE, Move Up.
-press Tab Tab Tab space
+click 100 50
+press Home Down
+click 225 271
 expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")" \
-    "$(qt_path "$work/apps/gone.exe")")
-wait_until 10 "second.exe moved to the top ($(od -c "$work/profiles/Work.txt" | head -5))" \
-    saved "$expected"
+    "$(qt_path "$work/apps/gone.exe")"; echo .)
+wait_until 10 "second.exe moved to the top" saved "$expected"
 sleep 0.5
 import -window "$window" "$X_SESSION_DIR/window.png"
 convert "$X_SESSION_DIR/window.png" -strip "$shot"
@@ -124,8 +130,9 @@ echo "   wrote $shot ($(identify -format %wx%h "$shot"))"
 
 step "the delay set to 1; gone.exe goes; Run"
 rm "$work/apps/gone.exe"
-# From Move Up: Move Down, the delay, Run EXEs with Delay.
-press Tab Tab ctrl+a 1 Tab space
+click 300 349
+# From the delay, Tab leads to Run EXEs with Delay.
+press ctrl+a 1 Tab space
 clicked=$(date +%s.%N)
 wait_for_dialog Error
 # Ctrl+C copies a message box's title, text and buttons; wine hands it to X's clipboard.
@@ -161,6 +168,16 @@ for name in first second; do
         fail "$name.exe ran in $(key_of cwd "$path"), not in $(windows_path "$work")"
 done
 
+step "choose the profile Other, then Work again: Work is read anew, without gone.exe"
+# A line that names no file is skipped when its profile is loaded, and dropped at the next save.
+focus_window
+click 100 50
+# From the list back to the profile selector, then its items by their first letters.
+press shift+Tab shift+Tab shift+Tab o
+sleep 1
+press w
+sleep 1
+
 step "close the window with Alt+F4"
 focus_window
 press alt+F4
@@ -170,7 +187,7 @@ wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$X_SESSION_DIR/app.log")"
 
 step "the profile is saved with CR LF, without the missing entry"
-expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")")
+expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")"; echo .)
 saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Work.txt")"
 x_session_stop
 echo "PASS: the Windows program from the zip made a profile, added programs through the file" \
