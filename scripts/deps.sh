@@ -6,6 +6,7 @@
 #   scripts/deps.sh bench   what building and running the program needs, plus scripts/bench.sh
 #   scripts/deps.sh windows what building the Windows program and its downloads needs
 #                           (scripts/windows.sh; Qt for Windows comes from scripts/windows-qt.sh)
+#   scripts/deps.sh windows-qt  what building Qt for Windows needs (scripts/windows-qt.sh)
 set -euo pipefail
 
 build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev)
@@ -41,6 +42,10 @@ elif [ "${1:-build}" = bench ]; then
     wanted+=("${bench_packages[@]}")
 elif [ "${1:-build}" = windows ]; then
     wanted+=("${windows_packages[@]}")
+elif [ "${1:-build}" = windows-qt ]; then
+    # Qt's host tools (qmake, moc, rcc, uic) are built with the system's compiler; the source
+    # package is unpacked with dpkg-source.
+    wanted+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++ make perl python3 dpkg-dev)
 fi
 
 missing=()

@@ -41,3 +41,33 @@ rm -rf "$root/build-fuzz/corpus_desktop_entry" &&
     cp -r "$root/fuzz/corpus_desktop_entry" "$root/build-fuzz/corpus_desktop_entry"
 "$root/build-fuzz/fuzz/fuzz_desktop_entry" -max_total_time=60 -max_len=1024 \
     -artifact_prefix="$root/build-fuzz/" "$root/build-fuzz/corpus_desktop_entry"
+
+step "Build the Windows program and its downloads, and test them under wine"
+# Against Qt for Windows: the one named by DOVRANT_WINDOWS_QT, else the prebuilt copy beside the
+# checkout (unpacked into a temporary folder; CI always has it), else the one
+# scripts/windows-qt.sh installs. In CI these tests must run; elsewhere, without any Qt for
+# Windows, they are skipped with a note.
+windows_qt=${DOVRANT_WINDOWS_QT:-}
+prebuilt_qt=$root/../shared/windows-qt/qt5-mingw-w64.tar.xz
+default_qt=$HOME/.cache/simple-dovrant/qt5-mingw-w64
+if [ -z "$windows_qt" ] && [ -f "$prebuilt_qt" ]; then
+    unpacked_qt=$(mktemp -d)
+    trap 'rm -rf "$unpacked_qt"' EXIT
+    tar -xJf "$prebuilt_qt" -C "$unpacked_qt"
+    windows_qt=$unpacked_qt/qt5-mingw-w64
+elif [ -z "$windows_qt" ] && [ -d "$default_qt" ]; then
+    windows_qt=$default_qt
+fi
+if [ -z "$windows_qt" ]; then
+    if [ "${CI:-}" = true ]; then
+        echo "test.sh: no Qt for Windows (no $prebuilt_qt), which CI must test with" >&2
+        exit 1
+    fi
+    echo "Skipped the Windows program's tests: no Qt for Windows; build it with" \
+        "./scripts/windows-qt.sh (about an hour), or name one in DOVRANT_WINDOWS_QT."
+else
+    DOVRANT_WINDOWS_QT=$windows_qt DOVRANT_WINDOWS_TESTS=ON "$root/scripts/windows.sh"
+    # One X display for every program under wine, which needs one for windows and consoles.
+    (cd "$root/build-windows" &&
+        xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L windows --output-on-failure -j"$jobs")
+fi

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Checks the Windows installer that scripts/windows.sh made, under wine, in a wine prefix of its
+# own: "setup.exe /S" installs the folder of the zip per user, with its Start menu shortcut
+# (target and "Start in" read back) and its uninstall entry (read back with reg query); the
+# installed program runs from the shortcut's folder; installing again upgrades in place; and
+# "uninstall.exe /S" removes exactly what was installed, the shortcut, the entry and the
+# profile shortcuts the program made, and leaves the profiles and everything else alone.
+# Wine's exit statuses are not trusted here: files and keys are checked.
+#   check_installer.sh <setup.exe> <zip> <version> <shortcut_tool.exe> <wine-run.sh>
+set -u
+setup=$1
+zip=$2
+version=$3
+tool=$4
+wine_run=$5
+failed=0
+fail() {
+    echo "FAIL $*"
+    failed=1
+}
+pass() { echo "PASS $*"; }
+check() { # check <what> <command...>: PASS or FAIL by the command's status
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+for file in "$setup" "$zip"; do
+    [ -f "$file" ] || { echo "FAIL $file is missing: scripts/windows.sh makes it"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'WINEPREFIX="$work/prefix" "${wineserver:-true}" -k 2>/dev/null; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/prefix
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+run() { "$wine_run" -- "$@" 2>/dev/null | tr -d '\r'; }
+# The NSIS uninstaller goes on from a copy of itself, after the one started has ended: wait
+# until every program of the prefix has ended.
+settle() { "$wineserver" -w 2>/dev/null; }
+unix_path() { run winepath -u "$1"; }
+
+folders=$(run "$tool" folders)
+folder_of() { sed -n "s/^$1=//p" <<<"$folders"; }
+install_win="$(folder_of local_app_data)\\Programs\\Simple Dovrant"
+data_win="$(folder_of app_data)\\Simple Dovrant"
+programs_win=$(folder_of programs)
+startup_win=$(folder_of startup)
+if [ -z "$programs_win" ] || [ -z "$startup_win" ]; then
+    echo "FAIL the user's folders cannot be read in the new prefix: $folders"
+    exit 1
+fi
+install=$(unix_path "$install_win")
+data=$(unix_path "$data_win")
+programs=$(unix_path "$programs_win")
+startup=$(unix_path "$startup_win")
+program_win="$install_win\\simple-dovrant.exe"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\SimpleDovrant'
+
+# What the installer must put in the install folder: the zip's files, and the uninstaller.
+mkdir -p "$work/zip"
+unzip -q "$zip" -d "$work/zip"
+expected=$( (cd "$work/zip/Simple Dovrant" && find . -type f -printf '%P\n'; echo uninstall.exe) |
+    LC_ALL=C sort)
+installed_files() { (cd "$install" 2>/dev/null && find . -type f -printf '%P\n') | LC_ALL=C sort; }
+
+# reg query's value of name in the uninstall entry, "" when there is none.
+registry=
+read_registry() { registry=$(run reg query "$key"); }
+value_of() {
+    sed -n "s/^[[:space:]]*$1[[:space:]]\{1,\}REG_[A-Z_]*[[:space:]]\{1,\}//p" <<<"$registry"
+}
+check_registry() {
+    read_registry
+    local name expected_value actual
+    while IFS='|' read -r name expected_value; do
+        actual=$(value_of "$name")
+        [ "$actual" = "$expected_value" ] ||
+            fail "uninstall entry: $name is \"$actual\", expected \"$expected_value\""
+    done <<EOF_VALUES
+DisplayName|Simple Dovrant
+DisplayVersion|$version
+Publisher|Simple Dovrant developers
+DisplayIcon|$program_win,0
+InstallLocation|$install_win
+UninstallString|"$install_win\\uninstall.exe"
+QuietUninstallString|"$install_win\\uninstall.exe" /S
+NoModify|0x1
+NoRepair|0x1
+EOF_VALUES
+    local size size_kb
+    size=$(value_of EstimatedSize)
+    size_kb=$(du -sk "$work/zip/Simple Dovrant" | cut -f1)
+    [[ "$size" =~ ^0x[0-9a-f]+$ ]] && [ $((size)) -ge $((size_kb * 9 / 10)) ] &&
+        [ $((size)) -le $((size_kb * 11 / 10)) ] ||
+        fail "uninstall entry: EstimatedSize is \"$size\", expected about $size_kb (KB)"
+}
+
+check_installed() { # check_installed <when>
+    local when=$1 files
+    files=$(installed_files)
+    [ "$files" = "$expected" ] && pass "$when: the install folder holds the zip's files" ||
+        fail "$when: the install folder holds $(tr '\n' ' ' <<<"$files"), expected $(tr '\n' ' ' <<<"$expected")"
+    check "$when: the installed program is the zip's" \
+        cmp -s "$install/simple-dovrant.exe" "$work/zip/Simple Dovrant/simple-dovrant.exe"
+    local shortcut
+    shortcut=$(run "$tool" read "$programs_win\\Simple Dovrant.lnk")
+    [ "$(sed -n 's/^target=//p' <<<"$shortcut")" = "$program_win" ] &&
+        [ "$(sed -n 's/^start_in=//p' <<<"$shortcut")" = "$data_win" ] &&
+        [ -z "$(sed -n 's/^arguments=//p' <<<"$shortcut")" ] &&
+        pass "$when: the Start menu shortcut starts $program_win in $data_win" ||
+        fail "$when: the Start menu shortcut reads \"$shortcut\""
+    check "$when: the shortcut's folder is there" test -d "$data"
+    read_registry
+    failed_before=$failed
+    check_registry
+    [ $failed -eq $failed_before ] && pass "$when: the uninstall entry is complete"
+}
+
+# 1. Install.
+run "$setup" /S >/dev/null
+settle
+check_installed "installed"
+
+# 2. The installed program, started as its shortcut starts it.
+mkdir -p "$data/profiles"
+printf 'C:\\windows\\notepad.exe\r\n' >"$data/profiles/Work.txt"
+cp "$data/profiles/Work.txt" "$work/Work.txt"
+# The program's output, its status and its errors (and wine's), shown when it fails.
+run_program() {
+    (cd "$data" && "$wine_run" -- "$program_win" "$@" >"$work/output.txt" 2>"$work/errors.txt")
+    status=$?
+    output=$(tr -d '\r' <"$work/output.txt")
+}
+errors() { printf ' (status %s; its errors: %s)' "$status" "$(head -c 2000 "$work/errors.txt")"; }
+run_program --version
+[ "$output" = "simple-dovrant $version" ] && pass "the installed program prints its version" ||
+    fail "the installed program printed \"$output\", not \"simple-dovrant $version\"$(errors)"
+run_program --list
+[ "$output" = Work ] && pass "started in the shortcut's folder, it finds its profiles there" ||
+    fail "--list in $data printed \"$output\", not \"Work\"$(errors)"
+
+# 3. Profile shortcuts as the program makes them, and shortcuts that are not the program's.
+while IFS='|' read -r link target arguments; do
+    run "$tool" make "$link" "$target" "$arguments" "$data_win" >/dev/null
+done <<EOF_LINKS
+$programs_win\\Work.lnk|$program_win|--run Work --delay 5
+$startup_win\\Work.lnk|$program_win|--run Work --delay 0
+$programs_win\\Other.lnk|C:\\windows\\notepad.exe|--run Work
+$startup_win\\Plain.lnk|$program_win|
+EOF_LINKS
+check "the test's shortcuts were made" test -f "$programs/Work.lnk" -a -f "$startup/Work.lnk" \
+    -a -f "$programs/Other.lnk" -a -f "$startup/Plain.lnk"
+
+# 4. Install again over it, with a file of the user's in the install folder.
+printf 'mine\r\n' >"$install/notes.txt"
+expected_with_notes=$(printf '%s\nnotes.txt\n' "$expected" | LC_ALL=C sort)
+run "$setup" /S >/dev/null
+settle
+saved_expected=$expected
+expected=$expected_with_notes
+check_installed "installed again"
+expected=$saved_expected
+[ "$(run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' |
+    grep -ci 'SimpleDovrant$')" = 1 ] && pass "installed again: one uninstall entry" ||
+    fail "installed again: not exactly one uninstall entry"
+
+# 5. Uninstall.
+run "$install_win\\uninstall.exe" /S >/dev/null
+settle
+left=$(installed_files)
+[ "$left" = notes.txt ] && pass "uninstalled: of the install folder only the user's file is left" ||
+    fail "uninstalled: the install folder holds \"$(tr '\n' ' ' <<<"$left")\", expected notes.txt"
+check "uninstalled: the Start menu shortcut is gone" test ! -e "$programs/Simple Dovrant.lnk"
+check "uninstalled: the profile's Start menu shortcut is gone" test ! -e "$programs/Work.lnk"
+check "uninstalled: the profile's Startup shortcut is gone" test ! -e "$startup/Work.lnk"
+check "uninstalled: another program's shortcut stays" test -f "$programs/Other.lnk"
+check "uninstalled: a shortcut to the program without a profile stays" test -f "$startup/Plain.lnk"
+read_registry
+[ -z "$(value_of DisplayName)" ] && ! run reg query "$key" | grep -q REG_ &&
+    pass "uninstalled: the uninstall entry is gone" || fail "uninstalled: the uninstall entry is left"
+check "uninstalled: the profile is left as it was" cmp -s "$data/profiles/Work.txt" "$work/Work.txt"
+
+# 6. Install and uninstall once more, nothing of the user's in the install folder: the folder
+# goes; the profiles folder, and so the shortcut's folder, stays.
+rm -f "$install/notes.txt"
+run "$setup" /S >/dev/null
+settle
+run "$install_win\\uninstall.exe" /S >/dev/null
+settle
+check "uninstalled again: the install folder is gone" test ! -e "$install"
+check "uninstalled again: the profile is left as it was" \
+    cmp -s "$data/profiles/Work.txt" "$work/Work.txt"
+exit $failed
