@@ -23,9 +23,9 @@ else()
     add_test(NAME tst_launch_win COMMAND tst_launch_win
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
 endif()
-# Timed: alone.
+# Timed: alone. With the Windows program's own tests: ctest -L windows.
 set_tests_properties(tst_launch_win PROPERTIES ENVIRONMENT "${DOVRANT_TEST_ENV}" TIMEOUT 300
-                     RUN_SERIAL ON)
+                     RUN_SERIAL ON LABELS windows)
 
 # Cross-built on Linux: the program from the zip under wine, Xvfb and openbox, driven with the
 # mouse and the keyboard (e2e/run_e2e_win.sh). Needs the zip that scripts/windows.sh makes.
@@ -45,5 +45,6 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
                      ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-e2e
              WORKING_DIRECTORY ${e2e_dir})
     # Timed, and the X session's keys and clicks must reach the window: alone.
-    set_tests_properties(windows_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL ON)
+    set_tests_properties(windows_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL ON
+                                                LABELS windows)
 endif()
