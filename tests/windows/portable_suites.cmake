@@ -1,11 +1,14 @@
-# In a build for Windows, the Qt Test suites of tests/ that pass there run with the Windows
-# program's own tests (ctest -L windows); cross-built, they run under wine. So far the profile
-# format with its CR LF line ends (tst_profile_format). The window's suites wait for a way to
-# hand them Qt's variables under wine, which leaves every QT_* variable of the Linux side out of
-# a Windows program's environment: they run on the windows platform plugin and its native file
-# dialog instead of the offscreen one.
+# In a build for Windows, the Qt Test suites of tests/ that are built there too run with the
+# Windows program's own tests (ctest -L windows); cross-built, they run under wine (which gets
+# their QT_* variables through cmake/wine-run.sh). Among them the profile files with CR LF
+# (tst_profile_format, tst_profiles), Add EXE(s) with its Windows filters (tst_launch_list),
+# the profile commands with their shortcuts and the rename that never replaces
+# (tst_profile_commands), the folder watch (tst_profile_watch) and the start-up (tst_startup).
+# tst_desktop is not among them yet: on the offscreen platform under wine its fonts make the
+# window 730 px wide.
 # Included from tests/CMakeLists.txt, where these tests are made.
 
 if(WIN32)
-    set_tests_properties(tst_profile_format PROPERTIES LABELS windows)
+    set_tests_properties(tst_profile_format tst_profiles tst_launch_list tst_profile_commands
+                         tst_profile_watch tst_startup PROPERTIES LABELS windows)
 endif()
