@@ -506,11 +506,11 @@ void command_line_section(Report &report)
     report.ratio_row("time, against the bash loop", report.time(run), report.time("cli/bash_loop"),
                      1.0, format_ms, report.counter(run, "cpu_ms"),
                      report.counter("cli/bash_loop", "cpu_ms"));
-    report.ratio_row("time, against the floor", report.time(run), report.time("cli/floor"), 1.3,
+    report.ratio_row("time, against the floor", report.time(run), report.time("cli/floor"), 1.1,
                      format_ms, report.counter(run, "cpu_ms"),
                      report.counter("cli/floor", "cpu_ms"));
     report.ratio_row("peak memory, against the floor", report.counter(run, "peak_rss_MB"),
-                     report.counter("cli/floor", "peak_rss_MB"), 1.2, format_mb);
+                     report.counter("cli/floor", "peak_rss_MB"), 1.1, format_mb);
 
     report.text("\nThe pause of `--run`: three starts, each a program that notes the moment it "
                 "began; the error of start i is how far it falls from i·d after the first "

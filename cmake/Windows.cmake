@@ -61,6 +61,13 @@ endforeach()
 add_custom_target(windows_runtime ALL DEPENDS ${runtime_dlls})
 install(FILES ${runtime_dlls} DESTINATION ${bundle})
 
+# What `cmake --install` installs, without the tests: scripts/windows.sh can build just this.
+add_custom_target(windows_downloads)
+add_dependencies(windows_downloads simple-dovrant windows_runtime)
+if(TARGET simple-dovrant-window)
+    add_dependencies(windows_downloads simple-dovrant-window)
+endif()
+
 # The licences of what the folder holds, as Qt's LGPL asks; the texts are the build system's.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/NOTICE.txt.in
                ${PROJECT_BINARY_DIR}/packaging/NOTICE.txt @ONLY)

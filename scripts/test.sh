@@ -66,7 +66,8 @@ if [ -z "$windows_qt" ]; then
     echo "Skipped the Windows program's tests: no Qt for Windows; build it with" \
         "./scripts/windows-qt.sh (about an hour), or name one in DOVRANT_WINDOWS_QT."
 else
-    DOVRANT_WINDOWS_QT=$windows_qt DOVRANT_WINDOWS_TESTS=ON "$root/scripts/windows.sh"
+    DOVRANT_WINDOWS_QT=$windows_qt DOVRANT_WINDOWS_TESTS=ON \
+        DOVRANT_WINDOWS_TARGETS="windows_downloads windows_checks" "$root/scripts/windows.sh"
     # One X display for every program under wine, which needs one for windows and consoles.
     (cd "$root/build-windows" &&
         xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L windows --output-on-failure -j"$jobs")

@@ -5,7 +5,9 @@
 #   build-windows/simple-dovrant-<version>-setup.exe         its installer (NSIS)
 # Needs Qt 5.15 for Windows: the prefix in DOVRANT_WINDOWS_QT, by default where
 # scripts/windows-qt.sh installs it ($HOME/.cache/simple-dovrant/qt5-mingw-w64).
-# DOVRANT_WINDOWS_TESTS=OFF leaves the Windows tests out of the build.
+# DOVRANT_WINDOWS_TESTS=OFF leaves the Windows tests out of the build; DOVRANT_WINDOWS_TARGETS
+# names the CMake targets to build (all of them by default; "windows_downloads" is what the
+# downloads need, "windows_checks" the programs of `ctest -L windows`).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -21,7 +23,8 @@ build=$root/build-windows
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=. \
     -DDOVRANT_BUILD_BENCH=OFF -DDOVRANT_BUILD_TESTS="${DOVRANT_WINDOWS_TESTS:-ON}" >/dev/null
-cmake --build "$build" -j"$jobs"
+read -r -a targets <<<"${DOVRANT_WINDOWS_TARGETS:-all}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 product="Simple Dovrant"
@@ -73,3 +76,7 @@ makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$setup" \
     -DINSTALL_FILES="$lists/install.nsh" -DUNINSTALL_FILES="$lists/uninstall.nsh" \
     "$root/packaging/windows/simple-dovrant.nsi"
 echo "Wrote $setup"
+kib() { echo "$(((${1} + 512) / 1024)) KiB"; }
+echo "Sizes: zip $(kib "$(stat -c %s "$zip")"), installer $(kib "$(stat -c %s "$setup")")," \
+    "unpacked folder $(kib "$(find "$folder" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')")" \
+    "in $(find "$folder" -type f | wc -l) files"

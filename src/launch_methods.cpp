@@ -7,6 +7,7 @@
 #include "window/message_box.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
@@ -172,15 +173,20 @@ void MultiProfileLauncher::run_exes_with_delay()
         BusyWindow busy(this, run_button);
         LaunchSequence sequence(paths, delay_spin->value());
         const StopButton stop_button(run_button, &sequence);
-        // Once the window has been closed, a failure's box stands on its own in the middle of
-        // the screen.
+        // With the window open, a failure's box holds the sequence until it is answered. Once
+        // the window has been closed nobody waits for one: the failures are collected and told
+        // together, in one box of its own in the middle of the screen, after the last start.
         const bool was_shown = isVisible();
+        const QString profile = profile_combo->currentText();
+        QStringList unseen_failures;
         connect(&sequence, &LaunchSequence::start_failed, this,
-                [this, was_shown](int, const QString &path, const StartResult &result) {
-                    QWidget *parent = was_shown && !isVisible() ? nullptr : this;
-                    message_box::critical(parent, "Error",
-                                          "Failed to start " + path + "\n" +
-                                              start_failure_text(result));
+                [&](int, const QString &path, const StartResult &result) {
+                    if (was_shown && !isVisible())
+                        unseen_failures.append(cannot_start_text(path, result));
+                    else
+                        message_box::critical(this, "Error",
+                                              "Failed to start " + path + "\n" +
+                                                  start_failure_text(result));
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -188,6 +194,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         sequence.start();
         if (sequence.is_running())
             loop.exec();
+        // Before the lock above is released: the application quits once this box is closed.
+        if (!unseen_failures.isEmpty())
+            message_box::critical(nullptr, "Error",
+                                  launch_problems_text(profile, sequence.count(), unseen_failures));
     }
     launching = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the

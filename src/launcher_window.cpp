@@ -1,6 +1,7 @@
 #include "launcher_window.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
+#include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
 #include "window/message_box.h"
 #include "window/path_item_delegate.h"
@@ -82,7 +83,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     auto *profile_row = new QHBoxLayout;
     auto *profile_label = new QLabel("Select Profile:");
     profile_row->addWidget(profile_label);
-    profile_combo = new QComboBox;
+    // A name too long for it ends in "…", and shows whole as the selector's tool tip.
+    profile_combo = new ElidingComboBox;
     profile_combo->setEditable(false);
     // As wide as a usual name, whatever the longest one: a long name would otherwise widen the
     // window beyond the screen for good. Its list opens as wide as the names need.

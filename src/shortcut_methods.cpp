@@ -88,5 +88,11 @@ void MultiProfileLauncher::remove_profile_shortcuts(const QString &name)
 
 void MultiProfileLauncher::open_profiles_folder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(profiles_dir).absolutePath()));
+    // Qt tells no reason: it fails when it finds no program to hand the folder to (no file
+    // manager, no xdg-open) or cannot start the one it found, and leaves a line on stderr.
+    const QString folder = QDir(profiles_dir).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        message_box::warning(this, "Open Folder Failed",
+                             "Could not open the profiles folder '" + folder +
+                                 "': no file manager could be started.");
 }

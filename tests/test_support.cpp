@@ -13,6 +13,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -67,6 +69,98 @@ QStringList comboItems(QWidget *window)
     for (int index = 0; combo && index < combo->count(); ++index)
         items.append(combo->itemText(index));
     return items;
+}
+
+namespace {
+
+// A paint engine that draws nothing and notes the texts and pictures it is given.
+class RecordingEngine : public QPaintEngine {
+  public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            transform_ = state.transform();
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        painted.texts.append(item.text());
+    }
+    void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override
+    {
+        painted.pictures.append(transform_.mapRect(rect));
+    }
+    void drawImage(const QRectF &rect, const QImage &, const QRectF &,
+                   Qt::ImageConversionFlags) override
+    {
+        painted.pictures.append(transform_.mapRect(rect));
+    }
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawEllipse(const QRectF &) override {}
+    void drawPoints(const QPointF *, int) override {}
+
+    Painted painted;
+
+  private:
+    QTransform transform_;
+};
+
+class RecordingDevice : public QPaintDevice {
+  public:
+    explicit RecordingDevice(const QSize &size) : size_(size) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+    mutable RecordingEngine engine;
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    QSize size_;
+};
+
+} // namespace
+
+Painted paintedBy(QWidget *widget)
+{
+    RecordingDevice device(widget->size());
+    widget->render(&device);
+    return device.engine.painted;
 }
 
 ModalDriver::ModalDriver(QObject *parent) : QObject(parent) {}

@@ -16,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+#include <QRectF>
+
 class QAbstractButton;
 class QListWidget;
 class QComboBox;
@@ -31,6 +33,15 @@ QSpinBox *delaySpin(QWidget *window);
 QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
+
+// What painting widget (with its children) draws: each run of text, and where each picture (an
+// icon, a pixmap) goes, in widget's coordinates, in the order drawn. Recorded from the paint
+// engine itself, so it is the text as painted, after any eliding.
+struct Painted {
+    QStringList texts;
+    QList<QRectF> pictures;
+};
+Painted paintedBy(QWidget *widget);
 
 // Answers modal dialogs in the order they are expected, from a timer that polls
 // QApplication::activeModalWidget(). A dialog that was not expected, or that does not match its

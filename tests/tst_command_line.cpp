@@ -162,6 +162,7 @@ class CommandLineTest : public QObject {
     void commandLineLoadsNoGui();
     void boxReportsProblemsAfterTheLastStart_data();
     void boxReportsProblemsAfterTheLastStart();
+    void programsEndingWhileTheBoxIsOpenAreCollected();
 
   private:
     struct Outcome {
@@ -300,8 +301,15 @@ void CommandLineTest::exitStatusAndReports_data()
         QStringList arguments;
         QString message;
     } usage[] = {
-        {"unknown option", {"--bogus"}, "Unknown option 'bogus'."},
-        {"unknown option beside --run", {"--run", "P", "-x"}, "Unknown option 'x'."},
+        // Named as typed, with its dashes.
+        {"unknown option", {"--bogus"}, "Unknown option '--bogus'."},
+        {"unknown option beside --run", {"--run", "P", "-x"}, "Unknown option '-x'."},
+        {"unknown option with a value", {"--bogus=1", "--list"}, "Unknown option '--bogus'."},
+        {"unknown option after a value like it", {"--run", "-x", "-x"}, "Unknown option '-x'."},
+        {"unknown option with one dash", {"-bogus"}, "Unknown option '-bogus'."},
+        {"two unknown options",
+         {"--bogus", "-platform", "xcb", "-y", "--list"},
+         "Unknown options: '--bogus', '-y'."},
         {"missing name", {"--run"}, "Missing value after '--run'."},
         {"missing delay", {"--run", "P", "--delay"}, "Missing value after '--delay'."},
         {"delay too long",
@@ -709,39 +717,72 @@ void CommandLineTest::commandLineLoadsNoGui()
 void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("profile");
-    QTest::addColumn<QString>("text"); // empty: no box
+    QTest::addColumn<QString>("profile");       // "<directory>": the profile's file is a folder
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<QString>("text");          // empty: no box
+    QTest::addColumn<QStringList>("errors");    // standard error, line by line
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("lastStart"); // when the last start is due, with a delay of 1 s
+    QTest::addColumn<QStringList>("started");
     const QString accessError = "Error 13: " + systemError(EACCES);
-    QTest::newRow("a skip and a failure") << "P"
-                                          << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
-                                          << "Could not start 2 of 4 programs of profile 'P':\n\n"
-                                             "skipped '$CWD/gone': not an existing file\n\n"
-                                             "cannot start 'bin/plain': " +
-                                                 accessError
-                                          << 1 << 2;
+    const QStringList both = {"bin/a", "bin/b"};
+    const QStringList runP = {"--run", "P", "--delay", "1"};
+    const QString skip = "skipped '$CWD/gone': not an existing file";
+    const QString failure = "cannot start 'bin/plain': " + accessError;
+    QTest::newRow("a skip and a failure")
+        << "P"
+        << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
+        << runP << "Could not start 2 of 4 programs of profile 'P':\n\n" + skip + "\n\n" + failure
+        << QStringList{skip, failure} << 1 << 2 << both;
     QTest::newRow("markup, shown as it is")
         << "<i>x & y"
         << "<i>gone\nbin/a\nbin/b\n"
+        << QStringList{"--run", "<i>x & y", "--delay", "1"}
         << "Could not start 1 of 3 programs of profile '<i>x & y':\n\n"
            "skipped '<i>gone': not an existing file"
-        << 1 << 1;
+        << QStringList{"skipped '<i>gone': not an existing file"} << 1 << 1 << both;
     QTest::newRow("all started: no box") << "P"
                                          << "bin/a\nbin/b\n"
-                                         << "" << 0 << 1;
+                                         << runP << "" << QStringList() << 0 << 1 << both;
+    // What a login entry of a profile renamed or deleted by hand meets.
+    const QString noProfile = "no profile 'Gone' in $CWD/profiles";
+    QTest::newRow("no such profile") << "P"
+                                     << "bin/a\n"
+                                     << QStringList{"--run", "Gone"} << noProfile
+                                     << QStringList{noProfile} << 2 << 0 << QStringList();
+    const QString notPlain = "no profile '../profiles/P' in $CWD/profiles";
+    QTest::newRow("a name that is a path") << "P"
+                                           << "bin/a\n"
+                                           << QStringList{"--run", "../profiles/P"} << notPlain
+                                           << QStringList{notPlain} << 2 << 0 << QStringList();
+    const QString unreadable = "cannot read profile 'P': " + systemError(EISDIR);
+    QTest::newRow("a profile that cannot be read")
+        << "P"
+        << "<directory>" << runP << unreadable << QStringList{unreadable} << 2 << 0
+        << QStringList();
+    const QString usage = "Unknown option '--bogus'.";
+    QTest::newRow("a usage error: no box") << "P"
+                                           << "bin/a\n"
+                                           << QStringList{"--run", "P", "--bogus"} << ""
+                                           << QStringList{usage, kTry} << 2 << 0 << QStringList();
 }
 
 void CommandLineTest::boxReportsProblemsAfterTheLastStart()
 {
     QFETCH(QString, name);
     QFETCH(QString, profile);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, text);
+    QFETCH(QStringList, errors);
     QFETCH(int, status);
     QFETCH(int, lastStart);
+    QFETCH(QStringList, started);
     probes({"a", "b"});
     touch("bin/plain");
-    QVERIFY(writeFile("profiles/" + name + ".txt", expand(profile).toUtf8()));
+    if (profile == "<directory>")
+        QVERIFY(QDir().mkpath("profiles/" + name + ".txt"));
+    else
+        QVERIFY(writeFile("profiles/" + name + ".txt", expand(profile).toUtf8()));
 
     // A person's display, and the switch that lets the box show on the offscreen platform.
     const QByteArray display = qgetenv("DISPLAY");
@@ -762,13 +803,14 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart()
                 box->button(QMessageBox::Ok)->click();
         });
     }
-    QList<QByteArray> arguments = {"simple-dovrant", "--run", QFile::encodeName(name), "--delay",
-                                   "1"};
+    QList<QByteArray> argumentBytes = {"simple-dovrant"};
+    for (const QString &argument : arguments)
+        argumentBytes.append(QFile::encodeName(argument));
     std::vector<char *> argv;
-    for (QByteArray &argument : arguments)
+    for (QByteArray &argument : argumentBytes)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    int argc = int(arguments.size());
+    int argc = int(argumentBytes.size());
     int result = -1;
     const double begun = probe::now();
     CapturedStderr err(scratch_->filePath("stderr"));
@@ -785,19 +827,58 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart()
     QCOMPARE(result, status);
     // The box waits for the last start and does not hold up the others; standard error
     // tells the same.
-    QList<probe::Run> runs = probe::waitForRuns(log_, 2);
+    QList<probe::Run> runs =
+        probe::waitForRuns(log_, std::max(1, int(started.size())), started.isEmpty() ? 300 : 10000);
     std::stable_sort(runs.begin(), runs.end(),
                      [](const probe::Run &a, const probe::Run &b) { return a.time < b.time; });
-    QCOMPARE(arg0s(runs), QStringList({"bin/a", "bin/b"}));
-    QVERIFY2(runs.last().time - begun <= lastStart + kLate, "the starts were held up");
-    if (!text.isEmpty()) {
+    QCOMPARE(arg0s(runs), started);
+    if (!runs.isEmpty())
+        QVERIFY2(runs.last().time - begun <= lastStart + kLate, "the starts were held up");
+    if (!text.isEmpty())
         QVERIFY2(boxShown - begun >= lastStart - kEarly,
                  qPrintable(QString("the box came %1 s after the beginning, before the last "
                                     "start")
                                 .arg(boxShown - begun)));
-        QCOMPARE(lines(reported), expand(text).split("\n\n").mid(1).replaceInStrings(
-                                      QRegularExpression("^"), "simple-dovrant: "));
-    }
+    QCOMPARE(lines(reported),
+             expand(errors).replaceInStrings(QRegularExpression("^(?!Try )"), "simple-dovrant: "));
+}
+
+void CommandLineTest::programsEndingWhileTheBoxIsOpenAreCollected()
+{
+    // It notes its pid and ends a second later, when the box has replaced the application
+    // that started it.
+    QVERIFY(writeScript("bin/late", "#!/bin/bash\necho $$ > late.pid.new\n"
+                                    "mv late.pid.new late.pid\nsleep 1\n"));
+    QVERIFY(writeFile("profiles/P.txt", "bin/late\ngone\n"));
+    // The real program on a display, as from a menu entry: standard error is a pipe. The box
+    // is shown offscreen, and nobody answers it.
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("DISPLAY", ":0");
+    environment.insert("DOVRANT_TEST_BOX_OFFSCREEN", "1");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch_->path());
+    process.start(DOVRANT_PROGRAM, {"--run", "P", "--delay", "0"});
+    QVERIFY(process.waitForStarted());
+    const qint64 launcher = process.processId();
+    const auto boxLoaded = [&]() {
+        return guiMappings(launcher).filter("/libQt5Widgets.").size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(boxLoaded(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists("late.pid"), 10000);
+    const qint64 late = readFile("late.pid").trimmed().toLongLong();
+    QVERIFY(late > 0);
+    // Collected once it has ended: no zombie is left under the open box.
+    QTRY_VERIFY2_WITH_TIMEOUT(!probe::processExists(late),
+                              "the program that ended stays a zombie while the box is open", 10000);
+    QCOMPARE(zombiesOf(launcher), QList<qint64>());
+    const bool waited = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(waited, "the program did not wait for its box");
+    // Qt's own lines for the offscreen platform may follow.
+    QCOMPARE(lines(process.readAllStandardError()).value(0),
+             QString("simple-dovrant: skipped 'gone': not an existing file"));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
@@ -139,8 +140,12 @@ class DesktopTest : public QObject {
     void longProfileNameKeepsTheWindowNarrow_data();
     void longProfileNameKeepsTheWindowNarrow();
     void windowOpensInsideTheScreen();
+    void selectorElidesLongNames_data();
+    void selectorElidesLongNames();
     void listShowsPathsWhole_data();
     void listShowsPathsWhole();
+    void desktopEntryShowsItsApplication_data();
+    void desktopEntryShowsItsApplication();
     void rightToLeftComponentsKeepTheirOrder_data();
     void rightToLeftComponentsKeepTheirOrder();
 
@@ -392,6 +397,56 @@ void DesktopTest::longProfileNameKeepsTheWindowNarrow()
     combo->hidePopup();
 }
 
+void DesktopTest::selectorElidesLongNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("a short name, whole") << "Work" << false;
+    QTest::newRow("a long name, its end elided") << "A profile with comically many words" << true;
+    QTest::newRow("a name that looks like markup") << "<b>bold and a good many more words" << true;
+}
+
+void DesktopTest::selectorElidesLongNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, elided);
+    touch("profiles/" + name + ".txt");
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    QCOMPARE(combo->currentText(), name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    // What the selector paints: the name, or as much of its beginning as fits, then "…".
+    const QStringList painted = paintedBy(combo).texts;
+    const QString shown = painted.join(QString());
+    if (!elided) {
+        QCOMPARE(shown, name);
+    } else {
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 1 &&
+                     name.startsWith(shown.chopped(1)),
+                 qPrintable("the selector shows \"" + shown + "\""));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(combo->fontMetrics().horizontalAdvance(shown) <= field.width(),
+                 qPrintable(QString("\"%1\" is wider than the selector's %2 px")
+                                .arg(shown)
+                                .arg(field.width())));
+    }
+    // Its tool tip tells the whole name, as plain text.
+    QString tip = combo->toolTip();
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        tip = document.toPlainText();
+    }
+    QCOMPARE(tip, name);
+    // The name itself stays whole.
+    QCOMPARE(comboItems(window.get()), QStringList{name});
+}
+
 void DesktopTest::windowOpensInsideTheScreen()
 {
     auto window = makeShownWindow();
@@ -495,6 +550,72 @@ void DesktopTest::listShowsPathsWhole()
     reference.hide();
 
     // Only the display differs: the profile keeps the path as it is.
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/Work.txt"), content);
+}
+
+void DesktopTest::desktopEntryShowsItsApplication_data()
+{
+    QTest::addColumn<QString>("file");    // in the scratch directory
+    QTest::addColumn<QByteArray>("keys"); // of its [Desktop Entry], @ICON@: an icon's path
+    QTest::addColumn<QString>("name");    // what the list shows before the path; empty: only it
+    QTest::addColumn<bool>("icon");       // an icon is painted
+
+    const QByteArray app = "[Desktop Entry]\nType=Application\nExec=true\n";
+    QTest::newRow("an application with an icon file")
+        << "notes.desktop" << app + "Name=Notes\nIcon=@ICON@\n"
+        << "Notes" << true;
+    QTest::newRow("an icon that the theme lacks")
+        << "notes.desktop" << app + "Name=Notes\nIcon=no-such-icon-anywhere-at-all\n"
+        << "Notes" << false;
+    QTest::newRow("no icon at all") << "notes.desktop" << app + "Name=Notes\n"
+                                    << "Notes" << false;
+    QTest::newRow("a missing TryExec program: not in the menu")
+        << "notes.desktop" << app + "Name=Notes\nTryExec=/no/such/program\n"
+        << "" << false;
+    QTest::newRow("not a key file") << "notes.desktop" << QByteArray("just text\n") << "" << false;
+    QTest::newRow("a program that is no desktop entry")
+        << "notes.sh" << app + "Name=Notes\nIcon=@ICON@\n"
+        << "" << false;
+}
+
+void DesktopTest::desktopEntryShowsItsApplication()
+{
+#ifdef _WIN32
+    QSKIP("no desktop entries on Windows");
+#endif
+    QFETCH(QString, file);
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, name);
+    QFETCH(bool, icon);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(scratch_->filePath("icon.png")));
+    keys.replace("@ICON@", scratch_->filePath("icon.png").toUtf8());
+    const QString path = scratch_->filePath(file);
+    // Loaded under another name: the name is read when the entry is first painted, not before.
+    QVERIFY(writeFile(path, QByteArray(keys).replace("Name=", "Name=Old ")));
+    const QByteArray content = path.toUtf8() + kProfileLineEnd;
+    QVERIFY(writeFile("profiles/Work.txt", content));
+    std::unique_ptr<MultiProfileLauncher> window;
+    DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+    QVERIFY(writeFile(path, keys));
+    window->resize(780, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget *list = launchList(window.get());
+
+    const QString shown = name.isEmpty() ? path : name + " " + QChar(0x2014) + " " + path;
+    Painted painted = paintedBy(list->viewport());
+    QCOMPARE(painted.texts.join(QString()), shown);
+    QCOMPARE(painted.pictures.size(), icon ? 1 : 0);
+    // Read once: a later change of the entry does not show while the window is open.
+    QVERIFY(writeFile(path, QByteArray(keys).replace("Name=", "Name=New ")));
+    painted = paintedBy(list->viewport());
+    QCOMPARE(painted.texts.join(QString()), shown);
+
+    // The item is still the path, in the list and in the profile.
+    QCOMPARE(listEntries(window.get()), QStringList{path});
     DRIVE(driver_, window->close());
     QCOMPARE(readFile("profiles/Work.txt"), content);
 }

@@ -603,6 +603,7 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
 
 void LaunchTest::runButtonTellsTheProgress_data()
 {
+    QTest::addColumn<int>("programs");
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("failing");
     // What the button reads, from before the click to after the end.
@@ -611,7 +612,7 @@ void LaunchTest::runButtonTellsTheProgress_data()
     QTest::addColumn<QList<double>>("at");
 
     QTest::newRow("pauses of 2 s, counted down on each second")
-        << 2 << -1
+        << 3 << 2 << -1
         << QStringList{kRun,
                        stopText(1, 3, "0:02"),
                        stopText(1, 3, "0:01"),
@@ -619,21 +620,28 @@ void LaunchTest::runButtonTellsTheProgress_data()
                        stopText(2, 3, "0:01"),
                        kRun}
         << QList<double>{0, 1, 2, 3, 4};
+    // A program that could not be started is not counted as started.
     QTest::newRow("an error box, then the pause")
-        << 1 << 1
-        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(2, 3), stopText(2, 3, "0:01"), kRun}
+        << 3 << 1 << 1
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(1, 3), stopText(1, 3, "0:01"), kRun}
         << QList<double>{};
     QTest::newRow("an error box with no delay")
-        << 0 << 1 << QStringList{kRun, stopText(2, 3), kRun} << QList<double>{};
+        << 3 << 0 << 1 << QStringList{kRun, stopText(1, 3), kRun} << QList<double>{};
+    QTest::newRow("the third of six fails")
+        << 6 << 0 << 2 << QStringList{kRun, stopText(2, 6), kRun} << QList<double>{};
 }
 
 void LaunchTest::runButtonTellsTheProgress()
 {
+    QFETCH(int, programs);
     QFETCH(int, delay);
     QFETCH(int, failing);
     QFETCH(QStringList, texts);
     QFETCH(QList<double>, at);
-    QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    QStringList names;
+    for (int i = 0; i < programs; ++i)
+        names.append("apps/" + QString(QChar('a' + i)));
+    QStringList entries = probes(names);
     if (failing >= 0) {
         entries[failing] = scratch_->filePath("apps/bad.exe");
         QVERIFY(writeFile(entries[failing], "not a program\n"));
@@ -642,10 +650,11 @@ void LaunchTest::runButtonTellsTheProgress()
     QVERIFY(window);
     QAbstractButton *run = button(window.get(), kRun);
     double dismissed = 0;
+    // Those before the failing one have started, and it has not.
     if (failing >= 0)
         expectFailureBox(
             entries[failing], EACCES, 500, &dismissed, [&](QMessageBox *, QStringList *failures) {
-                if (run->text() != stopText(failing + 1, 3))
+                if (run->text() != stopText(failing, programs))
                     failures->append("with the box open the button read " + run->text());
                 return false;
             });
@@ -671,7 +680,8 @@ void LaunchTest::runButtonTellsTheProgress()
         QVERIFY2(
             times[3] >= dismissed,
             qPrintable(QString("%1 s before the box was dismissed").arg(dismissed - times[3])));
-    QCOMPARE(probe::waitForRuns(log_, failing >= 0 ? 2 : 3).size(), failing >= 0 ? 2 : 3);
+    const int started = failing >= 0 ? programs - 1 : programs;
+    QCOMPARE(probe::waitForRuns(log_, started).size(), started);
 }
 
 void LaunchTest::stopEndsTheSequence_data()
@@ -786,10 +796,27 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QByteArray saved = (entries.join('\n') + '\n').toUtf8();
 
+    // Once the window is closed, a failure holds nothing up: it is told after the last start,
+    // in one box of its own in the middle of the screen, with the text of --run's box.
+    double boxShown = 0;
     double dismissed = 0;
-    if (failure)
-        expectFailureBox(
-            entries[1], EACCES, 500, &dismissed, [&](QMessageBox *box, QStringList *failures) {
+    if (failure) {
+        const QString text = "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" +
+                             entries[1] +
+                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES));
+        driver_.expect(
+            "the Error box after the last start",
+            [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {
+                boxShown = probe::now();
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                if (!box || box->windowTitle() != "Error" || box->text() != text ||
+                    box->icon() != QMessageBox::Critical || box->textFormat() != Qt::PlainText) {
+                    failures->append("expected the Error box \"" + text + "\", got " +
+                                     ModalDriver::describe(dialog));
+                    if (box)
+                        box->reject();
+                    return;
+                }
                 const QPoint centre = box->frameGeometry().center();
                 const QPoint middle = box->screen()->availableGeometry().center();
                 if ((centre - middle).manhattanLength() > 4)
@@ -800,9 +827,13 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
                                          .arg(middle.y()));
                 if (box->parentWidget())
                     failures->append("the box belongs to the closed window");
-                // With no window left on screen, closing the box must not end the application.
-                return true;
+                // With no window left on screen, the application waits for the box, and quits
+                // once it is closed through the window system, as its title bar does.
+                QTest::qWait(500);
+                dismissed = probe::now();
+                box->windowHandle()->close();
             });
+    }
 
     QStringList problems;
     double closed = 0;
@@ -864,8 +895,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started.size()));
     QCOMPARE(arg0s(runs), started);
     // On time, the last after the pause that follows the box's dismissal.
-    const QList<double> due = failure ? QList<double>{0, dismissed - clicked + delay}
-                                      : QList<double>{0, 1.0 * delay, 2.0 * delay};
+    const QList<double> due =
+        failure ? QList<double>{0, 2.0 * delay} : QList<double>{0, 1.0 * delay, 2.0 * delay};
     for (int i = 0; i < runs.size(); ++i) {
         const double at = runs[i].time - clicked;
         QVERIFY2(
@@ -875,8 +906,17 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     // The application quit once the last was due, and soon after it.
     QVERIFY2(quit - clicked >= due.last() - kEarly,
              qPrintable(QString("quit %1 s after the click").arg(quit - clicked)));
-    QVERIFY2(quit - runs.last().time <= kLate,
-             qPrintable(QString("quit %1 s after the last start").arg(quit - runs.last().time)));
+    if (failure) {
+        QVERIFY2(boxShown - clicked >= due.last() - kEarly,
+                 qPrintable(QString("the box came %1 s after the click, before the last start")
+                                .arg(boxShown - clicked)));
+        QVERIFY2(quit >= dismissed && quit - dismissed <= kLate,
+                 qPrintable(QString("quit %1 s after the box was closed").arg(quit - dismissed)));
+    } else {
+        QVERIFY2(
+            quit - runs.last().time <= kLate,
+            qPrintable(QString("quit %1 s after the last start").arg(quit - runs.last().time)));
+    }
     QVERIFY(!window->isVisible());
     QCOMPARE(readFile("profiles/P.txt"), saved);
 }

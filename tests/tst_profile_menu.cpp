@@ -497,20 +497,35 @@ void ProfileMenuTest::noEntryForANameTheCommandLineRefuses()
 void ProfileMenuTest::openProfilesFolder_data()
 {
     QTest::addColumn<bool>("withProfiles");
-    QTest::newRow("with profiles") << true;
-    QTest::newRow("without a profile") << false;
+    QTest::addColumn<bool>("fileManager");
+    QTest::newRow("with profiles") << true << true;
+    QTest::newRow("without a profile") << false << true;
+    QTest::newRow("no file manager to open it") << true << false;
 }
 
 void ProfileMenuTest::openProfilesFolder()
 {
     QFETCH(bool, withProfiles);
+    QFETCH(bool, fileManager);
     if (withProfiles)
         writeProfiles();
     auto window = makeWindow();
     QVERIFY(window);
     const QStringList before = everyEntry();
+    const QByteArray path = qgetenv("PATH");
+    if (!fileManager) {
+        // Nothing takes the folder: neither this test nor a program found on PATH.
+        QDesktopServices::unsetUrlHandler("file");
+        qputenv("PATH", QFile::encodeName(scratch_->filePath("no programs")));
+        driver_.expectMessage(QMessageBox::Warning, "Open Folder Failed",
+                              "Could not open the profiles folder '" +
+                                  scratch_->filePath("profiles") +
+                                  "': no file manager could be started.");
+    }
     choose(window.get(), "Open Profiles Folder");
-    QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(scratch_->filePath("profiles"))});
+    qputenv("PATH", path);
+    QCOMPARE(opened_, fileManager ? QList<QUrl>{QUrl::fromLocalFile(scratch_->filePath("profiles"))}
+                                  : QList<QUrl>());
     QCOMPARE(everyEntry(), before);
 }
 

@@ -159,3 +159,18 @@ void reap_child_when_it_exits(int pid)
     (void)pid; // can_reap_children() is false: no child is started for this.
 #endif
 }
+
+void leave_started_programs_to_the_system()
+{
+    // The kernel collects every child that ends from now on; those that ended before are
+    // collected here, after the change, so that none slips between the two.
+    struct sigaction ignore;
+    std::memset(&ignore, 0, sizeof ignore);
+    ignore.sa_handler = SIG_IGN;
+    ignore.sa_flags = SA_NOCLDWAIT;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGCHLD, &ignore, nullptr);
+    int status = 0;
+    while (waitpid(-1, &status, WNOHANG) > 0) {
+    }
+}

@@ -5,18 +5,12 @@
 // left here: the child set-up and the reaping of the plain start (process_start_posix.h), and
 // saying in words why an entry cannot be launched, which GDesktopAppInfo does not tell.
 //
-// GIO itself is loaded when the first desktop entry is started, not with the program: it and
-// what it pulls in (GObject, GModule, libmount, libselinux and more) would otherwise add their
-// loading to every start of the window, for entries most profiles never hold. GLib, whose key
-// files and helpers are used directly, is loaded by Qt Core anyway.
+// GIO itself is loaded when the first desktop entry is started (gio_library.h), not with the
+// program. GLib, whose key files and helpers are used directly, is loaded by Qt Core anyway.
 
 #include "os/child_setup_posix.h"
 #include "os/desktop_entry_start.h"
-
-// Before Qt's headers, whose "signals" macro would rename a field of GIO's.
-#include <gio/gdesktopappinfo.h>
-
-#include <QLibrary>
+#include "os/gio_library.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,44 +19,6 @@
 #include <type_traits>
 
 namespace {
-
-// The functions of GIO (and of GObject, which it loads) that are used here.
-struct Gio {
-    decltype(&g_desktop_app_info_new_from_filename) new_from_filename;
-    decltype(&g_desktop_app_info_get_is_hidden) get_is_hidden;
-    decltype(&g_desktop_app_info_get_string) get_string;
-    decltype(&g_desktop_app_info_get_boolean) get_boolean;
-    decltype(&g_desktop_app_info_launch_uris_as_manager) launch_uris_as_manager;
-    decltype(&g_app_info_get_commandline) get_commandline;
-    decltype(&g_object_unref) object_unref;
-};
-
-// GIO, loaded on the first call and kept for the life of the process; null when it cannot be.
-const Gio *gio()
-{
-    static const Gio *const loaded = []() -> const Gio * {
-        static QLibrary library("gio-2.0", 0);
-        if (!library.load())
-            return nullptr;
-        static Gio functions;
-        const auto resolve = [](auto &function, const char *name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            return function != nullptr;
-        };
-        const bool complete =
-            resolve(functions.new_from_filename, "g_desktop_app_info_new_from_filename") &&
-            resolve(functions.get_is_hidden, "g_desktop_app_info_get_is_hidden") &&
-            resolve(functions.get_string, "g_desktop_app_info_get_string") &&
-            resolve(functions.get_boolean, "g_desktop_app_info_get_boolean") &&
-            resolve(functions.launch_uris_as_manager,
-                    "g_desktop_app_info_launch_uris_as_manager") &&
-            resolve(functions.get_commandline, "g_app_info_get_commandline") &&
-            resolve(functions.object_unref, "g_object_unref");
-        return complete ? &functions : nullptr;
-    }();
-    return loaded;
-}
 
 template <auto Free> struct Deleter {
     template <typename T> void operator()(T *object) const { Free(object); }

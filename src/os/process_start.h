@@ -23,3 +23,9 @@ struct StartResult {
 // except on Windows; see desktop_entry_start.h), and on Windows a shortcut (a path ending in
 // ".lnk", in any case), whose target is started through the shell.
 StartResult start_detached(const std::string &utf8_path);
+
+// From this call until the process exits, the programs it started are collected by the system
+// as they end, so that none stays a zombie whatever becomes of the event loop that watched them
+// (the command line's box replaces the application it ran in). For a process that starts no
+// program after it; where started programs leave nothing to collect (Windows), it does nothing.
+void leave_started_programs_to_the_system();

@@ -156,3 +156,8 @@ StartResult start_detached(const std::string &utf8_path)
     CloseHandle(process.hProcess);
     return success();
 }
+
+void leave_started_programs_to_the_system()
+{
+    // A started program's handles are closed at its start: nothing is left to collect.
+}

@@ -1,6 +1,9 @@
 #include "window/path_item_delegate.h"
 
+#include "os/desktop_entry_look.h"
+
 #include <QAbstractItemView>
+#include <QFile>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
@@ -35,15 +38,14 @@ bool holds_right_to_left(const QString &text)
     return false;
 }
 
-// text for a tooltip, which Qt would render as markup if it looked like some.
-QString plain_tooltip(const QString &text)
+} // namespace
+
+QString plain_tool_tip(const QString &text)
 {
     if (!Qt::mightBeRichText(text))
         return text;
     return "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>";
 }
-
-} // namespace
 
 QString path_for_display(const QString &path)
 {
@@ -66,13 +68,43 @@ bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString path = index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event->globalPos(), plain_tooltip(path_for_display(path)), view,
+    QToolTip::showText(event->globalPos(), plain_tool_tip(path_for_display(path)), view,
                        view->visualRect(index));
     return true;
+}
+
+const PathItemDelegate::MenuLook &PathItemDelegate::menu_look(const QString &path) const
+{
+    auto known = menu_looks_.constFind(path);
+    if (known != menu_looks_.constEnd())
+        return *known;
+    MenuLook look;
+    const DesktopEntryLook read = read_desktop_entry_look(path.toStdString());
+    if (read.found) {
+        look.found = true;
+        look.name = QString::fromStdString(read.name);
+        const QString icon = QString::fromStdString(read.icon);
+        // A file named in Icon, or else a name in the icon theme (QIcon::fromTheme gives a null
+        // icon for one the theme lacks).
+        if (icon.startsWith('/') && QFile::exists(icon))
+            look.icon = QIcon(icon);
+        else if (!icon.isEmpty() && !icon.startsWith('/'))
+            look.icon = QIcon::fromTheme(icon);
+    }
+    return *menu_looks_.insert(path, look);
 }
 
 void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    option->text = path_for_display(option->text);
+    const QString path = option->text;
+    option->text = path_for_display(path);
+    const MenuLook &look = menu_look(path);
+    if (!look.found)
+        return;
+    option->text = look.name + ' ' + QChar(0x2014) + ' ' + option->text;
+    if (!look.icon.isNull()) {
+        option->icon = look.icon;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
 }

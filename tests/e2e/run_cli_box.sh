@@ -2,7 +2,8 @@
 # End-to-end test of the command line's failure box: `simple-dovrant --run` started as from a
 # menu entry (standard error not a terminal) on an X display, with a profile whose first
 # program cannot start. The box "Error" must come only after the last start, the program must
-# wait for it, and end with status 1 once a person has closed it with the keyboard.
+# wait for it, and end with status 1 once a person has closed it with the keyboard. Then the
+# same for a profile that is not there, which ends with status 2.
 #   run_cli_box.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -53,3 +54,20 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 1 ] || fail "the program ended with status $status, not 1"
 echo "PASS: the box came after the last start and the program ended with status 1 when it closed"
+
+# A login entry of a profile renamed or deleted by hand: the missing profile gets the box too.
+(cd "$work" && exec env "${qt_env[@]}" "$program" --run Gone --delay 1) 2>"$work/stderr" &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 30 "the box \"Error\" for the missing profile ($(cat "$work/stderr"))" \
+    window_with_title Error
+box=$(window_with_title Error)
+grep -qx "simple-dovrant: no profile 'Gone' in $(cd "$work" && pwd -P)/profiles" "$work/stderr" ||
+    fail "standard error holds: $(cat "$work/stderr")"
+wait_until 10 "the box to have the keyboard focus" is_active "$box"
+xdotool key --clearmodifiers Return
+wait_until 10 "the program to end once the box was closed" is_gone "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 2 ] || fail "the program ended with status $status, not 2"
+echo "PASS: a missing profile was shown in a box, and the program ended with status 2 when it closed"

@@ -110,7 +110,13 @@ class Parser {
     bool parse(const QStringList &arguments, Request *request, QString *error)
     {
         if (!parser_.parse(arguments)) {
-            *error = parser_.errorText();
+            const QStringList unknown = typed_unknown_options(arguments);
+            if (unknown.size() == 1)
+                *error = "Unknown option '" + unknown.first() + "'.";
+            else if (unknown.size() > 1)
+                *error = "Unknown options: '" + unknown.join("', '") + "'.";
+            else
+                *error = parser_.errorText();
             return false;
         }
         if (!parser_.positionalArguments().isEmpty()) {
@@ -172,6 +178,40 @@ class Parser {
     }
 
   private:
+    // The options of arguments that the parser did not know, as they were typed ("--bogus",
+    // "-x"; without a value given with "="), in their order; Qt names them without dashes.
+    QStringList typed_unknown_options(const QStringList &arguments) const
+    {
+        QStringList unknown = parser_.unknownOptionNames();
+        QStringList typed;
+        for (int i = 1; i < arguments.size() && !unknown.isEmpty(); ++i) {
+            const QString &argument = arguments[i];
+            if (argument == "--")
+                break;
+            if (!argument.startsWith('-') || argument.size() == 1)
+                continue;
+            const QString option = argument.section('=', 0, 0);
+            const QString name = option.mid(option.startsWith("--") ? 2 : 1);
+            const int index = unknown.indexOf(name);
+            if (index >= 0) {
+                typed.append(option);
+                unknown.removeAt(index);
+            } else if (!argument.contains('=') && takes_value(name)) {
+                ++i; // its value, whatever it looks like
+            }
+        }
+        return typed;
+    }
+
+    bool takes_value(const QString &name) const
+    {
+        if (run_.names().contains(name) || delay_.names().contains(name))
+            return true;
+        const QByteArray bytes = name.toUtf8();
+        const QtOption *qt = qt_option(bytes.constData(), size_t(bytes.size()));
+        return qt && qt->takes_value;
+    }
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
@@ -236,26 +276,43 @@ bool person_sees_box(const Request &request)
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Tells a person on a display (person_sees_box) in a box titled "Error" with text. The
+// application the command line made goes first, and the box makes the one it needs; no program
+// is started any more, and those already started are left to the system to collect.
+void show_error_box(const Request &request, int &argc, char **argv,
+                    std::unique_ptr<QCoreApplication> &own, FailureBox show_box,
+                    const QString &text)
+{
+    if (!person_sees_box(request))
+        return;
+    if (own) {
+        leave_started_programs_to_the_system();
+        own.reset();
+    }
+    show_box(argc, argv, "Error", text);
+}
+
 int run_profile(const Request &request, int &argc, char **argv,
                 std::unique_ptr<QCoreApplication> &own, FailureBox show_box)
 {
     const QString &name = request.profile;
+    // A profile that is not there, or that cannot be read, is told like a failure: a login
+    // entry of a profile renamed or deleted by hand would otherwise end in silence.
+    const auto refuse = [&](const QString &message) {
+        report(message);
+        show_error_box(request, argc, argv, own, show_box, message);
+        return kUsageError;
+    };
     const QString no_profile =
         "no profile '" + name + "' in " + QDir(kProfilesFolder).absolutePath();
     // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
-    if (name.isEmpty() || !is_plain_profile_name(name)) {
-        report(no_profile);
-        return kUsageError;
-    }
+    if (name.isEmpty() || !is_plain_profile_name(name))
+        return refuse(no_profile);
     const ProfileFile profile = read_profile_file(profile_file_in(kProfilesFolder, name), true);
-    if (profile.status == ProfileFile::Missing) {
-        report(no_profile);
-        return kUsageError;
-    }
-    if (profile.status == ProfileFile::Unreadable) {
-        report("cannot read profile '" + name + "': " + profile.error);
-        return kUsageError;
-    }
+    if (profile.status == ProfileFile::Missing)
+        return refuse(no_profile);
+    if (profile.status == ProfileFile::Unreadable)
+        return refuse("cannot read profile '" + name + "': " + profile.error);
 
     QStringList problems;
     for (const QString &line : profile.skipped) {
@@ -268,8 +325,7 @@ int run_profile(const Request &request, int &argc, char **argv,
         QEventLoop loop;
         QObject::connect(&sequence, &LaunchSequence::start_failed,
                          [&problems](int, const QString &path, const StartResult &result) {
-                             problems.append("cannot start '" + path +
-                                             "': " + start_failure_text(result));
+                             problems.append(cannot_start_text(path, result));
                              report(problems.last());
                          });
         QObject::connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
@@ -285,17 +341,9 @@ int run_profile(const Request &request, int &argc, char **argv,
         return 128 + stop_signal;
     if (problems.isEmpty())
         return 0;
-    if (person_sees_box(request)) {
-        const int programs = profile.entries.size() + profile.skipped.size();
-        // No program is started any more: the box gets the application it needs.
-        own.reset();
-        show_box(argc, argv, "Error",
-                 QString("Could not start %1 of %2 programs of profile '%3':")
-                         .arg(problems.size())
-                         .arg(programs)
-                         .arg(name) +
-                     "\n\n" + problems.join("\n\n"));
-    }
+    const int programs = profile.entries.size() + profile.skipped.size();
+    show_error_box(request, argc, argv, own, show_box,
+                   launch_problems_text(name, programs, problems));
     return kProblems;
 }
 

@@ -22,5 +22,6 @@ bool wants_command_line(int argc, char **argv);
 // 2 for a usage error or a profile that is missing or cannot be read; 128 plus the signal's
 // number when a stop request ended the launch. Makes a QCoreApplication unless an application
 // object exists already, which is then used throughout; the one it made is gone before
-// show_box is called, which is only when a person on a display must hear of failures.
+// show_box is called (the started programs then left to the system to collect), which is only
+// when a person on a display must hear of failures or of a profile missing or unreadable.
 int run_command_line(int &argc, char **argv, FailureBox show_box);

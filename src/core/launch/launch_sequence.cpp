@@ -16,6 +16,20 @@ QString start_failure_text(const StartResult &result)
            QString::fromStdString(result.message);
 }
 
+QString cannot_start_text(const QString &path, const StartResult &result)
+{
+    return "cannot start '" + path + "': " + start_failure_text(result);
+}
+
+QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
+{
+    return QString("Could not start %1 of %2 programs of profile '%3':")
+               .arg(problems.size())
+               .arg(programs)
+               .arg(profile) +
+           "\n\n" + problems.join("\n\n");
+}
+
 LaunchSequence::LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent)
     : QObject(parent), paths_(paths), delay_ns_(qint64(delay_seconds) * 1000000000)
 {
@@ -60,9 +74,14 @@ int LaunchSequence::count() const
     return paths_.size();
 }
 
-int LaunchSequence::started() const
+int LaunchSequence::tried() const
 {
     return next_;
+}
+
+int LaunchSequence::started() const
+{
+    return started_;
 }
 
 qint64 LaunchSequence::next_start_in_ns() const
@@ -78,7 +97,9 @@ void LaunchSequence::start_due()
     while (running_ && next_ < paths_.size()) {
         const int index = next_++;
         const StartResult result = start_detached(paths_[index].toStdString());
-        if (!result.ok) {
+        if (result.ok) {
+            ++started_;
+        } else {
             reporting_ = true;
             emit start_failed(index, paths_[index], result);
             reporting_ = false;

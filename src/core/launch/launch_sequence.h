@@ -15,6 +15,17 @@
 // the command line's failure report.
 QString start_failure_text(const StartResult &result);
 
+// One paragraph of the report of a launch's problems, for a program that could not be started:
+// "cannot start '<path>': Error N: <the system's message>".
+QString cannot_start_text(const QString &path, const StartResult &result);
+
+// The report of a launch of profile that met problems (each one paragraph, in the order met),
+// as a person reads it in a box once the last program has been tried: "Could not start N of M
+// programs of profile '<profile>':", N the number of problems and M of programs, then each
+// problem after a blank line. The command line's box and the window's, once it was closed
+// during the launch, both show it.
+QString launch_problems_text(const QString &profile, int programs, const QStringList &problems);
+
 class LaunchSequence : public QObject {
     Q_OBJECT
 
@@ -31,9 +42,10 @@ class LaunchSequence : public QObject {
 
     bool is_running() const;
     bool was_stopped() const;
-    // The number of programs in the sequence, and how many of them have been started so far
-    // (tried, whether or not the start succeeded).
+    // The number of programs in the sequence, how many of them have been tried so far (whether
+    // or not the start succeeded), and how many of those did start.
     int count() const;
+    int tried() const;
     int started() const;
     // Nanoseconds until the next start is due; -1 when no start is waiting (before start(),
     // after the end, and while a start_failed() handler runs).
@@ -59,6 +71,7 @@ class LaunchSequence : public QObject {
     QStringList paths_;
     qint64 delay_ns_;
     int next_ = 0;
+    int started_ = 0;
     bool running_ = false;
     bool stopped_ = false;
     bool reporting_ = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+// How the desktop's applications menu shows a freedesktop.org desktop entry (a ".desktop"
+// file): its application's name and icon, for the launch list to show them beside the entry's
+// path. Read through GIO's GDesktopAppInfo (desktop_entry_look_gio.cpp), which loads GIO on the
+// first call; where there are no desktop entries (Windows), no path has a look
+// (desktop_entry_look_none.cpp). No Qt and no OS types in this interface.
+
+#include <string>
+
+struct DesktopEntryLook {
+    bool found = false; // utf8_path is a desktop entry that GIO reads as an application's
+    std::string name;   // the application's name, in the user's language (UTF-8)
+    std::string icon;   // its Icon key as written: a name in the icon theme, or a file's
+                        // absolute path; empty when it has none
+};
+
+// The look of the desktop entry at utf8_path (UTF-8; relative to the working directory when
+// relative). Not found for a path that does not end in ".desktop" (decided without touching
+// the file system or loading GIO), for an entry GIO does not take as an application's (hidden
+// by a missing TryExec program, not a key file, no such file), and when GIO cannot be loaded.
+DesktopEntryLook read_desktop_entry_look(const std::string &utf8_path);

@@ -1,0 +1,8 @@
+// Where the launch list holds no desktop entries (Windows): no path has a menu's look.
+
+#include "os/desktop_entry_look.h"
+
+DesktopEntryLook read_desktop_entry_look(const std::string &)
+{
+    return DesktopEntryLook();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// GIO, for the desktop entries of launch lists (desktop_entry_start_gio.cpp starts them,
+// desktop_entry_look_gio.cpp reads how the menu shows them). It is loaded the first time one is
+// needed, not with the program: it and what it pulls in (GObject, GModule, libmount, libselinux
+// and more) would otherwise add their loading to every start of the window, for entries most
+// profiles never hold. Only GIO's headers are used at build time. No Qt in this interface.
+
+// Before any Qt header, whose "signals" macro would rename a field of GIO's.
+#include <gio/gdesktopappinfo.h>
+
+// The functions of GIO (and of GObject, which it loads) that the program uses.
+struct Gio {
+    decltype(&g_desktop_app_info_new_from_filename) new_from_filename;
+    decltype(&g_desktop_app_info_get_is_hidden) get_is_hidden;
+    decltype(&g_desktop_app_info_get_string) get_string;
+    decltype(&g_desktop_app_info_get_boolean) get_boolean;
+    decltype(&g_desktop_app_info_launch_uris_as_manager) launch_uris_as_manager;
+    decltype(&g_app_info_get_commandline) get_commandline;
+    decltype(&g_app_info_get_name) get_name;
+    decltype(&g_object_unref) object_unref;
+};
+
+// GIO, loaded on the first call (from any thread) and kept for the life of the process; null
+// when it cannot be loaded or lacks one of the functions.
+const Gio *gio();
