@@ -12,3 +12,11 @@ if(WIN32)
     set_tests_properties(tst_profile_format tst_profiles tst_launch_list tst_profile_commands
                          tst_profile_watch tst_startup PROPERTIES LABELS windows)
 endif()
+
+# Their programs, and those of the Windows launch and end-to-end tests, are built with the
+# other programs of ctest -L windows.
+if(TARGET windows_checks)
+    add_dependencies(windows_checks tst_profile_format tst_profiles tst_launch_list
+                     tst_profile_commands tst_profile_watch tst_startup tst_launch_win
+                     system_message)
+endif()
