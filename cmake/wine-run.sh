@@ -24,6 +24,13 @@ export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/simple-dovrant/
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 export WINEPATH="$winepath_list${WINEPATH:+;$WINEPATH}"
+# Wine leaves the Linux side's QT_* variables out of a Windows program's environment (they are
+# meant for the Linux Qt) and hands on each WINEQT_* one as QT_* instead: the variables a test
+# sets for Qt (QT_QPA_PLATFORM=offscreen, QT_SCALE_FACTOR) reach the program that way.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "value=\${$name}"
+    export "WINE$name=$value"
+done
 
 # One test at a time sets a new prefix up; the others wait for it, since a program started
 # while wineboot still works on the prefix can fail at random.

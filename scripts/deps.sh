@@ -35,6 +35,7 @@ windows_packages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64     # the compilers, posix thread model
     nsis zip                                           # the installer and the zip
     wine64 icoutils                                    # the Windows tests
+    xclip unzip                                        # the Windows window's end-to-end test
 )
 
 wanted=("${build_packages[@]}")

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -291,6 +292,12 @@ void LaunchListTest::addRefusesPathsAProfileCannotKeep()
 {
     QFETCH(QStringList, odd);
     QFETCH(bool, refused);
+#ifdef _WIN32
+    for (const QString &name : odd) {
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            QSKIP("a file name on Windows cannot hold a control character");
+    }
+#endif
     const QString first = touch(scratch_->filePath("first.exe"));
     const QString last = touch(scratch_->filePath("last.exe"));
     for (QString &name : odd)

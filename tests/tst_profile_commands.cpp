@@ -66,7 +66,8 @@ bool nothingAt(const QString &path)
 }
 
 // The system's description of errno code, as file operations report it.
-QString reason(int code)
+// (Windows has texts of its own for the same failures.)
+[[maybe_unused]] QString reason(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
@@ -338,9 +339,10 @@ void ProfileCommandsTest::createRefusesATakenName_data()
                                 << "Games";
     QTest::newRow("directory") << "directory"
                                << "Games";
+#ifndef _WIN32
+    // QFile::link makes a shortcut file on Windows, which is a file like any other there.
     QTest::newRow("broken symbolic link") << "broken link"
                                           << "Games";
-#ifndef _WIN32
     QTest::newRow("FIFO") << "fifo"
                           << "Games";
 #endif
@@ -477,6 +479,12 @@ void ProfileCommandsTest::createFailureIsReported()
     QFETCH(QString, fault);
     QFETCH(QString, typed);
     QFETCH(int, code);
+#ifdef _WIN32
+    // The window watches the profiles folder, which keeps it open: Windows removes an open
+    // folder only once the last handle on it is closed.
+    if (fault != "none")
+        QSKIP("an open folder stays on Windows until it is closed");
+#endif
     writeWorkProfile();
     auto window = makeWindow();
     QVERIFY(window);

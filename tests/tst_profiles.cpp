@@ -352,9 +352,17 @@ void ProfilesTest::loadKeepsOnlyExistingRegularFiles()
     QVERIFY(writeFile("profiles/Work.txt", content));
     auto window = makeWindow();
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()),
-             (QStringList{absolute, "apps/relative.exe", scratch_->filePath("apps/with space.exe"),
-                          "apps/link.exe", unicode, absolute}));
+    QStringList kept{absolute,
+                     "apps/relative.exe",
+                     scratch_->filePath("apps/with space.exe"),
+                     "apps/link.exe",
+                     unicode,
+                     absolute};
+#ifdef _WIN32
+    // QFile::link makes a shortcut file there, a regular file whether its target exists or not.
+    kept.insert(4, "apps/broken.exe");
+#endif
+    QCOMPARE(listEntries(window.get()), kept);
     // Loading alone writes nothing.
     QCOMPARE(readFile("profiles/Work.txt"), content);
 }
@@ -612,6 +620,12 @@ void ProfilesTest::saveFailureIsReportedAndCloseStillCloses_data()
 void ProfilesTest::saveFailureIsReportedAndCloseStillCloses()
 {
     QFETCH(QString, fault);
+#ifdef _WIN32
+    // The window watches the profiles folder, which keeps it open: Windows removes an open
+    // folder only once the last handle on it is closed.
+    if (fault != "directory")
+        QSKIP("an open folder stays on Windows until it is closed");
+#endif
     touch("a.exe");
     if (fault == "directory") {
         QVERIFY(QDir().mkpath("profiles/Old.txt"));

@@ -89,6 +89,10 @@ void StartupTest::glIntegrationIsSkippedOnlyWhenUnchosen()
 {
     QFETCH(std::optional<QByteArray>, users);
     QFETCH(bool, skipped);
+#ifdef _WIN32
+    if (users && users->isEmpty())
+        QSKIP("Windows keeps no variable with an empty value: setting one removes it");
+#endif
     setVariable(kGlIntegration, users);
     const QStringList before = environmentEntries();
 
@@ -118,6 +122,10 @@ void StartupTest::quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked()
 {
     QFETCH(std::optional<QByteArray>, hook);
     QFETCH(bool, quits);
+#ifdef _WIN32
+    if (hook && hook->isEmpty())
+        QSKIP("Windows keeps no variable with an empty value: setting one removes it");
+#endif
     setVariable(kQuitHook, hook);
 
     PaintCounter window;

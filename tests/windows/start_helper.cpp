@@ -6,6 +6,9 @@
 //   command_line      its whole command line, as GetCommandLineW gives it
 //   module            the path it was started from
 //   cwd               its working directory
+//   time              when it began, in seconds since 1970 (UTC), to the microsecond
+//   created           when the system made its process, in the same form: the moment of the
+//                     start, without the time a new process takes to come up
 //   probe             the value of DOVRANT_TEST_PROBE in its environment
 //   inherited_handle  "yes" when the handle number in DOVRANT_TEST_HANDLE is, in this process,
 //                     open on the file named by DOVRANT_TEST_HANDLE_FILE; "no" otherwise
@@ -23,6 +26,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -69,6 +73,37 @@ std::wstring current_directory()
     const DWORD length = GetCurrentDirectoryW(size, &path[0]);
     path.resize(length < size ? length : 0);
     return path;
+}
+
+// A moment in seconds since 1970, to the microsecond.
+std::string unix_time(const FILETIME &time)
+{
+    const std::uint64_t ticks =
+        (std::uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime) - 116444736000000000ULL;
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu.%06llu",
+                  static_cast<unsigned long long>(ticks / 10000000),
+                  static_cast<unsigned long long>(ticks % 10000000 / 10));
+    return text;
+}
+
+// Now, on the system's clock (which wine takes from the host's).
+std::string now()
+{
+    FILETIME time;
+    GetSystemTimePreciseAsFileTime(&time);
+    return unix_time(time);
+}
+
+std::string creation_time()
+{
+    FILETIME created;
+    FILETIME exited;
+    FILETIME kernel;
+    FILETIME user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return "unknown";
+    return unix_time(created);
 }
 
 bool same_file(HANDLE a, HANDLE b)
@@ -133,8 +168,11 @@ bool write_record(const std::wstring &path, const std::string &text)
 
 int main(int argc, char **)
 {
+    const std::string started = now();
     const std::wstring module = module_path();
     std::string record;
+    record += "time=" + started + "\n";
+    record += "created=" + creation_time() + "\n";
     record += "argc=" + std::to_string(argc) + "\n";
     record += "command_line=" + to_utf8(GetCommandLineW()) + "\n";
     int count = 0;

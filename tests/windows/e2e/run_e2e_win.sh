@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows program as a user gets it: unpacks the zip, starts
+# "Simple Dovrant\simple-dovrant.exe" under wine in an X session of its own (Xvfb and openbox,
+# tests/e2e/x_session.sh), and drives the real window with the mouse and the keyboard through
+# xdotool: New Profile, Add EXE(s) through the file dialog with a Windows path typed into it,
+# Move Up, the delay set to 1, Run. The programs are copies of start_helper.exe, which record
+# how and when they started; one entry is gone by the time it is due, and its "Error" box must
+# give Windows' own reason (read back through the clipboard: Ctrl+C copies a message box's
+# text). Then closes the window with Alt+F4 and checks the profile file, CR LF and without the
+# missing entry, and the exit status. Leaves a picture of the window in the folder it is run
+# in, screenshot-windows.png (docs/screenshot-windows.png is a copy).
+#   run_e2e_win.sh ZIP START_HELPER SYSTEM_MESSAGE WINE_RUN WINE_PREFIX
+# Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
+set -euo pipefail
+zip=$(realpath "$1")
+helper=$(realpath "$2")
+system_message=$(realpath "$3")
+wine_run=$(realpath "$4")
+# One prefix for this test, kept between runs: setting one up takes a while.
+export WINEPREFIX=$5
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../e2e/x_session.sh
+source "$here/../../e2e/x_session.sh"
+
+missing=$(x_session_tools_missing)
+for tool in xclip unzip; do command -v "$tool" >/dev/null || missing="$missing $tool"; done
+if [ -n "$missing" ]; then
+    echo "SKIP: missing $missing (scripts/deps.sh windows installs them)"
+    exit 77
+fi
+shot=$PWD/screenshot-windows.png
+# On a failure, a picture of the whole screen as it was, beside the window's.
+x_session_fail() {
+    [ -n "${DISPLAY:-}" ] && import -window root "$PWD/failure.png" 2>/dev/null &&
+        echo "the screen at the failure: $PWD/failure.png" >&2
+    echo "FAIL: $*" >&2
+    exit 1
+}
+fail() { x_session_fail "$@"; }
+step() { echo "-- $*"; }
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_gone() { ! kill -0 "$1" 2>/dev/null; }
+press() { xdotool key --clearmodifiers --delay 80 "$@"; }
+type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
+# The Windows form of a Linux path, as wine shows it: on the drive Z:.
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+# The same with Qt's separators, as Qt's file dialog gives it.
+qt_path() { printf 'Z:%s' "$1"; }
+# Waits for a visible window titled $1 and gives it the focus; its id in dialog.
+wait_for_dialog() {
+    wait_until 30 "the dialog \"$1\"" window_with_title "$1"
+    dialog=$(window_with_title "$1")
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
+    sleep 0.5
+}
+focus_window() {
+    timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
+    sleep 0.3
+}
+# A left click at (x, y) in the window.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# The records of the helpers at the paths given, once all are there.
+has_records() {
+    local path
+    for path in "$@"; do [ -f "$path.record" ] || return 1; done
+}
+key_of() { sed -n "s/^$1=//p" "$2.record" | tr -d '\r'; }
+
+x_session_start
+work=$X_SESSION_DIR/work
+mkdir -p "$work/apps" "$work/profiles"
+: >"$work/profiles/Other.txt"
+unzip -q "$zip" -d "$X_SESSION_DIR/unpacked"
+program=$X_SESSION_DIR/unpacked/Simple\ Dovrant/simple-dovrant.exe
+[ -f "$program" ] || fail "the zip holds no Simple Dovrant/simple-dovrant.exe"
+for name in first second gone; do cp "$helper" "$work/apps/$name.exe"; done
+message_2=$(sh "$wine_run" -- "$system_message" 2 2>/dev/null | tr -d '\r') || true
+
+step "start the program from the unpacked zip, under wine"
+(cd "$work" && exec env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY=0 \
+    sh "$wine_run" -- "$program") >"$X_SESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+# The first start in a new prefix sets the prefix up first.
+wait_until 90 "the window \"Simple Dovrant\" ($(cat "$X_SESSION_DIR/app.log" 2>/dev/null))" \
+    window_with_title "Simple Dovrant"
+window=$(window_with_title "Simple Dovrant")
+focus_window
+sleep 1
+
+step "New Profile, by a click: the profile Work"
+click 288 22
+wait_for_dialog "New Profile"
+type_text Work
+press Return
+wait_until 20 "profiles/Work.txt" test -f "$work/profiles/Work.txt"
+
+step "Add EXE(s), by a click: type the folder's Windows path into the file dialog, then three names"
+focus_window
+# The window's layout under wine, in its own coordinates: the buttons below the list are
+# 450 px wide, Add EXE(s) at y 213, Move Up at 271, the delay at 349.
+click 225 213
+wait_for_dialog "Select EXE Files"
+type_text "$(windows_path "$work/apps")"
+press Return
+sleep 1
+type_text '"first.exe" "second.exe" "gone.exe"'
+press Return
+expected=$(printf '%s\r\n' "$(qt_path "$work/apps/first.exe")" "$(qt_path "$work/apps/second.exe")" \
+    "$(qt_path "$work/apps/gone.exe")"; echo .)
+# Whether the profile's bytes are $1 (which ends in a dot, for the line end before it).
+saved() { [ "$(cat "$work/profiles/Work.txt"; echo .)" = "$1" ]; }
+wait_until 20 "the three programs in the profile" saved "$expected"
+
+step "Move Up: choose the second entry by keyboard in the list, then click Move Up"
+focus_window
+click 100 50
+press Home Down
+click 225 271
+expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")" \
+    "$(qt_path "$work/apps/gone.exe")"; echo .)
+wait_until 10 "second.exe moved to the top" saved "$expected"
+sleep 0.5
+import -window "$window" "$X_SESSION_DIR/window.png"
+convert "$X_SESSION_DIR/window.png" -strip "$shot"
+colours=$(identify -format %k "$shot")
+[ "$colours" -gt 20 ] || fail "the window's picture has only $colours colours"
+echo "   wrote $shot ($(identify -format %wx%h "$shot"))"
+
+step "the delay set to 1; gone.exe goes; Run"
+rm "$work/apps/gone.exe"
+click 300 349
+# From the delay, Tab leads to Run EXEs with Delay.
+press ctrl+a 1 Tab space
+clicked=$(date +%s.%N)
+wait_for_dialog Error
+# Ctrl+C copies a message box's title, text and buttons; wine hands it to X's clipboard.
+press ctrl+c
+sleep 1
+box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
+press Return
+wait_until 10 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
+gone_path=$(qt_path "$work/apps/gone.exe")
+expected_text="Failed to start $gone_path"$'\n'"Error 2: $message_2"
+case "$box" in
+*"$expected_text"*) echo "   the box reads: ${expected_text//$'\n'/ / }" ;;
+*) fail "the Error box does not read \"$expected_text\": $box" ;;
+esac
+[ -n "$message_2" ] || fail "no system text for error 2"
+
+step "the two helpers started 1 s apart, in list order, in the launcher's folder, without arguments"
+wait_until 20 "both helpers' records" has_records "$work/apps/first.exe" "$work/apps/second.exe"
+t_second=$(key_of time "$work/apps/second.exe")
+t_first=$(key_of time "$work/apps/first.exe")
+gap=$(awk -v a="$t_second" -v b="$t_first" 'BEGIN { printf "%.3f", b - a }')
+awk -v g="$gap" 'BEGIN { exit !(g >= 0.995 && g <= 2.0) }' ||
+    fail "first.exe started ${gap}s after second.exe, expected 1s"
+echo "   first.exe started ${gap}s after second.exe"
+awk -v a="$clicked" -v b="$t_second" 'BEGIN { exit !(b - a >= 0 && b - a <= 3) }' ||
+    fail "second.exe started at $t_second, the click came at $clicked"
+for name in first second; do
+    path=$work/apps/$name.exe
+    [ "$(key_of argc "$path")" = 1 ] || fail "$name.exe got arguments: $(key_of command_line "$path")"
+    [ "$(key_of command_line "$path")" = "\"$(windows_path "$path")\"" ] ||
+        fail "$name.exe was started with the command line $(key_of command_line "$path")"
+    [ "$(key_of cwd "$path")" = "$(windows_path "$work")" ] ||
+        fail "$name.exe ran in $(key_of cwd "$path"), not in $(windows_path "$work")"
+done
+
+step "choose the profile Other, then Work again: Work is read anew, without gone.exe"
+# A line that names no file is skipped when its profile is loaded, and dropped at the next save.
+focus_window
+click 100 50
+# From the list back to the profile selector, then its items by their first letters.
+press shift+Tab shift+Tab shift+Tab o
+sleep 1
+press w
+sleep 1
+
+step "close the window with Alt+F4"
+focus_window
+press alt+F4
+wait_until 20 "the program to exit after Alt+F4" is_gone "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$X_SESSION_DIR/app.log")"
+
+step "the profile is saved with CR LF, without the missing entry"
+expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")"; echo .)
+saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Work.txt")"
+x_session_stop
+echo "PASS: the Windows program from the zip made a profile, added programs through the file" \
+    "dialog, moved one up, started them 1 s apart, reported the missing one and saved on close"

@@ -1,0 +1,329 @@
+// "Run EXEs with Delay" on Windows, through the real window: the programs are copies of
+// start_helper.exe (beside this test), which record how and when they were started, and the
+// failures are the system's own, with the texts FormatMessageW gives for them.
+//   tst_launch_win <start_helper.exe>
+
+#include "launcher_window.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace test_support;
+
+namespace {
+
+// The moments compared are those at which the system made the processes, which come a little
+// after the launcher asked for them, by an amount that varies from one start to the next (by
+// tens of milliseconds under wine): a start may seem that much early. How late it may come is
+// wide, for wine on a loaded machine.
+constexpr double kEarly = 0.15;
+constexpr double kLate = 1.0;
+
+const char kRun[] = "Run EXEs with Delay";
+
+QString helperProgram;
+
+// The system's clock, as the helper reads it: seconds since 1970.
+double now()
+{
+    FILETIME time;
+    GetSystemTimePreciseAsFileTime(&time);
+    const quint64 ticks =
+        (quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) - 116444736000000000ULL;
+    return double(ticks) / 1e7;
+}
+
+// What the system says of code, as FormatMessageW gives it with its inserts left alone.
+QString systemText(DWORD code)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    QString text = QString::fromWCharArray(buffer, int(length));
+    LocalFree(buffer);
+    while (text.endsWith('\r') || text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+// One start of a helper, as it recorded it.
+struct Run {
+    QString program;
+    double time = 0; // when its process was made, in seconds since 1970
+    QMap<QString, QString> keys;
+};
+
+// The record of the helper at path (native separators), when it has written one.
+std::optional<Run> record(const QString &path)
+{
+    QFile file(path + ".record");
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Run run;
+    run.program = path;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            run.keys.insert(QString::fromUtf8(line.left(equals)),
+                            QString::fromUtf8(line.mid(equals + 1)));
+    }
+    // The moment the system made the process: a new process takes a while to come up, under
+    // wine more than on Windows, and not the same while every time.
+    run.time = run.keys.value("created").toDouble();
+    return run;
+}
+
+// The records of the helpers at paths, once all of them have one (at most timeout_ms), in the
+// order the helpers started.
+QList<Run> waitForRuns(const QStringList &paths, int timeout_ms = 20000)
+{
+    QList<Run> runs;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        runs.clear();
+        for (const QString &path : paths) {
+            if (const std::optional<Run> run = record(path))
+                runs.append(*run);
+        }
+        if (runs.size() == paths.size())
+            break;
+        QTest::qWait(50);
+    } while (clock.elapsed() < timeout_ms);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const Run &a, const Run &b) { return a.time < b.time; });
+    return runs;
+}
+
+QStringList programsOf(const QList<Run> &runs)
+{
+    QStringList programs;
+    for (const Run &run : runs)
+        programs.append(run.program);
+    return programs;
+}
+
+} // namespace
+
+class LaunchWinTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void startsFollowTheDelay_data();
+    void startsFollowTheDelay();
+    void failedStartIsReportedAndThePauseFollows_data();
+    void failedStartIsReportedAndThePauseFollows();
+
+  private:
+    // Copies of the helper at these paths in the scratch directory; their absolute paths, with
+    // Windows' separators, as a person's profile holds them.
+    QStringList helpers(const QStringList &names);
+    // The window on the profile P, which holds entries, with the delay set.
+    std::unique_ptr<MultiProfileLauncher> makeWindow(const QStringList &entries, int delay);
+
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+};
+
+void LaunchWinTest::init()
+{
+    QVERIFY2(QFileInfo(helperProgram).isFile(), qPrintable("no helper at " + helperProgram));
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void LaunchWinTest::cleanup()
+{
+    // The helpers have exited once their records are there; a moment more for Windows to let go
+    // of their files, so that the scratch directory can be removed.
+    QTest::qWait(200);
+    scratch_.reset();
+}
+
+QStringList LaunchWinTest::helpers(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        const QString path = scratch_->filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!QFile::copy(helperProgram, path))
+            qWarning("cannot copy the helper to %s", qPrintable(path));
+        paths.append(QDir::toNativeSeparators(path));
+    }
+    return paths;
+}
+
+std::unique_ptr<MultiProfileLauncher> LaunchWinTest::makeWindow(const QStringList &entries,
+                                                                int delay)
+{
+    QByteArray content;
+    for (const QString &entry : entries)
+        content += entry.toUtf8() + "\r\n";
+    if (!writeFile("profiles/P.txt", content))
+        return nullptr;
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
+    if (listEntries(window.get()) != entries) {
+        qWarning("the profile loaded as %s", qPrintable(listEntries(window.get()).join(", ")));
+        return nullptr;
+    }
+    delaySpin(window.get())->setValue(delay);
+    return window;
+}
+
+void LaunchWinTest::startsFollowTheDelay_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("three, 1 s apart") << QStringList{"b.exe", "a.exe", "c.exe"} << 1;
+    QTest::newRow("two, back to back") << QStringList{"first.exe", "second.exe"} << 0;
+    QTest::newRow("spaces and non-ASCII in the path, 2 s apart")
+        << QStringList{u8"my apps/Grüße ünd 漢字.exe", "my apps/second one.exe"} << 2;
+}
+
+void LaunchWinTest::startsFollowTheDelay()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, delay);
+    const QStringList entries = helpers(names);
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+
+    const double clicked = now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const double returned = now();
+
+    const QList<Run> runs = waitForRuns(entries);
+    QCOMPARE(programsOf(runs), entries);
+    const QString cwd = QDir::toNativeSeparators(QDir::currentPath());
+    for (const Run &run : runs) {
+        // No arguments: the command line is the quoted program alone.
+        QCOMPARE(run.keys.value("argc"), QString("1"));
+        QCOMPARE(run.keys.value("command_line"), '"' + run.program + '"');
+        QCOMPARE(run.keys.value("module"), run.program);
+        QCOMPARE(run.keys.value("cwd").toLower(), cwd.toLower());
+    }
+    QVERIFY2(
+        runs[0].time - clicked <= kLate,
+        qPrintable(QString("the first started %1 s after the click").arg(runs[0].time - clicked)));
+    for (int i = 1; i < runs.size(); ++i) {
+        const double gap = runs[i].time - runs[i - 1].time;
+        QVERIFY2(gap >= delay - kEarly && gap <= delay + kLate,
+                 qPrintable(QString("start %1 came %2 s after the one before it, not %3 s")
+                                .arg(i + 1)
+                                .arg(gap)
+                                .arg(delay)));
+    }
+    // No pause after the last start.
+    QVERIFY(returned - runs.last().time <= kLate);
+}
+
+void LaunchWinTest::failedStartIsReportedAndThePauseFollows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND);
+    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND);
+    // The system's text names the file with an insert, "%1", which must be filled.
+    QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT);
+}
+
+void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    const int delay = 1;
+    QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad " + kind + ".exe"));
+    if (kind == "missing folder")
+        bad = QDir::toNativeSeparators(scratch_->filePath("gone/bad.exe"));
+    QVERIFY(writeFile(bad, "not a program\r\n"));
+    const QStringList good = helpers({"apps/first.exe", "apps/third.exe"});
+    const QStringList entries = {good[0], bad, good[1]};
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    // Gone after the profile was loaded.
+    if (kind == "missing")
+        QVERIFY(QFile::remove(bad));
+    if (kind == "missing folder")
+        QVERIFY(QDir(scratch_->filePath("gone")).removeRecursively());
+
+    QString reason = systemText(DWORD(error));
+    QVERIFY2(!reason.isEmpty(), "the system has no text for the error");
+    if (error == ERROR_BAD_EXE_FORMAT)
+        QVERIFY2(reason.contains("%1"), qPrintable("no insert in \"" + reason + "\""));
+    reason.replace("%1", bad);
+    const QString text =
+        "Failed to start " + bad + "\nError " + QString::number(error) + ": " + reason;
+
+    // The box is kept open longer than the delay: the pause must follow its dismissal.
+    const int boxOpen_ms = 1200;
+    double dismissed = 0;
+    driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box) {
+            failures->append("expected the Error box, got " + ModalDriver::describe(dialog));
+            return;
+        }
+        if (box->windowTitle() != "Error" || box->text() != text ||
+            box->icon() != QMessageBox::Critical || box->parentWidget() != window.get())
+            failures->append("expected the Error box \"" + text + "\", got " +
+                             ModalDriver::describe(box));
+        QTest::qWait(boxOpen_ms);
+        // A real click: it would be lost on a disabled button, and the test would then fail.
+        // Under wine the click itself can take a second or two to be delivered: the box is
+        // gone once it has returned.
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+        dismissed = now();
+    });
+    const double clicked = now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const double returned = now();
+
+    const QList<Run> runs = waitForRuns(good);
+    QCOMPARE(programsOf(runs), good);
+    QVERIFY(runs[0].time - clicked <= kLate);
+    QVERIFY(dismissed - clicked >= boxOpen_ms / 1000.0);
+    const double pause = runs[1].time - dismissed;
+    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
+             qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
+    QVERIFY(returned - dismissed >= delay);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The helper beside this program, unless named as the first argument.
+    QStringList arguments = app.arguments();
+    helperProgram = QCoreApplication::applicationDirPath() + "/start_helper.exe";
+    if (arguments.size() > 1 && arguments[1].endsWith(".exe", Qt::CaseInsensitive))
+        helperProgram = arguments.takeAt(1);
+    LaunchWinTest test;
+    return QTest::qExec(&test, arguments);
+}
+
+#include "tst_launch_win.moc"
