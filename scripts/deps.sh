@@ -27,7 +27,8 @@ if [ ! -x /usr/lib/systemd/user-generators/systemd-xdg-autostart-generator ]; th
     test_packages+=(systemd)
 fi
 
-bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core)
+bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core
+                time openbox)                      # bench/windows_startup.sh
 
 package_packages=(dpkg-dev file)
 

@@ -7,7 +7,8 @@
 # scripts/windows-qt.sh installs it ($HOME/.cache/simple-dovrant/qt5-mingw-w64).
 # DOVRANT_WINDOWS_TESTS=OFF leaves the Windows tests out of the build; DOVRANT_WINDOWS_TARGETS
 # names the CMake targets to build (all of them by default; "windows_downloads" is what the
-# downloads need, "windows_checks" the programs of `ctest -L windows`).
+# downloads need, "windows_checks" the programs of `ctest -L windows`); DOVRANT_WINDOWS_BENCH=ON
+# also builds the floor of bench/windows_startup.sh (bench_floor_window).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -22,7 +23,8 @@ fi
 build=$root/build-windows
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=. \
-    -DDOVRANT_BUILD_BENCH=OFF -DDOVRANT_BUILD_TESTS="${DOVRANT_WINDOWS_TESTS:-ON}" >/dev/null
+    -DDOVRANT_BUILD_BENCH="${DOVRANT_WINDOWS_BENCH:-OFF}" \
+    -DDOVRANT_BUILD_TESTS="${DOVRANT_WINDOWS_TESTS:-ON}" >/dev/null
 read -r -a targets <<<"${DOVRANT_WINDOWS_TARGETS:-all}"
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 

@@ -1,12 +1,14 @@
 #include "core/program/window_module.h"
 
+#include "os/console.h"
 #include "os/executable_path.h"
 
+#include <QByteArray>
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
+#include <cstddef>
 
 namespace {
 
@@ -43,8 +45,10 @@ QFunctionPointer module_entry(const char *symbol)
         error = module.errorString();
         break;
     }
-    std::fprintf(stderr, "simple-dovrant: cannot load the window: %s\n",
-                 error.toLocal8Bit().constData());
+    // Through write_standard rather than the C runtime's stderr, which a Windows program of the
+    // GUI subsystem has bound to nothing: redirected, the line reaches the file or the pipe.
+    const QByteArray line = "simple-dovrant: cannot load the window: " + error.toLocal8Bit() + '\n';
+    write_standard(StandardStream::Error, line.constData(), static_cast<std::size_t>(line.size()));
     return nullptr;
 }
 
