@@ -648,13 +648,24 @@ void ProfileCommandsTest::deleteRemovesWhateverIsThere()
     const QString unreadable = kind == "broken link" ? reason(ENOENT)
                                : kind == "fifo"      ? QString("not a regular file")
                                                      : QString();
+    // On Windows QFile::link makes a shortcut, a binary .lnk file under the profile's name:
+    // it reads, but not as UTF-8 text.
+    const bool notText = kind.contains("link") && QSysInfo::productType() == "windows";
+    const auto expectOdd = [&]() {
+        if (notText)
+            driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                                  "Profile 'Doomed' is not UTF-8 text; it is shown but not "
+                                  "changed.");
+        else if (!unreadable.isEmpty())
+            expectUnreadable("Doomed", unreadable);
+    };
     const bool doomedFirst = profilesInDirectoryOrder().value(0) == "Doomed";
-    if (!unreadable.isEmpty() && doomedFirst)
-        expectUnreadable("Doomed", unreadable);
+    if (doomedFirst)
+        expectOdd();
     auto window = makeWindow();
     QVERIFY(window);
-    if (!unreadable.isEmpty() && !doomedFirst)
-        expectUnreadable("Doomed", unreadable);
+    if (!doomedFirst)
+        expectOdd();
     DRIVE(driver_, profileCombo(window.get())->setCurrentText("Doomed"));
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Doomed"));
     if (kind == "gone")

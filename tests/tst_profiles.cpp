@@ -275,6 +275,11 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
     const auto expectOddBox = [&](const QString &name) {
         if (name == "Old")
             expectKeptBox(name, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        else if (name == "broken" && QSysInfo::productType() == "windows")
+            // QFile::link made a shortcut there: a binary .lnk file under the profile's name.
+            driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                                  "Profile 'broken' is not UTF-8 text; it is shown but not "
+                                  "changed.");
         else if (name == "broken")
             expectKeptBox(name, QString::fromLocal8Bit(std::strerror(ENOENT)));
         else if (name == "fifo")
@@ -466,8 +471,10 @@ void ProfilesTest::profileThatCannotBeReadIsNeverWritten()
     } else if (kind == "link loop") {
         QVERIFY(QFile::link("X.txt", path));
     } else {
+#ifndef _WIN32
         if (::geteuid() == 0)
             QSKIP("root opens every file");
+#endif
         QVERIFY(writeFile(path, "a.exe\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }

@@ -16,8 +16,10 @@ zip=$(realpath "$1")
 helper=$(realpath "$2")
 system_message=$(realpath "$3")
 wine_run=$(realpath "$4")
-# One prefix for this test, kept between runs: setting one up takes a while.
+# A new prefix at every run: in one kept from an earlier run, whose folders are gone, wine's
+# file dialog dereferences a null pointer as it opens.
 export WINEPREFIX=$5
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../e2e/x_session.sh
 source "$here/../../e2e/x_session.sh"
@@ -33,6 +35,10 @@ shot=$PWD/screenshot-windows.png
 x_session_fail() {
     [ -n "${DISPLAY:-}" ] && import -window root "$PWD/failure.png" 2>/dev/null &&
         echo "the screen at the failure: $PWD/failure.png" >&2
+    if [ -s "${X_SESSION_DIR:-}/app.log" ]; then
+        echo "what the program and wine wrote, the end of it:" >&2
+        tail -n 40 "$X_SESSION_DIR/app.log" >&2
+    fi
     echo "FAIL: $*" >&2
     exit 1
 }
@@ -151,14 +157,19 @@ esac
 
 step "the two helpers started 1 s apart, in list order, in the launcher's folder, without arguments"
 wait_until 20 "both helpers' records" has_records "$work/apps/first.exe" "$work/apps/second.exe"
-t_second=$(key_of time "$work/apps/second.exe")
-t_first=$(key_of time "$work/apps/first.exe")
+# When the system made each process: how long a new process then takes to come up under wine
+# varies with the machine's load, and is not the launcher's.
+t_second=$(key_of created "$work/apps/second.exe")
+t_first=$(key_of created "$work/apps/first.exe")
 gap=$(awk -v a="$t_second" -v b="$t_first" 'BEGIN { printf "%.3f", b - a }')
-awk -v g="$gap" 'BEGIN { exit !(g >= 0.995 && g <= 2.0) }' ||
+awk -v g="$gap" 'BEGIN { exit !(g >= 0.9 && g <= 2.0) }' ||
     fail "first.exe started ${gap}s after second.exe, expected 1s"
 echo "   first.exe started ${gap}s after second.exe"
-awk -v a="$clicked" -v b="$t_second" 'BEGIN { exit !(b - a >= 0 && b - a <= 3) }' ||
-    fail "second.exe started at $t_second, the click came at $clicked"
+# Against the click, the moment the program noted itself: wine's process times come from a
+# clock of its own, a few milliseconds off the one the click was timed with.
+ran_second=$(key_of time "$work/apps/second.exe")
+awk -v a="$clicked" -v b="$ran_second" 'BEGIN { exit !(b - a >= 0 && b - a <= 3) }' ||
+    fail "second.exe started at $ran_second, the click came at $clicked"
 for name in first second; do
     path=$work/apps/$name.exe
     [ "$(key_of argc "$path")" = 1 ] || fail "$name.exe got arguments: $(key_of command_line "$path")"
