@@ -85,7 +85,7 @@ class StopButton : public QObject {
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
-        button->setAccessibleName("Stop starting programs");
+        button->setAccessibleName(MultiProfileLauncher::tr("Stop starting programs"));
         // The window shows a wait cursor; this one control still takes clicks.
         button->setCursor(Qt::ArrowCursor);
         connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
@@ -121,21 +121,25 @@ class StopButton : public QObject {
 
     void show_progress()
     {
+        const QString started = QString::number(sequence_->started());
         QString text =
-            QString("Stop (%1 of %2 started").arg(sequence_->started()).arg(sequence_->count());
+            MultiProfileLauncher::tr("Stop (%1 of %n started)", nullptr, sequence_->count())
+                .arg(started);
         const qint64 left = sequence_->next_start_in_ns();
         tick_.stop();
         if (left > 0) {
             const qint64 seconds = (left + kSecond - 1) / kSecond;
-            text +=
-                QString(", next in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            const QString next =
+                QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            text = MultiProfileLauncher::tr("Stop (%1 of %n started, next in %2)", nullptr,
+                                            sequence_->count())
+                       .arg(started, next);
             // The next whole second before the start; the last one is the start itself. Should
             // the timer come early, the text is still the same and the tick is set again.
             const qint64 to_tick = left - (seconds - 1) * kSecond;
             if (seconds > 1)
                 tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
         }
-        text += ")";
         if (button_->text() != text)
             button_->setText(text);
     }
@@ -159,7 +163,7 @@ void MultiProfileLauncher::run_exes_with_delay()
     if (launching)
         return;
     if (listWidget->count() == 0) {
-        message_box::warning(this, "No Files", "Please add EXE files first.");
+        message_box::warning(this, tr("No Files"), tr("Please add EXE files first."));
         return;
     }
     QStringList paths;
@@ -185,9 +189,10 @@ void MultiProfileLauncher::run_exes_with_delay()
                     if (was_shown && !isVisible())
                         unseen_failures.append(cannot_start_text(path, result));
                     else
-                        message_box::critical(this, "Error",
-                                              "Failed to start " + elide_middle(path) + "\n" +
-                                                  start_failure_text(result));
+                        message_box::critical(
+                            this, tr("Error"),
+                            tr("Failed to start %1\n%2")
+                                .arg(elide_middle(path), start_failure_text(result)));
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -197,7 +202,7 @@ void MultiProfileLauncher::run_exes_with_delay()
             loop.exec();
         // Before the lock above is released: the application quits once this box is closed.
         if (!unseen_failures.isEmpty())
-            message_box::critical(nullptr, "Error",
+            message_box::critical(nullptr, tr("Error"),
                                   launch_problems_text(profile, sequence.count(), unseen_failures));
     }
     launching = false;
@@ -217,16 +222,18 @@ bool on_windows()
 // carry no extension at all, so every file is offered as well (desktop entries among them).
 QString program_file_filter()
 {
+    const QString programs = MultiProfileLauncher::tr("Executable Files (*.exe)");
     if (on_windows())
-        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
-    return "Executable Files (*.exe);;All Files (*)";
+        return programs + ";;" + MultiProfileLauncher::tr("Shortcuts (*.lnk)");
+    return programs + ";;" + MultiProfileLauncher::tr("All Files (*)");
 }
 
 // The filter the file dialog opens with: elsewhere than on Windows, every file, or a folder of
 // programs would look empty.
 QString preselected_program_filter()
 {
-    return on_windows() ? "Executable Files (*.exe)" : "All Files (*)";
+    return on_windows() ? MultiProfileLauncher::tr("Executable Files (*.exe)")
+                        : MultiProfileLauncher::tr("All Files (*)");
 }
 
 // Whether path comes back whole from a profile file: a line break would split it and white
@@ -243,9 +250,9 @@ void MultiProfileLauncher::add_exes()
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
-    const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
-                                      &filter, QFileDialog::DontResolveSymlinks);
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        this, tr("Select EXE Files"), QString(), program_file_filter(), &filter,
+        QFileDialog::DontResolveSymlinks);
     QStringList refused;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))
@@ -254,10 +261,10 @@ void MultiProfileLauncher::add_exes()
             listWidget->addItem(path);
     }
     if (!refused.isEmpty())
-        message_box::warning(this, "Unsupported Path",
-                             "These files cannot be kept in a profile, because their paths hold a "
-                             "line break or begin or end with white space:\n" +
-                                 refused.join('\n'));
+        message_box::warning(this, tr("Unsupported Path"),
+                             tr("These files cannot be kept in a profile, because their paths "
+                                "hold a line break or begin or end with white space:\n%1")
+                                 .arg(refused.join('\n')));
     save_profile();
 }
 

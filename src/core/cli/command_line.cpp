@@ -3,6 +3,7 @@
 
 #include "core/cli/command_line.h"
 
+#include "core/language/translations.h"
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
 #include "core/text/long_text.h"
@@ -72,6 +73,20 @@ const QtOption *qt_option(const char *name, size_t length)
     return nullptr;
 }
 
+// The context of the command line's texts in the translations.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// 'a', 'b', 'c': names as the command line quotes them in a list.
+QString quoted_list(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(CommandLine::tr("'%1'").arg(name));
+    return quoted.join(CommandLine::tr(", "));
+}
+
 // What the command line asks for.
 struct Request {
     enum Action { Help, Version, List, Run };
@@ -85,19 +100,22 @@ struct Request {
 class Parser {
   public:
     Parser()
-        : help_({"h", "help"}, "Show this help and exit."),
-          version_({"v", "version"}, "Show the version and exit."),
-          run_("run", "Start the programs of profile <name>, then exit.", "name"),
-          delay_("delay", "Seconds between two starts, 0 to 300 (default 5).", "seconds"),
-          list_("list", "Print the profile names, one a line, and exit.")
+        : help_({"h", "help"}, CommandLine::tr("Show this help and exit.")),
+          version_({"v", "version"}, CommandLine::tr("Show the version and exit.")),
+          run_("run", CommandLine::tr("Start the programs of profile <name>, then exit."),
+               CommandLine::tr("name")),
+          delay_("delay", CommandLine::tr("Seconds between two starts, 0 to 300 (default 5)."),
+                 CommandLine::tr("seconds")),
+          list_("list", CommandLine::tr("Print the profile names, one a line, and exit."))
     {
         // Qt's convention: -platform is one option, not -p -l -a -t ...
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser_.setApplicationDescription(
-            "Starts the programs of a profile one after another, with a pause between two "
-            "starts.\nWithout options the window opens. Profiles are read from the folder\n"
-            "\"profiles\" in the working directory, here:\n" +
-            QDir(kProfilesFolder).absolutePath());
+            CommandLine::tr(
+                "Starts the programs of a profile one after another, with a pause between two "
+                "starts.\nWithout options the window opens. Profiles are read from the folder\n"
+                "\"profiles\" in the working directory, here:\n%1")
+                .arg(QDir(kProfilesFolder).absolutePath()));
         parser_.addOptions({run_, delay_, list_, help_, version_});
         for (const QtOption &qt : kQtOptions) {
             QCommandLineOption option(qt.name, QString(), qt.takes_value ? "value" : QString());
@@ -113,15 +131,16 @@ class Parser {
         if (!parser_.parse(arguments)) {
             const QStringList unknown = typed_unknown_options(arguments);
             if (unknown.size() == 1)
-                *error = "Unknown option '" + unknown.first() + "'.";
+                *error = CommandLine::tr("Unknown option '%1'.").arg(unknown.first());
             else if (unknown.size() > 1)
-                *error = "Unknown options: '" + unknown.join("', '") + "'.";
+                *error = CommandLine::tr("Unknown options: %1.").arg(quoted_list(unknown));
             else
                 *error = parser_.errorText();
             return false;
         }
         if (!parser_.positionalArguments().isEmpty()) {
-            *error = "Unexpected argument '" + parser_.positionalArguments().first() + "'.";
+            *error = CommandLine::tr("Unexpected argument '%1'.")
+                         .arg(parser_.positionalArguments().first());
             return false;
         }
         QStringList actions;
@@ -131,20 +150,23 @@ class Parser {
         }
         for (const QCommandLineOption *option : {&run_, &delay_}) {
             if (parser_.values(*option).size() > 1) {
-                *error = "'--" + option->names().last() + "' can be given only once.";
+                *error = CommandLine::tr("'%1' can be given only once.")
+                             .arg("--" + option->names().last());
                 return false;
             }
         }
         if (actions.size() > 1) {
-            *error = "'" + actions[0] + "' and '" + actions[1] + "' cannot be given together.";
+            *error = CommandLine::tr("'%1' and '%2' cannot be given together.")
+                         .arg(actions[0], actions[1]);
             return false;
         }
         if (parser_.isSet(delay_) && !parser_.isSet(run_)) {
-            *error = "'--delay' goes with '--run' only.";
+            *error = CommandLine::tr("'%1' goes with '%2' only.").arg("--delay", "--run");
             return false;
         }
         if (actions.isEmpty()) {
-            *error = "Nothing to do: give '--run', '--list', '--help' or '--version'.";
+            *error = CommandLine::tr("Nothing to do: give '%1', '%2', '%3' or '%4'.")
+                         .arg("--run", "--list", "--help", "--version");
             return false;
         }
         if (parser_.isSet(delay_)) {
@@ -152,8 +174,9 @@ class Parser {
             bool ok = false;
             request->delay = text.toInt(&ok);
             if (!ok || request->delay < 0 || request->delay > kLongestDelay) {
-                *error = "Invalid delay '" + text + "': give a whole number of seconds from 0 to " +
-                         QString::number(kLongestDelay) + ".";
+                *error = CommandLine::tr(
+                             "Invalid delay '%1': give a whole number of seconds from 0 to %2.")
+                             .arg(text, QString::number(kLongestDelay));
                 return false;
             }
         }
@@ -171,10 +194,11 @@ class Parser {
     {
         // Qt's first line names the program by the path it was started with.
         QString text = parser_.helpText();
-        text.replace(0, text.indexOf('\n'),
-                     QString("Usage: %1 [--run <name> [--delay <seconds>] | --list | --help | "
-                             "--version]")
-                         .arg(kProgram));
+        text.replace(
+            0, text.indexOf('\n'),
+            CommandLine::tr("Usage: %1 [--run <name> [--delay <seconds>] | --list | --help | "
+                            "--version]")
+                .arg(kProgram));
         return text;
     }
 
@@ -236,7 +260,9 @@ void report(const QString &message)
 int usage_error(const QString &message)
 {
     report(message);
-    write_all(StandardStream::Error, QString("Try '%1 --help'.\n").arg(kProgram).toLocal8Bit());
+    write_all(
+        StandardStream::Error,
+        (CommandLine::tr("Try '%1'.").arg(QString(kProgram) + " --help") + '\n').toLocal8Bit());
     return kUsageError;
 }
 
@@ -245,7 +271,8 @@ int print(const QByteArray &bytes)
 {
     if (write_all(StandardStream::Output, bytes))
         return 0;
-    report(QString("cannot write to standard output: ") + std::strerror(errno));
+    report(CommandLine::tr("cannot write to standard output: %1")
+               .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return kProblems;
 }
 
@@ -282,7 +309,7 @@ bool person_sees_box(const Request &request)
 // is started any more, and those already started are left to the system to collect.
 void show_error_box(const Request &request, int &argc, char **argv,
                     std::unique_ptr<QCoreApplication> &own, FailureBox show_box,
-                    const QString &text)
+                    const QString &message)
 {
     if (!person_sees_box(request))
         return;
@@ -290,7 +317,7 @@ void show_error_box(const Request &request, int &argc, char **argv,
         leave_started_programs_to_the_system();
         own.reset();
     }
-    show_box(argc, argv, "Error", text);
+    show_box(argc, argv, CommandLine::tr("Error"), message);
 }
 
 int run_profile(const Request &request, int &argc, char **argv,
@@ -304,8 +331,8 @@ int run_profile(const Request &request, int &argc, char **argv,
         show_error_box(request, argc, argv, own, show_box, message);
         return kUsageError;
     };
-    const QString no_profile =
-        "no profile '" + elide_middle(name) + "' in " + QDir(kProfilesFolder).absolutePath();
+    const QString no_profile = CommandLine::tr("no profile '%1' in %2")
+                                   .arg(elide_middle(name), QDir(kProfilesFolder).absolutePath());
     // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
     if (name.isEmpty() || !is_plain_profile_name(name))
         return refuse(no_profile);
@@ -313,14 +340,16 @@ int run_profile(const Request &request, int &argc, char **argv,
     if (profile.status == ProfileFile::Missing)
         return refuse(no_profile);
     if (profile.status == ProfileFile::Unreadable)
-        return refuse("cannot read profile '" + elide_middle(name) + "': " + profile.error);
+        return refuse(
+            CommandLine::tr("cannot read profile '%1': %2").arg(elide_middle(name), profile.error));
 
     QStringList problems;
     // Lines and paths are quoted elided: a profile may hold a line of megabytes.
     for (const SkippedLine &line : profile.skipped) {
-        problems.append(
-            "skipped '" + elide_middle(line.text) + "': " +
-            (line.reason == SkippedLine::NotUtf8 ? "not UTF-8 text" : "not an existing file"));
+        problems.append((line.reason == SkippedLine::NotUtf8
+                             ? CommandLine::tr("skipped '%1': not UTF-8 text")
+                             : CommandLine::tr("skipped '%1': not an existing file"))
+                            .arg(elide_middle(line.text)));
         report(problems.last());
     }
     int stop_signal = 0;
@@ -376,8 +405,10 @@ int run_command_line(int &argc, char **argv, FailureBox show_box)
 {
     attach_to_parent_console();
     std::unique_ptr<QCoreApplication> own;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
         own = std::make_unique<QCoreApplication>(argc, argv);
+        install_translations();
+    }
     // Decoded as Qt decodes file names, once the application has set up the locale.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -2,6 +2,8 @@
 
 #include "core/text/long_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -14,22 +16,23 @@ constexpr qint64 kMillisecond = 1000000;
 
 QString start_failure_text(const StartResult &result)
 {
-    return "Error " + QString::number(result.error_code) + ": " +
-           QString::fromStdString(result.message);
+    return QCoreApplication::translate("LaunchSequence", "Error %1: %2")
+        .arg(QString::number(result.error_code), QString::fromStdString(result.message));
 }
 
 QString cannot_start_text(const QString &path, const StartResult &result)
 {
     // Quoted elided: a profile may hold a line of megabytes.
-    return "cannot start '" + elide_middle(path) + "': " + start_failure_text(result);
+    return QCoreApplication::translate("LaunchSequence", "cannot start '%1': %2")
+        .arg(elide_middle(path), start_failure_text(result));
 }
 
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
 {
-    return QString("Could not start %1 of %2 programs of profile '%3':")
-               .arg(problems.size())
-               .arg(programs)
-               .arg(elide_middle(profile)) +
+    return QCoreApplication::translate(
+               "LaunchSequence", "Could not start %1 of %n programs of profile '%2':", nullptr,
+               programs)
+               .arg(QString::number(problems.size()), elide_middle(profile)) +
            "\n\n" + problems.join("\n\n");
 }
 

@@ -5,6 +5,8 @@
 #include "core/profiles/profile_format.h"
 #include "os/regular_file.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -62,7 +64,7 @@ ProfileFile read_profile_bytes(const QString &path)
         if (!ec && target == std::filesystem::file_type::directory)
             ec = std::make_error_code(std::errc::is_a_directory);
         profile.error = ec ? QString::fromLocal8Bit(ec.message().c_str())
-                           : QStringLiteral("not a regular file");
+                           : QCoreApplication::translate("ProfileFiles", "not a regular file");
         return profile;
     }
     QFile file(path);
