@@ -1,5 +1,6 @@
 #include "core/files/trash.h"
 
+#include "core/files/whole_file.h"
 #include "os/file_rename.h"
 #include "os/trash_place.h"
 
@@ -7,6 +8,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// The record of a file in a freedesktop Trash, info/<name>.trashinfo beside files/<name>, names
+// where it came from as a URL path ("Path=/home/me/My%20Profile.txt"); Qt 5.15.8 writes the path
+// as it is, so a file manager cannot restore a file whose path holds a '%'. The record is
+// written anew with the path escaped. Nothing to do on a Trash without such records.
+void escape_trashed_path(const QString &trashed, const QString &original)
+{
+    const QFileInfo moved(trashed);
+    QDir trash = moved.absoluteDir();
+    if (trash.dirName() != "files" || !trash.cdUp())
+        return;
+    const QString info_path = trash.filePath("info/" + moved.fileName() + ".trashinfo");
+    QFile info(info_path);
+    if (!info.open(QIODevice::ReadOnly))
+        return;
+    QList<QByteArray> lines = info.readAll().split('\n');
+    info.close();
+    const QByteArray escaped = "Path=" + QUrl::toPercentEncoding(original, "/");
+    for (QByteArray &line : lines) {
+        if (line != escaped && (line == "Path=" + original.toUtf8() ||
+                                line == "Path=" + QFile::encodeName(original))) {
+            line = escaped;
+            write_whole_file(info_path, lines.join('\n'));
+            return;
+        }
+    }
+}
+
+} // namespace
 
 bool move_to_trash(const QString &path, QString *location)
 {
@@ -27,6 +60,7 @@ bool move_to_trash(const QString &path, QString *location)
     if (!QFile::moveToTrash(path, &trashed))
         return false;
     if (is_in_trash(trashed.toStdString())) {
+        escape_trashed_path(trashed, QFileInfo(path).absoluteFilePath());
         if (location)
             *location = trashed;
         return true;
