@@ -200,10 +200,9 @@ class LaunchTest : public QObject {
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
     // Expects the critical box "Error" for a failed start of path with error (and the line that
-    // tells how to mark it as a program when notMarked), keeps it open for
-    // open_ms, checks it with check (when given) and dismisses it (check returns true: closes it
-    // through the window system, as its title bar does; else clicks OK); sets *dismissed to that
-    // moment.
+    // tells how to mark it as a program when notMarked), keeps it open for open_ms, checks it
+    // with check (when given) and dismisses it (check returns true: closes it through the window
+    // system, as its title bar does; else clicks OK); sets *dismissed to that moment.
     void expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
                           double *dismissed,
                           std::function<bool(QMessageBox *, QStringList *)> check = {});

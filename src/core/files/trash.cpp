@@ -43,12 +43,12 @@ void escape_trashed_path(const QString &trashed, const QString &original)
 
 bool move_to_trash(const QString &path, QString *location)
 {
+    if (!trash_takes_name(QFileInfo(path).fileName().toStdString()))
+        return false;
     // Qt 5.15's freedesktop Trash is made inside the data folder ($XDG_DATA_HOME, by default
     // ~/.local/share) but never makes that folder. Without it, Qt warns "Unable to establish
     // trash directory", moves the file into files/ of the working directory and reports
     // success: the folder is made first, and where the file went is checked after.
-    if (!trash_takes_name(QFileInfo(path).fileName().toStdString()))
-        return false;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())
         QDir().mkpath(data);
@@ -65,6 +65,10 @@ bool move_to_trash(const QString &path, QString *location)
             *location = trashed;
         return true;
     }
+    // Reported moved, but to no place named (the Recycle Bin may delete a file too large for
+    // it): done when the file has gone, a failure when it is still there.
+    if (trashed.isEmpty())
+        return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
     // Not in a Trash: it goes back where it was, and what the move made beside it goes too.
     const QFileInfo moved(trashed);
     if (!rename_no_replace(trashed.toStdString(), path.toStdString()).ok) {
