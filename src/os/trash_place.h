@@ -1,7 +1,7 @@
 #pragma once
 
 // Whether a file the system's Trash reports as moved really lies in a Trash. One implementation
-// per OS (trash_place_xdg.cpp, trash_place_win.cpp), chosen by the build; no Qt in this
+// per OS (trash_place_posix.cpp, trash_place_win.cpp), chosen by the build; no Qt in this
 // interface.
 
 #include <string>

@@ -1,5 +1,5 @@
-// The freedesktop Trash: <trash>/files/<name> holds the file, <trash>/info/<name>.trashinfo
-// says where it came from.
+// The freedesktop Trash of POSIX desktops: <trash>/files/<name> holds the file,
+// <trash>/info/<name>.trashinfo says where it came from.
 
 #include "os/trash_place.h"
 
