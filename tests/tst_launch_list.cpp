@@ -232,7 +232,8 @@ void LaunchListTest::addSavesInEveryCase()
 {
     QFETCH(bool, cancel);
     const QStringList abc = programs(3);
-    // Padding, a blank line, a missing program and CR LF ends: all gone after the save.
+    // Padding, a blank line and CR LF ends are gone after the save; the missing program is kept
+    // in its place.
     const QByteArray content = "  " + abc[0].toUtf8() + "\t\r\n\r\nmissing.exe\r\n" +
                                abc[1].toUtf8() + "\r\n" + abc[0].toUtf8();
     auto window = makeWindow(content);
@@ -244,7 +245,7 @@ void LaunchListTest::addSavesInEveryCase()
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), loaded);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(loaded));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({abc[0], "missing.exe", abc[1], abc[0]}));
 }
 
 void LaunchListTest::addOffersProgramsWithoutExe()
@@ -372,7 +373,9 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QStringList expected = entries;
     expected.removeAt(row);
     QCOMPARE(listEntries(window.get()), expected);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    // The line after the last entry goes to the one before it when that is removed, and to the
+    // top when the only one is.
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"missing.exe"}));
 
     // The entry that took the removed one's place (or the one before it) is current and selected.
     QListWidget *list = launchList(window.get());
@@ -459,8 +462,9 @@ void LaunchListTest::movesKeepTheEntryCurrent()
     QFETCH(QString, order);
     QFETCH(int, current);
     const QStringList abcd = programs(4);
-    // The skipped line shows that the file is rewritten whether or not anything moved.
-    auto window = makeWindow(profileBytes(abcd) + "missing.exe\n");
+    // The skipped line, kept after d wherever d goes, and the CR LF ends show that the file
+    // is rewritten whether or not anything moved.
+    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\nmissing.exe\r\n");
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     if (row >= 0)
@@ -469,10 +473,15 @@ void LaunchListTest::movesKeepTheEntryCurrent()
 
     DRIVE(driver_, button(window.get(), command)->click());
     QStringList expected;
-    for (const QChar letter : order)
+    QStringList lines;
+    for (const QChar letter : order) {
         expected.append(abcd[letter.unicode() - 'a']);
+        lines.append(expected.last());
+        if (letter == 'd')
+            lines.append("missing.exe");
+    }
     QCOMPARE(listEntries(window.get()), expected);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(lines));
     QCOMPARE(list->currentRow(), current);
     const QList<QListWidgetItem *> selected = list->selectedItems();
     if (current < 0) {
