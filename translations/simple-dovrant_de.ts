@@ -221,6 +221,14 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
             <numerusform>%1 von %n Programmen des Profils „%2“ konnten nicht gestartet werden:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>Die Datei ist nicht als Programm markiert: Erlauben Sie in den Eigenschaften der Datei, sie auszuführen, oder führen Sie chmod +x für sie aus.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Das Programm braucht Administratorrechte: Starten Sie es über „Als Administrator starten“ in seinem Menü.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -485,6 +493,10 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Der Profilordner „%1“ konnte nicht geöffnet werden: Es konnte keine Dateiverwaltung gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>Profil „%1“ kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
     </message>
 </context>
 <context>

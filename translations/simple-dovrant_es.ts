@@ -221,6 +221,14 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
             <numerusform>No se pudieron iniciar %1 de %n programas del perfil «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>No está marcado como programa: permita ejecutarlo en las propiedades del archivo o ejecute chmod +x sobre él.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Necesita derechos de administrador: inícielo con «Iniciar como administrador» desde su menú.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -485,6 +493,10 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>No se pudo abrir la carpeta de perfiles «%1»: no se pudo iniciar ningún gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>El perfil «%1» no se puede mover a la papelera. ¿Eliminarlo definitivamente?</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,14 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
             <numerusform>Impossible de lancer %1 des %n programmes du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>Il n’est pas marqué comme programme&#xa0;: autorisez son exécution dans les propriétés du fichier, ou lancez chmod +x dessus.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Il demande les droits d’administrateur&#xa0;: lancez-le avec «&#xa0;Lancer en tant qu’administrateur&#xa0;» depuis son menu.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -485,6 +493,10 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossible d’ouvrir le dossier des profils «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être mis à la corbeille. Le supprimer définitivement&#xa0;?</translation>
     </message>
 </context>
 <context>

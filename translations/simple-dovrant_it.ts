@@ -221,6 +221,14 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
             <numerusform>Impossibile avviare %1 di %n programmi del profilo «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>Non è contrassegnato come programma: consentirne l&apos;esecuzione nelle proprietà del file, o eseguire chmod +x su di esso.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Richiede i diritti di amministratore: avviarlo con «Avvia come amministratore» dal suo menu.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -485,6 +493,10 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossibile aprire la cartella dei profili «%1»: non è stato possibile avviare nessun gestore di file.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>Il profilo «%1» non può essere spostato nel cestino. Eliminarlo definitivamente?</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,14 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
             <numerusform>Não foi possível iniciar %1 de %n programas do perfil “%2”:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>Ele não está marcado como programa: permita executá-lo nas propriedades do arquivo ou execute chmod +x nele.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Ele precisa de direitos de administrador: inicie-o com “Iniciar como administrador” no menu dele.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -485,6 +493,10 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Não foi possível abrir a pasta de perfis “%1”: nenhum gerenciador de arquivos pôde ser iniciado.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>O perfil “%1” não pode ser movido para a lixeira. Excluí-lo definitivamente?</translation>
     </message>
 </context>
 <context>

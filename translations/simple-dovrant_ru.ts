@@ -222,6 +222,14 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>Не удалось запустить %1 из %n программ профиля «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation>Файл не помечен как программа: разрешите его выполнение в свойствах файла или выполните для него chmod +x.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation>Программе нужны права администратора: запустите её командой «Запустить от имени администратора» из её меню.</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -488,6 +496,10 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Не удалось открыть папку профилей «%1»: не удалось запустить ни один файловый менеджер.</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
+        <translation>Профиль «%1» нельзя переместить в корзину. Удалить его навсегда?</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@ Without options the window opens. Profiles are read from the folder
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -476,6 +484,10 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
