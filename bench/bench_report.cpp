@@ -371,7 +371,8 @@ void startup_section(Report &report)
 
     // A language costs its translation and Qt's, loaded before the window is made.
     report.text("In German (`LANG=de_DE.UTF-8`: the program's translation and Qt's own "
-                "loaded) against the same launcher in English (`LANG=C.UTF-8`):\n\n");
+                "loaded) against the same launcher in English (`LANG=en_US.UTF-8`, the system's "
+                "locale loaded alike):\n\n");
     report.ratio_header();
     for (const QString platform : {"offscreen", "xcb"}) {
         const QString figure = platform == QLatin1String("xcb") ? "Xvfb" : "offscreen";

@@ -3,7 +3,7 @@
 // Each run reports its wall time, the process's peak resident memory (peak_rss_MB) and the CPU
 // time it used (cpu_ms), which a busy machine disturbs less than the wall time.
 // The offscreen platform is always measured; X11 (xcb) when DISPLAY is set, e.g. under
-// xvfb-run. The launcher runs in English (LANG=C.UTF-8) and, to weigh its translations, in
+// xvfb-run. The launcher runs in English (LANG=en_US.UTF-8) and, to weigh its translations, in
 // German.
 //
 //   bench_startup [--workdir=DIR] [--launcher=PROGRAM] [Google Benchmark options]
@@ -128,12 +128,12 @@ int main(int argc, char *argv[])
     // loaded at start-up.
     std::vector<Variant> variants = {
         {"startup/offscreen/floor", DOVRANT_FLOOR_WINDOW, "offscreen", ""},
-        {"startup/offscreen/launcher", launcher, "offscreen", "", "C.UTF-8"},
+        {"startup/offscreen/launcher", launcher, "offscreen", "", "en_US.UTF-8"},
         {"startup/offscreen/launcher_de", launcher, "offscreen", "", "de_DE.UTF-8"},
     };
     if (std::getenv("DISPLAY")) {
         variants.push_back({"startup/xcb/floor", DOVRANT_FLOOR_WINDOW, "xcb", ""});
-        variants.push_back({"startup/xcb/launcher", launcher, "xcb", "", "C.UTF-8"});
+        variants.push_back({"startup/xcb/launcher", launcher, "xcb", "", "en_US.UTF-8"});
         variants.push_back({"startup/xcb/launcher_de", launcher, "xcb", "", "de_DE.UTF-8"});
         // Like for like: the floor without the OpenGL integration the launcher skips.
         variants.push_back({"startup/xcb/floor_gl_none", DOVRANT_FLOOR_WINDOW, "xcb", "none"});
