@@ -301,7 +301,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation>プロファイルの削除</translation>
+        <translation>プロファイル削除</translation>
     </message>
     <message>
         <source>Programs to start</source>
