@@ -308,7 +308,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Select Profile:</source>
-        <translation>اختر ملف التعريف:</translation>
+        <translation>ملف التعريف:</translation>
     </message>
     <message>
         <source>New Profile</source>
