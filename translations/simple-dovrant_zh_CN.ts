@@ -201,7 +201,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>no home folder is known</source>
-        <translation>不知道主文件夹的位置</translation>
+        <translation>无法确定主文件夹</translation>
     </message>
 </context>
 <context>
