@@ -289,7 +289,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>プロファイルのディレクトリ「%1」を作成できません: %2</translation>
+        <translation>プロファイル フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>

@@ -289,7 +289,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필 디렉터리를 만들 수 없습니다: %2</translation>
+        <translation>“%1” 프로필 폴더를 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>

@@ -289,7 +289,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>无法创建配置文件目录“%1”：%2</translation>
+        <translation>无法创建配置文件文件夹“%1”：%2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
