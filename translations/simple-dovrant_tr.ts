@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>İki başlatma arasındaki saniye, 0 ile 300 arası (varsayılan 5).</translation>
+        <translation>İki başlatma arasındaki saniye sayısı, 0 ile 300 arası (varsayılan 5).</translation>
     </message>
     <message>
         <source>seconds</source>
