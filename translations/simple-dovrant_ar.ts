@@ -63,11 +63,11 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>&apos;%1&apos; can be given only once.</source>
-        <translation>لا يمكن إعطاء «%1» إلا مرة واحدة.</translation>
+        <translation>لا يمكن تحديد «%1» إلا مرة واحدة.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>لا يمكن إعطاء «%1» و«%2» معًا.</translation>
+        <translation>لا يمكن تحديد «%1» و«%2» معًا.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
@@ -75,11 +75,11 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
-        <translation>لا شيء لفعله: أعطِ «%1» أو «%2» أو «%3» أو «%4».</translation>
+        <translation>لا شيء لفعله: حدّد «%1» أو «%2» أو «%3» أو «%4».</translation>
     </message>
     <message>
         <source>Invalid delay &apos;%1&apos;: give a whole number of seconds from 0 to %2.</source>
-        <translation>تأخير غير صالح «%1»: أعطِ عددًا صحيحًا من الثواني من 0 إلى %2.</translation>
+        <translation>تأخير غير صالح «%1»: حدّد عددًا صحيحًا من الثواني من 0 إلى %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
@@ -178,7 +178,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>it is hidden (Hidden=true)</source>
-        <translation>إنه مخفي (Hidden=true)</translation>
+        <translation>مخفي (Hidden=true)</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>no home folder is known</source>
-        <translation>لا يُعرف مجلد المنزل</translation>
+        <translation>مجلد المنزل غير معروف</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Shortcut Failed</source>
-        <translation>فشل الاختصار</translation>
+        <translation>خطأ في الاختصار</translation>
     </message>
     <message>
         <source>a profile whose name holds \ or : cannot be started from outside the window; rename it first</source>
