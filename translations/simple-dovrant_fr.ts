@@ -5,217 +5,220 @@
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Start the programs of profile &lt;name&gt;, then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les programmes du profil &lt;nom&gt;, puis quitter.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes entre deux lancements, de 0 à 300 (5 par défaut).</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Print the profile names, one a line, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les noms des profils, un par ligne, et quitter.</translation>
     </message>
     <message>
         <source>Starts the programs of a profile one after another, with a pause between two starts.
 Without options the window opens. Profiles are read from the folder
 &quot;profiles&quot; in the working directory, here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance les programmes d’un profil l’un après l’autre, avec une pause entre deux lancements.
+Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
+«&#xa0;profiles&#xa0;» du répertoire de travail, ici&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut être donné qu’une fois.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à faire&#xa0;: indiquez «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;», «&#xa0;%3&#xa0;» ou «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>Invalid delay &apos;%1&apos;: give a whole number of seconds from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai non valide «&#xa0;%1&#xa0;»&#xa0;: indiquez un nombre entier de secondes de 0 à %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [--run &lt;nom&gt; [--delay &lt;secondes&gt;] | --list | --help | --version]</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>no profile &apos;%1&apos; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun profil «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>skipped &apos;%1&apos;: not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ignoré&#xa0;: ce n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>skipped &apos;%1&apos;: not an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ignoré&#xa0;: ce n’est pas un fichier existant</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>not a launchable application entry: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée d’application impossible à lancer&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a key file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier de clés</translation>
     </message>
     <message>
         <source>no [Desktop Entry] group</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun groupe [Desktop Entry]</translation>
     </message>
     <message>
         <source>its first group is not [Desktop Entry]</source>
-        <translation type="unfinished"></translation>
+        <translation>son premier groupe n’est pas [Desktop Entry]</translation>
     </message>
     <message>
         <source>no Type key</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé Type</translation>
     </message>
     <message>
         <source>Type is %1, not Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Type vaut %1, et non Application</translation>
     </message>
     <message>
         <source>its TryExec program %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>son programme TryExec %1 est introuvable</translation>
     </message>
     <message>
         <source>no Exec key</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé Exec</translation>
     </message>
     <message>
         <source>unbalanced quotes in Exec</source>
-        <translation type="unfinished"></translation>
+        <translation>guillemets non appariés dans Exec</translation>
     </message>
     <message>
         <source>no program in Exec</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme dans Exec</translation>
     </message>
     <message>
         <source>program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programme %1</translation>
     </message>
     <message>
         <source>GLib cannot load it</source>
-        <translation type="unfinished"></translation>
+        <translation>GLib ne peut pas la charger</translation>
     </message>
     <message>
         <source>working directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>répertoire de travail %1</translation>
     </message>
     <message>
         <source>no terminal program found for Terminal=true</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme de terminal trouvé pour Terminal=true</translation>
     </message>
     <message>
         <source>GIO (libgio-2.0.so.0) cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger GIO (libgio-2.0.so.0)</translation>
     </message>
     <message>
         <source>it is hidden (Hidden=true)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est masquée (Hidden=true)</translation>
     </message>
 </context>
 <context>
     <name>DesktopShortcut</name>
     <message>
         <source>desktop entries cannot hold control characters such as tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>les entrées de bureau ne peuvent pas contenir de caractères de contrôle comme les tabulations</translation>
     </message>
     <message>
         <source>at login, systemd would change a profile name that holds $, ` or \ or is ~; rename the profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’ouverture de session, systemd modifierait un nom de profil qui contient $, ` ou \ ou qui vaut ~&#xa0;; renommez d’abord le profil</translation>
     </message>
     <message>
         <source>at login, systemd would change the program&apos;s path &apos;%1&apos;, which holds $, ` or \</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’ouverture de session, systemd modifierait le chemin du programme «&#xa0;%1&#xa0;», qui contient $, ` ou \</translation>
     </message>
     <message>
         <source>at login, systemd would change the folder &apos;%1&apos;, which holds % or \</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’ouverture de session, systemd modifierait le dossier «&#xa0;%1&#xa0;», qui contient % ou \</translation>
     </message>
     <message>
         <source>no home folder is known</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier personnel n’est connu</translation>
     </message>
 </context>
 <context>
     <name>LaunchSequence</name>
     <message>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot start &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossible de lancer %1 programme sur %n du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>Impossible de lancer %1 des %n programmes du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -223,270 +226,272 @@ Without options the window opens. Profiles are read from the folder
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le lancement des programmes</translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %n started)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêter (%1 sur %n lancé)</numerusform>
+            <numerusform>Arrêter (%1 sur %n lancés)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %n started, next in %2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêter (%1 sur %n lancé, suivant dans %2)</numerusform>
+            <numerusform>Arrêter (%1 sur %n lancés, suivant dans %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>No Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier</translation>
     </message>
     <message>
         <source>Please add EXE files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord ajouter des fichiers EXE.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Failed to start %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1
+%2</translation>
     </message>
     <message>
         <source>Executable Files (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers exécutables (*.exe)</translation>
     </message>
     <message>
         <source>Shortcuts (*.lnk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis (*.lnk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Select EXE Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers EXE</translation>
     </message>
     <message>
         <source>Unsupported Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin non pris en charge</translation>
     </message>
     <message>
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne peuvent pas être gardés dans un profil, car leur chemin contient un saut de ligne ou commence ou finit par une espace&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Dovrant</translation>
     </message>
     <message>
         <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des profils «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil&#xa0;:</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le profil</translation>
     </message>
     <message>
         <source>Programs to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes à lancer</translation>
     </message>
     <message>
         <source>Add EXE(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des EXE</translation>
     </message>
     <message>
         <source>Remove Selected EXE</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’EXE sélectionné</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Delay between launches (seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai entre les lancements (secondes)&#xa0;:</translation>
     </message>
     <message>
         <source>Delay between launches (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai entre les lancements (secondes)</translation>
     </message>
     <message>
         <source>Run EXEs with Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les EXE avec délai</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; was not saved: it could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: il n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture</translation>
     </message>
     <message>
         <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: ce n’est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>Not UTF-8 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non UTF-8</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; is not UTF-8 text; it is shown but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n’est pas du texte UTF-8&#xa0;; il est affiché mais pas modifié.</translation>
     </message>
     <message>
         <source>Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement</translation>
     </message>
     <message>
         <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom non valide</translation>
     </message>
     <message>
         <source>A profile name cannot contain path separators, colons or line breaks, and cannot be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de profil ne peut contenir ni séparateur de chemin, ni deux-points, ni saut de ligne, et ne peut pas être «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;».</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe déjà</translation>
     </message>
     <message>
         <source>Profile already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil existe déjà.</translation>
     </message>
     <message>
         <source>Enter profile name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du profil&#xa0;:</translation>
     </message>
     <message>
         <source>Create Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création</translation>
     </message>
     <message>
         <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression</translation>
     </message>
     <message>
         <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le profil</translation>
     </message>
     <message>
         <source>Enter new profile name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau nom du profil&#xa0;:</translation>
     </message>
     <message>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage</translation>
     </message>
     <message>
         <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le profil «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au menu des applications</translation>
     </message>
     <message>
         <source>Start at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Rename Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le profil…</translation>
     </message>
     <message>
         <source>Open Profiles Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des profils</translation>
     </message>
     <message>
         <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>un raccourci d’un autre programme porte ce nom</translation>
     </message>
     <message>
         <source>Shortcut Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’entrée</translation>
     </message>
     <message>
         <source>a profile whose name holds \ or : cannot be started from outside the window; rename it first</source>
-        <translation type="unfinished"></translation>
+        <translation>un profil dont le nom contient \ ou : ne peut pas être lancé hors de la fenêtre&#xa0;; renommez-le d’abord</translation>
     </message>
     <message>
         <source>Start the programs of profile &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les programmes du profil «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Open Folder Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’ouverture du dossier</translation>
     </message>
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le dossier des profils «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé.</translation>
     </message>
 </context>
 <context>
     <name>ProfileFiles</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -494,7 +499,7 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

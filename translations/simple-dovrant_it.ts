@@ -5,217 +5,220 @@
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Start the programs of profile &lt;name&gt;, then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia i programmi del profilo &lt;nome&gt;, poi esce.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi tra due avvii, da 0 a 300 (predefinito 5).</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Print the profile names, one a line, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i nomi dei profili, uno per riga, ed esce.</translation>
     </message>
     <message>
         <source>Starts the programs of a profile one after another, with a pause between two starts.
 Without options the window opens. Profiles are read from the folder
 &quot;profiles&quot; in the working directory, here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia i programmi di un profilo uno dopo l&apos;altro, con una pausa tra due avvii.
+Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
+«profiles» nella directory di lavoro, qui:
+%1</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni sconosciute: %1.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» può essere indicato una sola volta.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» e «%2» non possono essere indicati insieme.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» va usato solo con «%2».</translation>
     </message>
     <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da fare: indicare «%1», «%2», «%3» o «%4».</translation>
     </message>
     <message>
         <source>Invalid delay &apos;%1&apos;: give a whole number of seconds from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo non valido «%1»: indicare un numero intero di secondi da 0 a %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--run &lt;nome&gt; [--delay &lt;secondi&gt;] | --list | --help | --version]</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare «%1».</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>no profile &apos;%1&apos; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun profilo «%1» in %2</translation>
     </message>
     <message>
         <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>skipped &apos;%1&apos;: not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» saltato: non è testo UTF-8</translation>
     </message>
     <message>
         <source>skipped &apos;%1&apos;: not an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» saltato: non è un file esistente</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>not a launchable application entry: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una voce di applicazione avviabile: %1</translation>
     </message>
     <message>
         <source>not a key file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file di chiavi</translation>
     </message>
     <message>
         <source>no [Desktop Entry] group</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun gruppo [Desktop Entry]</translation>
     </message>
     <message>
         <source>its first group is not [Desktop Entry]</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo primo gruppo non è [Desktop Entry]</translation>
     </message>
     <message>
         <source>no Type key</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave Type</translation>
     </message>
     <message>
         <source>Type is %1, not Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Type è %1, non Application</translation>
     </message>
     <message>
         <source>its TryExec program %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo programma TryExec %1 non c&apos;è</translation>
     </message>
     <message>
         <source>no Exec key</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave Exec</translation>
     </message>
     <message>
         <source>unbalanced quotes in Exec</source>
-        <translation type="unfinished"></translation>
+        <translation>virgolette non bilanciate in Exec</translation>
     </message>
     <message>
         <source>no program in Exec</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun programma in Exec</translation>
     </message>
     <message>
         <source>program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programma %1</translation>
     </message>
     <message>
         <source>GLib cannot load it</source>
-        <translation type="unfinished"></translation>
+        <translation>GLib non riesce a caricarla</translation>
     </message>
     <message>
         <source>working directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>directory di lavoro %1</translation>
     </message>
     <message>
         <source>no terminal program found for Terminal=true</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun programma di terminale trovato per Terminal=true</translation>
     </message>
     <message>
         <source>GIO (libgio-2.0.so.0) cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile caricare GIO (libgio-2.0.so.0)</translation>
     </message>
     <message>
         <source>it is hidden (Hidden=true)</source>
-        <translation type="unfinished"></translation>
+        <translation>è nascosta (Hidden=true)</translation>
     </message>
 </context>
 <context>
     <name>DesktopShortcut</name>
     <message>
         <source>desktop entries cannot hold control characters such as tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>le voci desktop non possono contenere caratteri di controllo come le tabulazioni</translation>
     </message>
     <message>
         <source>at login, systemd would change a profile name that holds $, ` or \ or is ~; rename the profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;accesso, systemd cambierebbe un nome di profilo che contiene $, ` o \ o che è ~; rinominare prima il profilo</translation>
     </message>
     <message>
         <source>at login, systemd would change the program&apos;s path &apos;%1&apos;, which holds $, ` or \</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;accesso, systemd cambierebbe il percorso del programma «%1», che contiene $, ` o \</translation>
     </message>
     <message>
         <source>at login, systemd would change the folder &apos;%1&apos;, which holds % or \</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;accesso, systemd cambierebbe la cartella «%1», che contiene % o \</translation>
     </message>
     <message>
         <source>no home folder is known</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella home conosciuta</translation>
     </message>
 </context>
 <context>
     <name>LaunchSequence</name>
     <message>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1: %2</translation>
     </message>
     <message>
         <source>cannot start &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare «%1»: %2</translation>
     </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile avviare %1 di %n programma del profilo «%2»:</numerusform>
+            <numerusform>Impossibile avviare %1 di %n programmi del profilo «%2»:</numerusform>
         </translation>
     </message>
 </context>
@@ -223,270 +226,272 @@ Without options the window opens. Profiles are read from the folder
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi l&apos;avvio dei programmi</translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %n started)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Interrompi (%1 di %n avviato)</numerusform>
+            <numerusform>Interrompi (%1 di %n avviati)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %n started, next in %2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Interrompi (%1 di %n avviato, prossimo tra %2)</numerusform>
+            <numerusform>Interrompi (%1 di %n avviati, prossimo tra %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>No Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file</translation>
     </message>
     <message>
         <source>Please add EXE files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere prima dei file EXE.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Failed to start %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare %1
+%2</translation>
     </message>
     <message>
         <source>Executable Files (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>File eseguibili (*.exe)</translation>
     </message>
     <message>
         <source>Shortcuts (*.lnk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamenti (*.lnk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Select EXE Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file EXE</translation>
     </message>
     <message>
         <source>Unsupported Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso non supportato</translation>
     </message>
     <message>
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file non possono essere conservati in un profilo, perché il loro percorso contiene un a capo o inizia o finisce con uno spazio:
+%1</translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Dovrant</translation>
     </message>
     <message>
         <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei profili «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo:</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo profilo</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profilo</translation>
     </message>
     <message>
         <source>Programs to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi da avviare</translation>
     </message>
     <message>
         <source>Add EXE(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi EXE</translation>
     </message>
     <message>
         <source>Remove Selected EXE</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi EXE selezionato</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Delay between launches (seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo tra gli avvii (secondi):</translation>
     </message>
     <message>
         <source>Delay between launches (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo tra gli avvii (secondi)</translation>
     </message>
     <message>
         <source>Run EXEs with Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia EXE con ritardo</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; was not saved: it could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo «%1» non è stato salvato: non è stato possibile leggerlo: %2.</translation>
     </message>
     <message>
         <source>Read Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura non riuscita</translation>
     </message>
     <message>
         <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo «%1» non è stato salvato: non è testo UTF-8.</translation>
     </message>
     <message>
         <source>Not UTF-8 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è testo UTF-8</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; is not UTF-8 text; it is shown but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo «%1» non è testo UTF-8; viene mostrato ma non modificato.</translation>
     </message>
     <message>
         <source>Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido</translation>
     </message>
     <message>
         <source>A profile name cannot contain path separators, colons or line breaks, and cannot be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome di profilo non può contenere separatori di percorso, due punti o a capo, né essere «.» o «..».</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Già esistente</translation>
     </message>
     <message>
         <source>Profile already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo esiste già.</translation>
     </message>
     <message>
         <source>Enter profile name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome del profilo:</translation>
     </message>
     <message>
         <source>Create Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione non riuscita</translation>
     </message>
     <message>
         <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il profilo «%1»?</translation>
     </message>
     <message>
         <source>Delete Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione non riuscita</translation>
     </message>
     <message>
         <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina profilo</translation>
     </message>
     <message>
         <source>Enter new profile name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nuovo nome del profilo:</translation>
     </message>
     <message>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina non riuscita</translation>
     </message>
     <message>
         <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il profilo «%1» in «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al menu delle applicazioni</translation>
     </message>
     <message>
         <source>Start at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Rename Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina profilo…</translation>
     </message>
     <message>
         <source>Open Profiles Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei profili</translation>
     </message>
     <message>
         <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere la voce di menu del profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere la voce di avvio all&apos;accesso del profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la voce di menu del profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la voce di avvio all&apos;accesso del profilo «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento di un altro programma ha quel nome</translation>
     </message>
     <message>
         <source>Shortcut Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce non riuscita</translation>
     </message>
     <message>
         <source>a profile whose name holds \ or : cannot be started from outside the window; rename it first</source>
-        <translation type="unfinished"></translation>
+        <translation>un profilo il cui nome contiene \ o : non può essere avviato fuori dalla finestra; rinominarlo prima</translation>
     </message>
     <message>
         <source>Start the programs of profile &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia i programmi del profilo «%1»</translation>
     </message>
     <message>
         <source>Open Folder Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura della cartella non riuscita</translation>
     </message>
     <message>
         <source>Could not open the profiles folder &apos;%1&apos;: no file manager could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella dei profili «%1»: non è stato possibile avviare nessun gestore di file.</translation>
     </message>
 </context>
 <context>
     <name>ProfileFiles</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
@@ -494,7 +499,7 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>
