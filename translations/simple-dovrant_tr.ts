@@ -236,7 +236,7 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
     <message numerus="yes">
         <source>Stop (%1 of %n started, next in %2)</source>
         <translation>
-            <numerusform>Durdur (%1/%n başlatıldı, sonraki %2 sonra)</numerusform>
+            <numerusform>Durdur (%1/%n başlatıldı, sonrakine %2 kaldı)</numerusform>
         </translation>
     </message>
     <message>
