@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshot.png, the picture of the window in the README: builds the program,
+# Regenerates docs/screenshot.png, the picture of the window in the README, and the same in
+# German and in Arabic (docs/screenshot-de.png, docs/screenshot-ar.png): builds the program,
 # starts it under Xvfb on a sample profile, and takes a picture of the window with
 # imagemagick's import. DOVRANT_BUILD_DIR chooses the build directory (default: build).
 set -euo pipefail
@@ -25,16 +26,27 @@ printf '%s\n' Programs/Mail/mail.exe Programs/Chat/chat.exe Programs/Editor/edit
     >"$work/profiles/Work.txt"
 printf '%s\n' "Programs/Music Player/player.exe" Programs/Chat/chat.exe >"$work/profiles/Evening.txt"
 
-(cd "$work" && exec env "${qt_env[@]}" "$program") >"$work/app.log" 2>&1 &
-X_SESSION_PIDS+=($!)
-wait_until 30 "the window \"Simple Dovrant\"" window_with_title "Simple Dovrant"
-window=$(window_with_title "Simple Dovrant")
-timeout 10 xdotool windowactivate --sync "$window"
-sleep 0.5
-# Show the profile Work, with its first program selected, whichever profile the folder lists
-# first.
-xdotool key --clearmodifiers --delay 100 w Tab Tab Tab
-sleep 1
-import -window "$window" "$work/window.png"
-convert "$work/window.png" -strip "$root/docs/screenshot.png"
-echo "Wrote docs/screenshot.png ($(identify -format %wx%h "$root/docs/screenshot.png"))"
+# shot LANG FILE: the window under LANG, pictured into docs/FILE.
+shot() {
+    (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${qt_env[@]}" LANG="$1" \
+        "$program") >"$work/app.log" 2>&1 &
+    local pid=$!
+    X_SESSION_PIDS+=("$pid")
+    wait_until 30 "the window \"Simple Dovrant\"" window_with_title "Simple Dovrant"
+    window=$(window_with_title "Simple Dovrant")
+    timeout 10 xdotool windowactivate --sync "$window"
+    sleep 0.5
+    # Show the profile Work, with its first program selected, whichever profile the folder
+    # lists first.
+    xdotool key --clearmodifiers --delay 100 w Tab Tab Tab
+    sleep 1
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -strip "$root/docs/$2"
+    echo "Wrote docs/$2 ($(identify -format %wx%h "$root/docs/$2"))"
+    kill "$pid"
+    timeout 10 tail --pid="$pid" -f /dev/null || true
+}
+shot C.UTF-8 screenshot.png
+# The window in German, and in Arabic, mirrored.
+shot de_DE.UTF-8 screenshot-de.png
+shot ar_EG.UTF-8 screenshot-ar.png

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 // Registers the resource of the static Core library, which is registered only when asked for.
@@ -33,15 +34,28 @@ constexpr char kTestTranslation[] = "DOVRANT_TEST_TRANSLATION";
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
-// Installs the translation file path into the application; false when it cannot be loaded.
-bool install_file(const QString &file, const QString &folder)
+// The translators install_language() installed: the program's and Qt's. Owned by the
+// application, which deletes them with itself; QPointer notices.
+QPointer<QTranslator> program_translator;
+QPointer<QTranslator> qt_translator;
+
+// Installs file, found in folder as QTranslator::load finds it, into the application as
+// *kept, removing the one kept before; false, and nothing installed, when it cannot be loaded.
+bool install_file(QPointer<QTranslator> *kept, const QString &file, const QString &folder)
 {
+    if (*kept) {
+        QCoreApplication::removeTranslator(*kept);
+        delete kept->data();
+    }
+    if (file.isEmpty())
+        return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(file, folder)) {
+    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    *kept = translator;
+    return true;
 }
 
 // The names under which language may be carried, the most precise first: "de-DE" gives
@@ -87,18 +101,24 @@ QString shipped_language_for(const QStringList &ui_languages)
     return QString();
 }
 
+bool install_language(const QString &language)
+{
+    register_translations();
+    const bool shipped = !language.isEmpty() && shipped_languages().contains(language);
+    // Qt's own first, so that the program's, searched first, wins where both have a text.
+    install_file(&qt_translator, shipped ? "qtbase_" + language : QString(),
+                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    return install_file(&program_translator, shipped ? kPrefix + language : QString(), kFolder);
+}
+
 QString install_translations()
 {
     register_translations();
     if (qEnvironmentVariableIsSet(kTestTranslation)) {
         const QString file = qEnvironmentVariable(kTestTranslation);
-        return install_file(file, QString()) ? file : QString();
+        return install_file(&program_translator, file, QString()) ? file : QString();
     }
     const QString language = shipped_language_for(QLocale::system().uiLanguages());
-    if (language.isEmpty())
-        return language;
-    install_file(kPrefix + language, kFolder);
-    // Qt's own texts: the buttons of its boxes, its dialogs, the command line's parser.
-    install_file("qtbase_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    install_language(language);
     return language;
 }

@@ -18,11 +18,17 @@ QStringList shipped_languages();
 // "de_AT" find "de"; "pt-BR" finds "pt_BR", and so does "pt" (QLocale's territory for it).
 QString shipped_language_for(const QStringList &ui_languages);
 
+// Installs into the application the program's translation for language (as shipped_languages()
+// names it) and Qt's own for it, in place of those this function or install_translations()
+// installed before; an empty language, or one not shipped, leaves English. Returns whether the
+// program's translation for language was installed. Call once the application object exists.
+bool install_language(const QString &language);
+
 // Installs into the application the program's translation for the system's languages
 // (QLocale::system().uiLanguages()) and Qt's own for the same language (qtbase_<language>.qm
 // from QLibraryInfo::TranslationsPath, where there is one); nothing for English. The tests
 // choose a translation file instead: the environment's DOVRANT_TEST_TRANSLATION names a .qm
 // file, installed as the program's translation whatever the system's languages. Returns the
 // language installed, as shipped_language_for names it (the file's path for
-// DOVRANT_TEST_TRANSLATION). Call once the application object exists; again for a new one.
+// DOVRANT_TEST_TRANSLATION). Call once the application object exists, and again for a new one.
 QString install_translations();
