@@ -333,7 +333,7 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Run EXEs with Delay</source>
-        <translation>延时运行 EXE</translation>
+        <translation>按间隔运行 EXE</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; was not saved: it could not be read: %2.</source>
