@@ -14,6 +14,7 @@ build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
     qttranslations5-l10n                               # Qt's own texts, translated
+    locales-all                                        # LANG=de_DE.UTF-8 for wine, and others
     openbox x11-utils                                  # (a window manager, and xprop)
     clang-14 libclang-rt-14-dev                        # the fuzzer
     g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
