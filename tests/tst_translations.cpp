@@ -379,10 +379,20 @@ void TranslationsTest::translationsAreComplete()
             QVERIFY2(!translation.isEmpty(), qPrintable("empty " + where));
             QCOMPARE(placeholders(translation), placeholders(message.source));
             QCOMPARE(translation.count('\n'), message.source.count('\n'));
-            // A sentence's end stays its end; "..." may become "…".
-            for (const QChar end : {QChar('.'), QChar(':'), QChar('?')}) {
-                if (message.source.endsWith(end) && !message.source.endsWith("..."))
-                    QVERIFY2(translation.endsWith(end), qPrintable(translation));
+            // A sentence's end stays its end, written as the language writes it (Chinese and
+            // Japanese full-width, the Arabic question mark); "..." may become "…".
+            const struct {
+                QChar end;
+                QString ends;
+            } sentence_ends[] = {
+                {QChar('.'), QString::fromUtf8(".\u3002")},
+                {QChar(':'), QString::fromUtf8(":\uff1a")},
+                {QChar('?'), QString::fromUtf8("?\uff1f\u061f")},
+            };
+            for (const auto &sentence : sentence_ends) {
+                if (message.source.endsWith(sentence.end) && !message.source.endsWith("..."))
+                    QVERIFY2(!translation.isEmpty() && sentence.ends.contains(translation.back()),
+                             qPrintable(translation));
             }
             if (message.source.endsWith("..."))
                 QVERIFY2(translation.endsWith("...") || translation.endsWith(QChar(0x2026)),
