@@ -5,21 +5,29 @@
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
 #include "launcher_window.h"
+#include "os/regular_file.h"
 #include "window/message_box.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUrl>
 
 namespace {
 
@@ -185,9 +193,7 @@ void MultiProfileLauncher::run_exes_with_delay()
                     if (was_shown && !isVisible())
                         unseen_failures.append(cannot_start_text(path, result));
                     else
-                        message_box::critical(this, "Error",
-                                              "Failed to start " + elide_middle(path) + "\n" +
-                                                  start_failure_text(result));
+                        tell_start_failure(path, result);
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -204,6 +210,12 @@ void MultiProfileLauncher::run_exes_with_delay()
     // The sequence is over here, however it ended: the last program tried, stopped, or the
     // window closed meanwhile (it is then hidden, and the application about to quit).
     folder_watch->emit_postponed();
+}
+
+void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
+{
+    message_box::critical(
+        this, "Error", "Failed to start " + elide_middle(path) + "\n" + start_failure_text(result));
 }
 
 namespace {
@@ -236,6 +248,22 @@ bool can_keep_in_profile(const QString &path)
     return !path.contains('\n') && !path.contains('\r') && trim_profile_space(path) == path;
 }
 
+// Tells of the paths among chosen that a profile cannot keep (see can_keep_in_profile).
+void tell_unsupported_paths(QWidget *window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        message_box::warning(window, "Unsupported Path",
+                             "These files cannot be kept in a profile, because their paths hold a "
+                             "line break or begin or end with white space:\n" +
+                                 paths.join('\n'));
+}
+
+// A path as the boxes quote it.
+QString quoted_path(const QString &path)
+{
+    return "'" + elide_middle(path) + "'";
+}
+
 } // namespace
 
 void MultiProfileLauncher::add_exes()
@@ -253,11 +281,7 @@ void MultiProfileLauncher::add_exes()
         else if (!is_in_list(path))
             listWidget->addItem(path);
     }
-    if (!refused.isEmpty())
-        message_box::warning(this, "Unsupported Path",
-                             "These files cannot be kept in a profile, because their paths hold a "
-                             "line break or begin or end with white space:\n" +
-                                 refused.join('\n'));
+    tell_unsupported_paths(this, refused);
     save_profile();
 }
 
@@ -298,4 +322,123 @@ bool MultiProfileLauncher::is_in_list(const QString &filepath) const
             return true;
     }
     return false;
+}
+
+void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    if (launching)
+        return;
+    // Only existing files are added, as Add EXE(s) chooses them: a program, a script, a desktop
+    // entry or a shortcut, kept as the shortcut itself.
+    QStringList added;
+    QStringList unsupported;
+    QStringList not_files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            not_files.append(quoted_path(url.toDisplayString()));
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        if (!names_regular_file(path.toUtf8().constData()))
+            not_files.append(quoted_path(path));
+        else if (!can_keep_in_profile(path))
+            unsupported.append(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
+    }
+    row = qBound(0, row, listWidget->count());
+    // The undo step of the drop goes here, over the rows it adds.
+    for (int i = 0; i < added.size(); ++i)
+        listWidget->insertItem(row + i, added[i]);
+    if (!not_files.isEmpty())
+        message_box::warning(this, tr("Not Added"),
+                             tr("Not added, since they are not files:") + "\n" +
+                                 not_files.join('\n'));
+    tell_unsupported_paths(this, unsupported);
+    save_profile();
+}
+
+void MultiProfileLauncher::move_entry(int from, int to)
+{
+    const int count = listWidget->count();
+    if (launching || from < 0 || from >= count || to < 0 || to > count)
+        return;
+    const int row = to > from ? to - 1 : to;
+    if (row == from)
+        return;
+    // The undo step of the move goes here. The item carries everything the entry has.
+    listWidget->insertItem(row, listWidget->takeItem(from));
+    listWidget->setCurrentRow(row);
+    save_profile();
+}
+
+void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
+{
+    // The platform may turn the Menu key into a context-menu request too: one menu is enough.
+    if (launching || (entry_menu && entry_menu->isVisible()))
+        return;
+    QListWidgetItem *item = listWidget->itemAt(pos);
+    if (!item)
+        return;
+    // The menu is the entry's: it is current and selected, as for the buttons below the list.
+    listWidget->setCurrentItem(item);
+    const QString path = item->text();
+
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them (a box they open runs an event loop of its
+    // own), and only while no run goes on.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add_item = [&](const QString &text, std::function<void()> command) {
+        QAction *action = menu->addAction(text);
+        connect(
+            action, &QAction::triggered, this,
+            [this, command]() {
+                if (!launching)
+                    command();
+            },
+            Qt::QueuedConnection);
+    };
+    // The ways to start the entry come first: this one for every system, then any that only
+    // one system offers.
+    add_item(tr("Start This Program"), [this, path]() { start_this_program(path); });
+    add_item(tr("Open Containing Folder"), [this, path]() { open_containing_folder(path); });
+    add_item(tr("Copy Path"), [path]() { QGuiApplication::clipboard()->setText(path); });
+    menu->addSeparator();
+    add_item(tr("Remove"), [this, path]() {
+        // The entry the menu was opened on, wherever it is by now.
+        const QList<QListWidgetItem *> found = listWidget->findItems(path, Qt::MatchExactly);
+        if (found.isEmpty())
+            return;
+        listWidget->setCurrentItem(found.first());
+        remove_selected_exe();
+    });
+
+    entry_menu = menu;
+    menu->popup(listWidget->viewport()->mapToGlobal(pos));
+}
+
+void MultiProfileLauncher::start_this_program(const QString &path)
+{
+    // Through the engine of a run, at once: a sequence of one has no pause.
+    LaunchSequence sequence({path}, 0);
+    connect(&sequence, &LaunchSequence::start_failed, this,
+            [this](int, const QString &failed, const StartResult &result) {
+                tell_start_failure(failed, result);
+            });
+    QEventLoop loop;
+    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence.start();
+    if (sequence.is_running())
+        loop.exec();
+}
+
+void MultiProfileLauncher::open_containing_folder(const QString &path)
+{
+    // As the profiles folder is opened (shortcut_methods.cpp): Qt tells no reason for a failure.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        message_box::warning(this, tr("Open Folder Failed"),
+                             tr("Could not open the folder %1: no file manager could be started.")
+                                 .arg(quoted_path(folder)));
 }
