@@ -6,6 +6,7 @@
 #include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/regular_file.h"
+#include "window/list_edit_commands.h"
 #include "window/message_box.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -275,14 +277,21 @@ void MultiProfileLauncher::add_exes()
         QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
+    QStringList added;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))
             refused.append(path);
-        else if (!is_in_list(path))
-            listWidget->addItem(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
     }
     tell_unsupported_paths(this, refused);
-    save_profile();
+    // All of them one edit, appended after the last entry's kept lines; saved also when
+    // nothing was added.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, listWidget->count(), added,
+                                           [this]() { save_profile(); }));
 }
 
 void MultiProfileLauncher::remove_selected_exe()
@@ -290,29 +299,49 @@ void MultiProfileLauncher::remove_selected_exe()
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
-    // The view makes the following entry current (the previous one after the last).
-    delete listWidget->takeItem(row);
-    save_profile();
+    edit_list(new RemoveEntryCommand(listWidget, row, [this]() { save_profile(); }));
 }
 
+// A move past either end of the list is no edit, but the profile is still saved.
 void MultiProfileLauncher::move_up()
 {
     const int row = listWidget->currentRow();
-    if (row > 0) {
-        listWidget->insertItem(row - 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row - 1);
-    }
-    save_profile();
+    if (row > 0)
+        edit_list(new MoveEntryCommand(listWidget, row, row - 1, [this]() { save_profile(); }));
+    else
+        save_profile();
 }
 
 void MultiProfileLauncher::move_down()
 {
     const int row = listWidget->currentRow();
-    if (row >= 0 && row < listWidget->count() - 1) {
-        listWidget->insertItem(row + 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row + 1);
-    }
-    save_profile();
+    if (row >= 0 && row < listWidget->count() - 1)
+        edit_list(new MoveEntryCommand(listWidget, row, row + 1, [this]() { save_profile(); }));
+    else
+        save_profile();
+}
+
+void MultiProfileLauncher::edit_list(QUndoCommand *command)
+{
+    list_history->push(command);
+}
+
+void MultiProfileLauncher::undo_list_edit()
+{
+    if (launching)
+        return;
+    // What another program wrote to the profile is loaded, with a history of its own, rather
+    // than written over.
+    load_profile_if_changed_on_disk();
+    list_history->undo();
+}
+
+void MultiProfileLauncher::redo_list_edit()
+{
+    if (launching)
+        return;
+    load_profile_if_changed_on_disk();
+    list_history->redo();
 }
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
@@ -346,16 +375,19 @@ void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
         else if (!is_in_list(path) && !added.contains(path))
             added.append(path);
     }
-    row = qBound(0, row, listWidget->count());
-    // The undo step of the drop goes here, over the rows it adds.
-    for (int i = 0; i < added.size(); ++i)
-        listWidget->insertItem(row + i, added[i]);
+    // All of them one edit, as Add EXE(s) makes; saved also when nothing was added. Added and
+    // saved before a box tells what was left out, so that the list the box's event loop shows
+    // is the list on disk.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, qBound(0, row, listWidget->count()), added,
+                                           [this]() { save_profile(); }));
     if (!not_files.isEmpty())
         message_box::warning(this, tr("Not Added"),
                              tr("Not added, since they are not files:") + "\n" +
                                  not_files.join('\n'));
     tell_unsupported_paths(this, unsupported);
-    save_profile();
 }
 
 void MultiProfileLauncher::move_entry(int from, int to)
@@ -366,10 +398,8 @@ void MultiProfileLauncher::move_entry(int from, int to)
     const int row = to > from ? to - 1 : to;
     if (row == from)
         return;
-    // The undo step of the move goes here. The item carries everything the entry has.
-    listWidget->insertItem(row, listWidget->takeItem(from));
-    listWidget->setCurrentRow(row);
-    save_profile();
+    // One edit, as Move Up and Move Down make; the entry's kept lines go with it.
+    edit_list(new MoveEntryCommand(listWidget, from, row, [this]() { save_profile(); }));
 }
 
 void MultiProfileLauncher::show_entry_menu(const QPoint &pos)

@@ -11,6 +11,8 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QUrl;
+class QUndoCommand;
+class QUndoStack;
 enum class ShortcutPlace;
 struct StartResult;
 class ProfileFolderWatch;
@@ -65,6 +67,13 @@ class MultiProfileLauncher : public QWidget {
     void show_entry_menu(const QPoint &pos);
     void start_this_program(const QString &path);
     void open_containing_folder(const QString &path);
+    // Applies an edit of the list (window/list_edit_commands.h), which saves the profile, and
+    // keeps it in the current profile's history for Undo and Redo. Takes the command.
+    void edit_list(QUndoCommand *command);
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): take back the last edit of the list, or apply again the
+    // last one taken back; nothing when there is none, or while a launch sequence runs.
+    void undo_list_edit();
+    void redo_list_edit();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -98,6 +107,8 @@ class MultiProfileLauncher : public QWidget {
     QSpinBox *delay_spin = nullptr;
     // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
     QPushButton *run_button = nullptr;
+    // The edits of the current profile's list; cleared whenever the list is loaded.
+    QUndoStack *list_history = nullptr;
     QPointer<QMenu> profile_menu; // while the selector's menu is open
     QPointer<QMenu> entry_menu;   // while an entry's menu is open
     ProfileFolderWatch *folder_watch = nullptr;

@@ -120,7 +120,7 @@ bool ProfileEntryReader::decode_block()
     return true;
 }
 
-bool ProfileEntryReader::next(QStringView *candidate)
+bool ProfileEntryReader::next(QStringView *candidate, QStringView *line)
 {
     do {
         const QChar *text = block_.constData();
@@ -131,6 +131,8 @@ bool ProfileEntryReader::next(QStringView *candidate)
             while (end < size && !is_line_end(text[end]))
                 ++end;
             pos_ = end + 1;
+            if (line)
+                *line = QStringView(text + begin, end - begin);
             while (begin < end && is_profile_space(text[begin]))
                 ++begin;
             while (end > begin && is_profile_space(text[end - 1]))
@@ -158,14 +160,67 @@ QStringList parse_profile_entries(const QByteArray &bytes,
     return entries;
 }
 
+void ProfileLines::add_entry(QStringView entry)
+{
+    entries.append(entry.toString());
+    kept_after.append(QStringList());
+}
+
+void ProfileLines::keep(QStringView line)
+{
+    if (kept_after.isEmpty())
+        kept_top.append(line.toString());
+    else
+        kept_after.last().append(line.toString());
+}
+
+ProfileLines parse_profile_lines(const QByteArray &bytes,
+                                 const std::function<bool(QStringView)> &is_entry)
+{
+    ProfileLines lines;
+    ProfileEntryReader reader(bytes);
+    QStringView candidate;
+    QStringView line;
+    while (reader.next(&candidate, &line)) {
+        if (is_entry(candidate))
+            lines.add_entry(candidate);
+        else
+            lines.keep(line);
+    }
+    return lines;
+}
+
+void ProfileEncoder::add_line(const QString &line)
+{
+    if (first_) {
+        first_ = false;
+        if (line.startsWith(QChar(0xFEFF)))
+            bytes_ += "\xEF\xBB\xBF";
+    }
+    bytes_ += line.toUtf8();
+    bytes_ += line_end_;
+}
+
+void ProfileEncoder::add_lines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        add_line(line);
+}
+
 QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
 {
-    QByteArray bytes;
-    if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF)))
-        bytes += "\xEF\xBB\xBF";
-    for (const QString &entry : entries) {
-        bytes += entry.toUtf8();
-        bytes += line_end;
+    ProfileEncoder encoder(line_end);
+    encoder.add_lines(entries);
+    return encoder.take();
+}
+
+QByteArray encode_profile_lines(const ProfileLines &lines, const char *line_end)
+{
+    ProfileEncoder encoder(line_end);
+    encoder.add_lines(lines.kept_top);
+    for (int i = 0; i < lines.entries.size(); ++i) {
+        encoder.add_line(lines.entries[i]);
+        encoder.add_lines(lines.kept_after.value(i));
     }
-    return bytes;
+    return encoder.take();
 }

@@ -1,0 +1,81 @@
+// The kept lines of a profile in its launch list's widgets.
+
+#include "window/kept_lines.h"
+
+#include "core/profiles/profile_format.h"
+
+#include <QListWidget>
+#include <QVariant>
+
+namespace {
+
+// The list's dynamic property that holds the lines before the first entry.
+constexpr char kTopLinesProperty[] = "keptTopLines";
+
+} // namespace
+
+QStringList kept_lines_after(const QListWidgetItem *item)
+{
+    return item->data(kKeptLinesRole).toStringList();
+}
+
+void set_kept_lines_after(QListWidgetItem *item, const QStringList &lines)
+{
+    // An item without kept lines holds no data for them, as one the list made itself.
+    if (!lines.isEmpty())
+        item->setData(kKeptLinesRole, lines);
+    else if (item->data(kKeptLinesRole).isValid())
+        item->setData(kKeptLinesRole, QVariant());
+}
+
+QStringList kept_top_lines(const QListWidget *list)
+{
+    return list->property(kTopLinesProperty).toStringList();
+}
+
+void set_kept_top_lines(QListWidget *list, const QStringList &lines)
+{
+    list->setProperty(kTopLinesProperty, lines.isEmpty() ? QVariant() : QVariant(lines));
+}
+
+QStringList kept_lines_at(const QListWidget *list, int row)
+{
+    return row < 0 ? kept_top_lines(list) : kept_lines_after(list->item(row));
+}
+
+void set_kept_lines_at(QListWidget *list, int row, const QStringList &lines)
+{
+    if (row < 0)
+        set_kept_top_lines(list, lines);
+    else
+        set_kept_lines_after(list->item(row), lines);
+}
+
+void append_kept_lines(QListWidget *list, int row, const QStringList &lines)
+{
+    if (!lines.isEmpty())
+        set_kept_lines_at(list, row, kept_lines_at(list, row) + lines);
+}
+
+void show_profile_lines(QListWidget *list, const ProfileLines &lines)
+{
+    list->clear();
+    set_kept_top_lines(list, lines.kept_top);
+    list->addItems(lines.entries);
+    for (int row = 0; row < lines.kept_after.size(); ++row) {
+        if (!lines.kept_after[row].isEmpty())
+            set_kept_lines_after(list->item(row), lines.kept_after[row]);
+    }
+}
+
+QByteArray profile_bytes_of(const QListWidget *list)
+{
+    ProfileEncoder encoder;
+    encoder.add_lines(kept_top_lines(list));
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        encoder.add_line(item->text());
+        encoder.add_lines(kept_lines_after(item));
+    }
+    return encoder.take();
+}
