@@ -234,6 +234,13 @@ void ListDropsTest::filesAreAddedWhereDropped()
     QCOMPARE(listEntries(window.get()), programs(expected));
     // Saved, as Add EXE(s) saves.
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(programs(expected)));
+
+    // The whole drop is one step for Undo.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    DRIVE(driver_, QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(listEntries(window.get()), programs(listed));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(programs(listed)));
 }
 
 void ListDropsTest::whatIsNotAFileIsTold_data()
@@ -386,9 +393,24 @@ void ListDropsTest::draggedEntryMoves()
     QFETCH(QStringList, order);
     QFETCH(int, current);
     const QStringList abcd = programs({"a", "b", "c", "d"});
-    auto window = makeWindow(abcd);
+    // A line the list does not show, which belongs to the entry before it, and moves with it.
+    const QString kept = scratch_->filePath("gone/after a");
+    const auto fileOf = [&](const QStringList &names) {
+        QByteArray bytes;
+        for (const QString &name : names) {
+            bytes += programs({name})[0].toUtf8() + kProfileLineEnd;
+            if (name == "a")
+                bytes += kept.toUtf8() + kProfileLineEnd;
+        }
+        return bytes;
+    };
+    QVERIFY(writeFile("profiles/P.txt", fileOf({"a", "b", "c", "d"})));
+    auto window = makeWindow(QStringList(), true);
     QVERIFY(window);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QListWidget *list = launchList(window.get());
+    QCOMPARE(listEntries(window.get()), abcd);
     const QByteArray before = readFile("profiles/P.txt");
 
     DragOutcome outcome;
@@ -399,10 +421,24 @@ void ListDropsTest::draggedEntryMoves()
     QCOMPARE(list->currentRow(), current);
     QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(current)});
     QCOMPARE(list->currentItem()->text(), abcd[from]);
-    if (programs(order) == abcd)
+    QCOMPARE(readFile("profiles/P.txt"), fileOf(order));
+    if (programs(order) == abcd) {
+        // No move, no step to undo: Ctrl+Z leaves the list as it is.
+        DRIVE(driver_, QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier));
         QCOMPARE(readFile("profiles/P.txt"), before);
-    else
-        QCOMPARE(readFile("profiles/P.txt"), profileBytes(programs(order)));
+        QCOMPARE(listEntries(window.get()), abcd);
+        return;
+    }
+
+    // One step for Undo, and for Redo.
+    DRIVE(driver_, QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(listEntries(window.get()), abcd);
+    QCOMPARE(readFile("profiles/P.txt"), before);
+    QCOMPARE(list->currentRow(), from);
+    DRIVE(driver_, QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier));
+    QCOMPARE(listEntries(window.get()), programs(order));
+    QCOMPARE(readFile("profiles/P.txt"), fileOf(order));
+    QCOMPARE(list->currentRow(), current);
 }
 
 void ListDropsTest::entriesOfOtherDragsAreRefused_data()
