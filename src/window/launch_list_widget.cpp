@@ -52,17 +52,17 @@ int LaunchListWidget::drop_row(const QPoint &pos) const
 
 void LaunchListWidget::keyPressEvent(QKeyEvent *event)
 {
-    // The Menu key and Shift+F10 open the current entry's menu beside it, as a right-click does
-    // at the pointer. Where the platform also turns the Menu key into a context-menu request,
-    // the window opens one menu all the same.
+    // The Menu key and Shift+F10 open the current entry's menu on it, where Qt puts the menu of
+    // a keyboard's context-menu request, as a right-click does at the pointer. Where the
+    // platform also turns the Menu key into such a request, the window opens one menu all the
+    // same.
     const bool menu_key = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shift_f10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if ((menu_key || shift_f10) && contextMenuPolicy() == Qt::CustomContextMenu) {
         QListWidgetItem *item = currentItem();
         if (item) {
             scrollToItem(item);
-            const QRect rect = visualItemRect(item);
-            emit customContextMenuRequested(QPoint(rect.left(), rect.bottom()));
+            emit customContextMenuRequested(visualItemRect(item).center());
         }
         event->accept();
         return;
