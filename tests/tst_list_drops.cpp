@@ -81,6 +81,8 @@ DragOutcome dragOnto(QListWidget *list, const QPoint &pos, const QMimeData *data
     QApplication::sendEvent(viewport, &drop);
     outcome.dropped = drop.isAccepted();
     outcome.action = drop.dropAction();
+    // The window takes what was dropped from the event loop, once the drop is over.
+    QCoreApplication::sendPostedEvents(list, QEvent::MetaCall);
     return outcome;
 }
 
@@ -482,6 +484,9 @@ void ListDropsTest::entriesOfOtherDragsAreRefused()
 
 void ListDropsTest::nothingIsDroppedOrDraggedDuringARun()
 {
+#ifdef _WIN32
+    QSKIP("the programs of this run are shell scripts");
+#endif
     // Two programs a minute apart: the run waits for the second while the list is tried.
     QStringList listed;
     for (const char *name : {"one", "two"}) {

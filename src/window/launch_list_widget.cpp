@@ -17,8 +17,8 @@
 
 namespace {
 
-// The format of an entry dragged inside the list: its row, as text. Other programs get the
-// entry's path as plain text.
+// The format of an entry dragged inside the list: the list's drag token and the entry's row, as
+// text. Other programs get the entry's path as plain text.
 const QString kEntryFormat = QStringLiteral("application/x-simple-dovrant-entry");
 
 } // namespace
@@ -184,13 +184,26 @@ void LaunchListWidget::dropEvent(QDropEvent *event)
     }
     const int row = drop_row(event->pos());
     event->accept();
+    // Carried out from the event loop once the drop is over: a box it opens would otherwise hold
+    // up the drag, and the program the files come from with it.
     const int from = dragged_row(event->mimeData());
     if (from >= 0) {
-        if (row != from && row != from + 1)
-            emit entry_dragged(from, row);
+        if (row == from || row == from + 1)
+            return;
+        const QString text = item(from)->text();
+        QMetaObject::invokeMethod(
+            this,
+            [this, from, row, text]() {
+                if (from < count() && row <= count() && item(from)->text() == text)
+                    emit entry_dragged(from, row);
+            },
+            Qt::QueuedConnection);
         return;
     }
-    emit urls_dropped(row, event->mimeData()->urls());
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QMetaObject::invokeMethod(
+        this, [this, row, urls]() { emit urls_dropped(qMin(row, count()), urls); },
+        Qt::QueuedConnection);
 }
 
 void LaunchListWidget::paintEvent(QPaintEvent *event)

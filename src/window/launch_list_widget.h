@@ -38,7 +38,8 @@ class LaunchListWidget : public QListWidget {
     int drop_row(const QPoint &pos) const;
 
   signals:
-    // Files (or other URLs) were dropped, to be added before row, in the drop's order.
+    // Emitted from the event loop once a drop is over. Files (or other URLs) were dropped, to
+    // be added before row, in the drop's order.
     void urls_dropped(int row, const QList<QUrl> &urls);
     // The entry at row from was dragged to before the entry at row to (count() after the last);
     // emitted only when that changes the order.

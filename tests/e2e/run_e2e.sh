@@ -261,7 +261,7 @@ unmapped=$(date +%s.%N)
 awk -v a="$closed" -v b="$unmapped" 'BEGIN { exit !(b - a <= 0.5) }' ||
     fail "the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
 line_count_is 1 "$record" || fail "the window stayed until a later start"
-[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/second.exe\napps/third.exe' ] ||
+[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/gone.exe\napps/second.exe\napps/third.exe' ] ||
     fail "closing did not save the profile at once: $(cat "$work/profiles/Run.txt")"
 wait_until 10 "the second helper to record its start" line_count_is 2 "$record"
 kill -0 "$app_pid" 2>/dev/null || fail "the program exited before the third start"
