@@ -24,12 +24,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -435,12 +438,13 @@ void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
     add_item(tr("Open Containing Folder"), [this, path]() { open_containing_folder(path); });
     add_item(tr("Copy Path"), [path]() { QGuiApplication::clipboard()->setText(path); });
     menu->addSeparator();
-    add_item(tr("Remove"), [this, path]() {
-        // The entry the menu was opened on, wherever it is by now.
-        const QList<QListWidgetItem *> found = listWidget->findItems(path, Qt::MatchExactly);
-        if (found.isEmpty())
+    // The entry the menu was opened on, wherever it is by now (a profile written by hand may
+    // list one path twice).
+    const QPersistentModelIndex entry = listWidget->model()->index(listWidget->row(item), 0);
+    add_item(tr("Remove"), [this, entry]() {
+        if (!entry.isValid())
             return;
-        listWidget->setCurrentItem(found.first());
+        listWidget->setCurrentRow(entry.row());
         remove_selected_exe();
     });
 

@@ -72,6 +72,7 @@ class EntryMenuTest : public QObject {
     void openContainingFolder_data();
     void openContainingFolder();
     void copyPath();
+    void removeTakesTheEntry_data();
     void removeTakesTheEntry();
     void noMenuDuringARun_data();
     void noMenuDuringARun();
@@ -315,17 +316,41 @@ void EntryMenuTest::copyPath()
     QCOMPARE(listEntries(window.get()), entries_);
 }
 
+void EntryMenuTest::removeTakesTheEntry_data()
+{
+    QTest::addColumn<QList<int>>("listed"); // indexes into the probes a, b, c
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("left");
+    QTest::addColumn<int>("current");
+    QTest::newRow("the middle entry") << QList<int>{0, 1, 2} << 1 << QList<int>{0, 2} << 1;
+    QTest::newRow("the last entry") << QList<int>{0, 1, 2} << 2 << QList<int>{0, 1} << 1;
+    // A profile written by hand may list a path twice: the entry the menu is on goes.
+    QTest::newRow("a path listed twice") << QList<int>{0, 1, 0} << 2 << QList<int>{0, 1} << 1;
+}
+
 void EntryMenuTest::removeTakesTheEntry()
 {
+    QFETCH(QList<int>, listed);
+    QFETCH(int, row);
+    QFETCH(QList<int>, left);
+    QFETCH(int, current);
+    const auto paths = [&](const QList<int> &indexes) {
+        QStringList result;
+        for (int index : indexes)
+            result.append(entries_[index]);
+        return result;
+    };
+    QVERIFY(writeFile("profiles/P.txt", profileBytes(paths(listed))));
     auto window = makeWindow();
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
-    choose(window.get(), 1, "Remove");
-    const QStringList left = {entries_[0], entries_[2]};
-    QCOMPARE(listEntries(window.get()), left);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(left));
-    // As the Remove button leaves it: the entry that followed is current.
-    QCOMPARE(list->currentRow(), 1);
+    const QListWidgetItem *kept = list->item(0);
+    choose(window.get(), row, "Remove");
+    QCOMPARE(listEntries(window.get()), paths(left));
+    QCOMPARE(list->item(0), kept);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(paths(left)));
+    // As the Remove button leaves it: the entry that followed is current, or the one before.
+    QCOMPARE(list->currentRow(), current);
     QVERIFY(probe::runs(log_).isEmpty());
 }
 
