@@ -61,7 +61,7 @@ void MultiProfileLauncher::load_profile()
     // Rename and reloading after a change on disk all load the list anew.
     list_history->clear();
     listWidget->clear();
-    set_kept_top_lines(listWidget, QStringList());
+    set_kept_top_lines(listWidget, QString());
     kept_reason.clear();
     kept_entries.clear();
     told_kept = false;

@@ -793,14 +793,17 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // A line that load skipped: the save on closing drops it.
-    QByteArray onDisk = entries[0].toUtf8() + "\nmissing.exe\n";
-    for (int i = 1; i < entries.size(); ++i)
-        onDisk += entries[i].toUtf8() + "\n";
+    // A line that load skipped, a blank line and CR LF ends: the save on closing keeps the
+    // skipped line in its place and drops the blank one.
+    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\nmissing.exe\r\n";
+    QByteArray saved = entries[0].toUtf8() + "\nmissing.exe\n";
+    for (int i = 1; i < entries.size(); ++i) {
+        onDisk += entries[i].toUtf8() + "\r\n";
+        saved += entries[i].toUtf8() + "\n";
+    }
     QVERIFY(writeFile("profiles/P.txt", onDisk));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QByteArray saved = (entries.join('\n') + '\n').toUtf8();
 
     // Once the window is closed, a failure holds nothing up: it is told after the last start,
     // in one box of its own in the middle of the screen, with the text of --run's box.

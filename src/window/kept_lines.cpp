@@ -14,12 +14,12 @@ constexpr char kTopLinesProperty[] = "keptTopLines";
 
 } // namespace
 
-QStringList kept_lines_after(const QListWidgetItem *item)
+QString kept_lines_after(const QListWidgetItem *item)
 {
-    return item->data(kKeptLinesRole).toStringList();
+    return item->data(kKeptLinesRole).toString();
 }
 
-void set_kept_lines_after(QListWidgetItem *item, const QStringList &lines)
+void set_kept_lines_after(QListWidgetItem *item, const QString &lines)
 {
     // An item without kept lines holds no data for them, as one the list made itself.
     if (!lines.isEmpty())
@@ -28,22 +28,22 @@ void set_kept_lines_after(QListWidgetItem *item, const QStringList &lines)
         item->setData(kKeptLinesRole, QVariant());
 }
 
-QStringList kept_top_lines(const QListWidget *list)
+QString kept_top_lines(const QListWidget *list)
 {
-    return list->property(kTopLinesProperty).toStringList();
+    return list->property(kTopLinesProperty).toString();
 }
 
-void set_kept_top_lines(QListWidget *list, const QStringList &lines)
+void set_kept_top_lines(QListWidget *list, const QString &lines)
 {
     list->setProperty(kTopLinesProperty, lines.isEmpty() ? QVariant() : QVariant(lines));
 }
 
-QStringList kept_lines_at(const QListWidget *list, int row)
+QString kept_lines_at(const QListWidget *list, int row)
 {
     return row < 0 ? kept_top_lines(list) : kept_lines_after(list->item(row));
 }
 
-void set_kept_lines_at(QListWidget *list, int row, const QStringList &lines)
+void set_kept_lines_at(QListWidget *list, int row, const QString &lines)
 {
     if (row < 0)
         set_kept_top_lines(list, lines);
@@ -51,15 +51,8 @@ void set_kept_lines_at(QListWidget *list, int row, const QStringList &lines)
         set_kept_lines_after(list->item(row), lines);
 }
 
-void append_kept_lines(QListWidget *list, int row, const QStringList &lines)
-{
-    if (!lines.isEmpty())
-        set_kept_lines_at(list, row, kept_lines_at(list, row) + lines);
-}
-
 void show_profile_lines(QListWidget *list, const ProfileLines &lines)
 {
-    list->clear();
     set_kept_top_lines(list, lines.kept_top);
     list->addItems(lines.entries);
     for (int row = 0; row < lines.kept_after.size(); ++row) {
@@ -71,11 +64,11 @@ void show_profile_lines(QListWidget *list, const ProfileLines &lines)
 QByteArray profile_bytes_of(const QListWidget *list)
 {
     ProfileEncoder encoder;
-    encoder.add_lines(kept_top_lines(list));
+    encoder.add_kept_lines(kept_top_lines(list));
     for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem *item = list->item(row);
         encoder.add_line(item->text());
-        encoder.add_lines(kept_lines_after(item));
+        encoder.add_kept_lines(kept_lines_after(item));
     }
     return encoder.take();
 }

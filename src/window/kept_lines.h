@@ -3,10 +3,11 @@
 // The lines of a profile file that the launch list does not show, kept in the widgets with the
 // entries: an entry's own kept lines (those after it in the file, up to the next entry) in its
 // item's data, the lines before the first entry on the list. The file is written back from
-// them: the top's lines, then each entry followed by its own.
+// them: the top's lines, then each entry followed by its own. The lines of one place are one
+// text, joined by LF, as ProfileLines holds them (core/profiles/profile_format.h).
 
 #include <QByteArray>
-#include <QStringList>
+#include <QString>
 
 #include <Qt>
 
@@ -14,22 +15,20 @@ class QListWidget;
 class QListWidgetItem;
 struct ProfileLines;
 
-// The item data role an entry's kept lines are held in (a QStringList).
+// The item data role an entry's kept lines are held in (a QString).
 inline constexpr int kKeptLinesRole = Qt::UserRole + 1;
 
-QStringList kept_lines_after(const QListWidgetItem *item);
-void set_kept_lines_after(QListWidgetItem *item, const QStringList &lines);
+QString kept_lines_after(const QListWidgetItem *item);
+void set_kept_lines_after(QListWidgetItem *item, const QString &lines);
 // The lines before the first entry.
-QStringList kept_top_lines(const QListWidget *list);
-void set_kept_top_lines(QListWidget *list, const QStringList &lines);
+QString kept_top_lines(const QListWidget *list);
+void set_kept_top_lines(QListWidget *list, const QString &lines);
 
-// Hands lines to the entry at row, after its own, or to the top when row is -1.
-void append_kept_lines(QListWidget *list, int row, const QStringList &lines);
 // The kept lines of the entry at row, or of the top when row is -1.
-QStringList kept_lines_at(const QListWidget *list, int row);
-void set_kept_lines_at(QListWidget *list, int row, const QStringList &lines);
+QString kept_lines_at(const QListWidget *list, int row);
+void set_kept_lines_at(QListWidget *list, int row, const QString &lines);
 
-// Replaces what list holds with lines: an item for each entry, with its kept lines.
+// Fills the empty list with lines: an item for each entry, with its kept lines.
 void show_profile_lines(QListWidget *list, const ProfileLines &lines);
 
 // The bytes of the profile file that list holds (ProfileEncoder).

@@ -2,6 +2,7 @@
 
 #include "window/list_edit_commands.h"
 
+#include "core/profiles/profile_format.h"
 #include "window/kept_lines.h"
 
 #include <QListWidget>
@@ -77,13 +78,14 @@ void RemoveEntryCommand::apply()
 {
     // The view makes the following entry current (the previous one after the last).
     item_.reset(list_->takeItem(row_));
-    lines_before_ = kept_lines_at(list_, row_ - 1).size();
-    append_kept_lines(list_, row_ - 1, kept_lines_after(item_.get()));
+    const QString before = kept_lines_at(list_, row_ - 1);
+    length_before_ = before.size();
+    set_kept_lines_at(list_, row_ - 1, joined_kept_lines(before, kept_lines_after(item_.get())));
 }
 
 void RemoveEntryCommand::take_back()
 {
-    set_kept_lines_at(list_, row_ - 1, kept_lines_at(list_, row_ - 1).mid(0, lines_before_));
+    set_kept_lines_at(list_, row_ - 1, kept_lines_at(list_, row_ - 1).left(length_before_));
     list_->insertItem(row_, item_.release());
 }
 

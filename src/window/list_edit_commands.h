@@ -67,8 +67,8 @@ class RemoveEntryCommand : public ListEditCommand {
 
     const int row_;
     std::unique_ptr<QListWidgetItem> item_; // while it is out of the list
-    // How many kept lines the entry before it (or the top) had of its own.
-    int lines_before_ = 0;
+    // The length of the kept lines the entry before it (or the top) had of its own.
+    int length_before_ = 0;
 };
 
 // The entry at from, with its kept lines, moves to row to (counted in the list without it)

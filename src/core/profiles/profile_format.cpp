@@ -163,15 +163,24 @@ QStringList parse_profile_entries(const QByteArray &bytes,
 void ProfileLines::add_entry(QStringView entry)
 {
     entries.append(entry.toString());
-    kept_after.append(QStringList());
+    kept_after.append(QString());
 }
 
 void ProfileLines::keep(QStringView line)
 {
-    if (kept_after.isEmpty())
-        kept_top.append(line.toString());
-    else
-        kept_after.last().append(line.toString());
+    QString &lines = kept_after.isEmpty() ? kept_top : kept_after.last();
+    if (!lines.isEmpty())
+        lines += '\n';
+    lines += line;
+}
+
+QString joined_kept_lines(const QString &first, const QString &more)
+{
+    if (first.isEmpty())
+        return more;
+    if (more.isEmpty())
+        return first;
+    return first + '\n' + more;
 }
 
 ProfileLines parse_profile_lines(const QByteArray &bytes,
@@ -192,19 +201,35 @@ ProfileLines parse_profile_lines(const QByteArray &bytes,
 
 void ProfileEncoder::add_line(const QString &line)
 {
-    if (first_) {
-        first_ = false;
-        if (line.startsWith(QChar(0xFEFF)))
-            bytes_ += "\xEF\xBB\xBF";
-    }
-    bytes_ += line.toUtf8();
-    bytes_ += line_end_;
+    add_utf8(line, line.toUtf8());
 }
 
 void ProfileEncoder::add_lines(const QStringList &lines)
 {
     for (const QString &line : lines)
         add_line(line);
+}
+
+void ProfileEncoder::add_kept_lines(const QString &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // Joined by LF already: written in one piece, with LF as the line end asks.
+    QByteArray utf8 = lines.toUtf8();
+    if (std::strcmp(line_end_, "\n") != 0)
+        utf8.replace('\n', line_end_);
+    add_utf8(lines, utf8);
+}
+
+void ProfileEncoder::add_utf8(const QString &text, const QByteArray &utf8)
+{
+    if (first_) {
+        first_ = false;
+        if (text.startsWith(QChar(0xFEFF)))
+            bytes_ += "\xEF\xBB\xBF";
+    }
+    bytes_ += utf8;
+    bytes_ += line_end_;
 }
 
 QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
@@ -217,10 +242,10 @@ QByteArray encode_profile_entries(const QStringList &entries, const char *line_e
 QByteArray encode_profile_lines(const ProfileLines &lines, const char *line_end)
 {
     ProfileEncoder encoder(line_end);
-    encoder.add_lines(lines.kept_top);
+    encoder.add_kept_lines(lines.kept_top);
     for (int i = 0; i < lines.entries.size(); ++i) {
         encoder.add_line(lines.entries[i]);
-        encoder.add_lines(lines.kept_after.value(i));
+        encoder.add_kept_lines(lines.kept_after.value(i));
     }
     return encoder.take();
 }

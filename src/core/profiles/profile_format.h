@@ -60,14 +60,20 @@ class ProfileEntryReader {
 // file is the top's lines, then each entry followed by its own.
 struct ProfileLines {
     QStringList entries;
-    QStringList kept_top;
-    // kept_after[i] follows entries[i]; as long as entries.
-    QList<QStringList> kept_after;
+    // The kept lines before the first entry, and those after each entry (kept_after[i] follows
+    // entries[i]; as long as entries). The lines of one place are one text, joined by LF, which
+    // no line holds: a file of a million short lines costs no million strings. Empty when the
+    // place has none (a kept line is never empty).
+    QString kept_top;
+    QStringList kept_after;
 
     // The next line of the file, in file order: an entry (trimmed), or a line kept as it is.
     void add_entry(QStringView entry);
     void keep(QStringView line);
 };
+
+// Lines kept in one place, as ProfileLines holds them: first, then more after it.
+QString joined_kept_lines(const QString &first, const QString &more);
 
 // The lines of a profile file's bytes (as ProfileEntryReader gives them), in file order: the
 // candidates is_entry accepts become entries, the others are kept.
@@ -88,9 +94,14 @@ class ProfileEncoder {
     explicit ProfileEncoder(const char *line_end = kProfileLineEnd) : line_end_(line_end) {}
     void add_line(const QString &line);
     void add_lines(const QStringList &lines);
+    // Kept lines, joined by LF as ProfileLines holds them; nothing when empty.
+    void add_kept_lines(const QString &lines);
     QByteArray take() { return std::move(bytes_); }
 
   private:
+    // text's UTF-8 bytes, then the line end.
+    void add_utf8(const QString &text, const QByteArray &utf8);
+
     const char *line_end_;
     QByteArray bytes_;
     bool first_ = true;
