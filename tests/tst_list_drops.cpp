@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
@@ -132,6 +133,7 @@ class ListDropsTest : public QObject {
     void aDropIsACopyOrALink_data();
     void aDropIsACopyOrALink();
     void otherDataIsRefused();
+    void aLongListScrollsUnderADrag();
     void withoutProfileTheDropIsShownNotSaved();
 
     void draggedEntryMoves_data();
@@ -350,6 +352,35 @@ void ListDropsTest::otherDataIsRefused()
     const DragOutcome outcome = dragOnto(list, dropPoint(list, "below"), &text, Qt::CopyAction);
     QVERIFY(!outcome.entered);
     QCOMPARE(listEntries(window.get()), listed);
+}
+
+void ListDropsTest::aLongListScrollsUnderADrag()
+{
+    QStringList names;
+    for (int i = 0; i < 60; ++i)
+        names.append(QString("p%1").arg(i));
+    auto window = makeWindow(programs(names));
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    QScrollBar *bar = list->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    const QScopedPointer<QMimeData> data(uriList(localUrls(programs({"x"}))));
+    // Resting near the bottom edge: the list scrolls on towards its end.
+    const QPoint nearBottom(list->viewport()->width() / 2, list->viewport()->height() - 3);
+    QCursor::setPos(list->viewport()->mapToGlobal(nearBottom));
+    QDragEnterEvent enter(nearBottom, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(nearBottom, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 20000);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list->viewport(), &leave);
+    // Once the drag has left, the list stays where it is.
+    const int scrolled = bar->value();
+    QTest::qWait(300);
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(listEntries(window.get()), programs(names));
 }
 
 void ListDropsTest::withoutProfileTheDropIsShownNotSaved()

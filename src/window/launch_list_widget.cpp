@@ -28,7 +28,9 @@ LaunchListWidget::LaunchListWidget(QWidget *parent) : QListWidget(parent)
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    setDropIndicatorShown(true);
+    // The view's own drop indicator follows the state of its own drag and drop; this class
+    // draws its own (paintEvent).
+    setDropIndicatorShown(false);
 }
 
 void LaunchListWidget::set_change_allowed(std::function<bool()> allowed)
@@ -115,9 +117,7 @@ void LaunchListWidget::startDrag(Qt::DropActions)
     drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
     // Whatever the action a drop elsewhere reports, the entry stays: only a drop here moves it.
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    setState(NoState);
-    indicator_row_ = -1;
-    viewport()->update();
+    end_drag_over();
 }
 
 bool LaunchListWidget::accept_drag(QDropEvent *event)
@@ -147,20 +147,30 @@ bool LaunchListWidget::accept_drag(QDropEvent *event)
 
 void LaunchListWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (accept_drag(event))
+    if (accept_drag(event)) {
         event->accept();
-    else
+        // The state in which the view scrolls a long list while the pointer rests near its top
+        // or bottom edge (startAutoScroll).
+        setState(DraggingState);
+    } else {
         event->ignore();
+    }
 }
 
 void LaunchListWidget::dragMoveEvent(QDragMoveEvent *event)
 {
     // Accepted or refused for the whole list, so that the drop indicator follows the pointer.
     const int row = accept_drag(event) ? drop_row(event->pos()) : -1;
-    if (row >= 0)
+    if (row >= 0) {
         event->accept();
-    else
+        const QRect area = viewport()->rect();
+        const int margin = autoScrollMargin();
+        if (hasAutoScroll() &&
+            (event->pos().y() - area.top() < margin || area.bottom() - event->pos().y() < margin))
+            startAutoScroll();
+    } else {
         event->ignore();
+    }
     if (row != indicator_row_) {
         indicator_row_ = row;
         viewport()->update();
@@ -169,15 +179,21 @@ void LaunchListWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void LaunchListWidget::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    end_drag_over();
+    event->accept();
+}
+
+void LaunchListWidget::end_drag_over()
+{
+    stopAutoScroll();
+    setState(NoState);
     indicator_row_ = -1;
     viewport()->update();
-    event->accept();
 }
 
 void LaunchListWidget::dropEvent(QDropEvent *event)
 {
-    indicator_row_ = -1;
-    viewport()->update();
+    end_drag_over();
     if (!accept_drag(event)) {
         event->ignore();
         return;

@@ -59,6 +59,8 @@ class LaunchListWidget : public QListWidget {
     // refused.
     bool accept_drag(QDropEvent *event);
     bool change_allowed() const;
+    // A drag has left the list, or ended: no more scrolling and no drop indicator.
+    void end_drag_over();
 
     std::function<bool()> change_allowed_;
     // What tells this list's drags from others: the process and the list.
