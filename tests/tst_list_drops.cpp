@@ -130,6 +130,7 @@ class ListDropsTest : public QObject {
     void filesAreAddedWhereDropped();
     void whatIsNotAFileIsTold_data();
     void whatIsNotAFileIsTold();
+    void pathsAProfileCannotKeepAreRefused();
     void aDropIsACopyOrALink_data();
     void aDropIsACopyOrALink();
     void otherDataIsRefused();
@@ -292,6 +293,27 @@ void ListDropsTest::whatIsNotAFileIsTold()
     DRIVE(driver_, dragOnto(list, dropPoint(list, "below"), data.get(), Qt::CopyAction));
     QCOMPARE(listEntries(window.get()), listed + programs(added));
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(listed + programs(added)));
+}
+
+void ListDropsTest::pathsAProfileCannotKeepAreRefused()
+{
+#ifdef _WIN32
+    QSKIP("Windows names no file with a line break or white space at its end");
+#endif
+    const QStringList listed = programs({"a"});
+    auto window = makeWindow(listed);
+    QVERIFY(window);
+    const QStringList dropped = programs({"two\nlines", "y", "space at the end "});
+    const QScopedPointer<QMimeData> data(uriList(localUrls(dropped)));
+    // As Add EXE(s) tells it: the line break would split the path, the space be trimmed away.
+    driver_.expectMessage(QMessageBox::Warning, "Unsupported Path",
+                          "These files cannot be kept in a profile, because their paths hold a "
+                          "line break or begin or end with white space:\n" +
+                              dropped[0] + "\n" + dropped[2]);
+    QListWidget *list = launchList(window.get());
+    DRIVE(driver_, dragOnto(list, dropPoint(list, "below"), data.get(), Qt::CopyAction));
+    QCOMPARE(listEntries(window.get()), listed + QStringList{dropped[1]});
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(listed + QStringList{dropped[1]}));
 }
 
 void ListDropsTest::aDropIsACopyOrALink_data()
