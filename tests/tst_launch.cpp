@@ -548,6 +548,12 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QAbstractButton *run = button(window.get(), kRun);
     run->setFocus();
     launchList(window.get())->setCurrentRow(1);
+    // Two edits to undo, which leave the list as it was.
+    window->move_down();
+    window->move_up();
+    QCOMPARE(listEntries(window.get()), entries);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     PaintCounter paints;
     window->installEventFilter(&paints);
 
@@ -579,6 +585,8 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         QTest::keyClick(combo, otherProfileKey);
         QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
         QTest::keyClick(launchList(window.get()), Qt::Key_Down);
+        // Undo too: the list a sequence started from stays as it is.
+        QTest::keySequence(window.get(), QKeySequence::Undo);
     });
     QTimer::singleShot(900, this, [&]() {
         if (paints.count <= paintsBefore)
@@ -605,6 +613,9 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
+    // Once the sequence is over, Undo takes back the last edit, the move up.
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), (QStringList{entries[0], entries[2], entries[1]}));
 }
 
 void LaunchTest::runButtonTellsTheProgress_data()

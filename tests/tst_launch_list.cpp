@@ -412,7 +412,8 @@ void LaunchListTest::removeTakesTheCurrentEntry()
 void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
 {
     const QStringList entries = programs(2);
-    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    // A blank line, which a save would drop.
+    const QByteArray content = profileBytes(entries) + "\nmissing.exe\n";
     auto window = makeWindow(content);
     QVERIFY(window);
     QCOMPARE(launchList(window.get())->currentRow(), -1);
@@ -420,7 +421,7 @@ void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
     QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(launchList(window.get())->currentRow(), -1);
-    // Not saved: the skipped line is still there.
+    // Not saved: the blank line is still there.
     QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
@@ -435,7 +436,8 @@ void LaunchListTest::removeKeysActOnlyInTheList()
 {
     QFETCH(int, key);
     const QStringList entries = programs(2);
-    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    // A blank line, which a save would drop.
+    const QByteArray content = profileBytes(entries) + "\nmissing.exe\n";
     auto window = makeWindow(content);
     QVERIFY(window);
     QApplication::setActiveWindow(window.get());
@@ -482,9 +484,9 @@ void LaunchListTest::movesKeepTheEntryCurrent()
     QFETCH(QString, order);
     QFETCH(int, current);
     const QStringList abcd = programs(4);
-    // The skipped line, kept after d wherever d goes, and the CR LF ends show that the file
-    // is rewritten whether or not anything moved.
-    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\nmissing.exe\r\n");
+    // The blank line shows that the file is rewritten whether or not anything moved; the
+    // skipped line is kept after d wherever d goes.
+    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\nmissing.exe\r\n");
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     if (row >= 0)

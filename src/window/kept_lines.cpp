@@ -16,7 +16,9 @@ constexpr char kTopLinesProperty[] = "keptTopLines";
 
 QString kept_lines_after(const QListWidgetItem *item)
 {
-    return item->data(kKeptLinesRole).toString();
+    // Asked of every entry at each save, and most have none: no conversion of nothing.
+    const QVariant lines = item->data(kKeptLinesRole);
+    return lines.isValid() ? lines.toString() : QString();
 }
 
 void set_kept_lines_after(QListWidgetItem *item, const QString &lines)
