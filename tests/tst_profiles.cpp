@@ -172,7 +172,9 @@ void ProfilesTest::windowHasItsControlsInOrder()
     QVERIFY(!combo->isEditable());
     QListWidget *list = launchList(window.get());
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+    // Files are dropped onto it, and its entries dragged within it (tst_list_drops).
+    QCOMPARE(list->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(list->viewport()->acceptDrops());
     QSpinBox *spin = delaySpin(window.get());
     QCOMPARE(spin->minimum(), 0);
     QCOMPARE(spin->maximum(), 300);
