@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
@@ -183,11 +185,13 @@ void MultiProfileLauncher::run_exes_with_delay()
         connect(&sequence, &LaunchSequence::start_failed, this,
                 [&](int, const QString &path, const StartResult &result) {
                     if (was_shown && !isVisible())
-                        unseen_failures.append(cannot_start_text(path, result));
+                        unseen_failures.append(
+                            cannot_start_text(QDir::toNativeSeparators(path), result));
                     else
                         message_box::critical(this, "Error",
-                                              "Failed to start " + elide_middle(path) + "\n" +
-                                                  start_failure_text(result));
+                                              "Failed to start " +
+                                                  elide_middle(QDir::toNativeSeparators(path)) +
+                                                  "\n" + start_failure_text(result));
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -213,12 +217,15 @@ bool on_windows()
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 }
 
-// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
-// carry no extension at all, so every file is offered as well (desktop entries among them).
+// Programs on Windows end in .exe, shortcuts to them in .lnk, and scripts in .bat or .cmd;
+// elsewhere programs mostly carry no extension at all, so every file is offered as well
+// (desktop entries among them).
 QString program_file_filter()
 {
     if (on_windows())
-        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
+        return "Executable Files (*.exe);;Shortcuts (*.lnk);;" +
+               QCoreApplication::translate("MultiProfileLauncher", "Batch Files (*.bat *.cmd)") +
+               ";;All Files (*)";
     return "Executable Files (*.exe);;All Files (*)";
 }
 
@@ -247,7 +254,9 @@ void MultiProfileLauncher::add_exes()
         QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
-    for (const QString &path : chosen) {
+    for (const QString &chosen_path : chosen) {
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(chosen_path);
         if (!can_keep_in_profile(path))
             refused.append(path);
         else if (!is_in_list(path))
@@ -293,8 +302,11 @@ void MultiProfileLauncher::move_down()
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
 {
+    // On Windows a line written with / names the same file as with \ (the only separators
+    // there); elsewhere the path must be the same text.
+    const QString native = QDir::toNativeSeparators(filepath);
     for (int row = 0; row < listWidget->count(); ++row) {
-        if (listWidget->item(row)->text() == filepath)
+        if (QDir::toNativeSeparators(listWidget->item(row)->text()) == native)
             return true;
     }
     return false;

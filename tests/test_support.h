@@ -75,10 +75,9 @@ class ModalDriver : public QObject {
     void expectFiles(const QString &title, std::optional<QStringList> files);
     // The same, for the dialog of QFileDialog::getOpenFileNames: it must also be for opening
     // any number of existing files, give shortcuts and symbolic links as chosen (not their
-    // targets), and offer exactly nameFilters, in that order, with "All Files (*)" chosen when
-    // it is among them, else the first one.
+    // targets), and offer exactly nameFilters, in that order, with selectedFilter chosen.
     void expectOpenFiles(const QString &title, const QStringList &nameFilters,
-                         std::optional<QStringList> files);
+                         const QString &selectedFilter, std::optional<QStringList> files);
 
     // Runs command, answering dialogs while it runs. Returns true when every expected dialog
     // came and matched, no other dialog appeared, and the command returned within timeout_ms.
