@@ -25,8 +25,9 @@ using namespace test_support;
 namespace {
 
 // Long enough for the watch to have seen a change, waited for quiet and told the window, on a
-// loaded machine.
-constexpr int kFollowMs = 5000;
+// loaded machine under the sanitizers: nothing here times how fast it follows, and each wait
+// ends as soon as the window shows the change.
+constexpr int kFollowMs = 20000;
 
 QByteArray profileBytes(const QStringList &entries)
 {

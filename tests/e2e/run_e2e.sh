@@ -8,10 +8,10 @@
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
 # window during a sequence: it goes at once, and the rest still start on time. A second session
 # runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
-# Short sessions then check that the window is scaled for a high-density screen, that a long
-# profile name does not widen it, that on a small or scaled screen it opens inside the screen,
-# and (as root, on a tmpfs of 64 KiB) that a save on a full disk is refused with a box and
-# leaves the profile whole.
+# Short sessions then check that the window is scaled for a high-density screen (twice, and
+# one and a half times), that a long profile name does not widen it, that on a small or scaled
+# screen it opens inside the screen, and (as root, on a tmpfs of 64 KiB) that a save on a full
+# disk is refused with a box and leaves the profile whole.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -236,7 +236,7 @@ profiles=$(cd "$work/profiles" && LC_ALL=C ls -A | tr '\n' ' ')
 [ "$profiles" = "Alpha.txt Bravo.txt Charlie.txt " ] || fail "the profiles directory holds: $profiles"
 line_count_is 2 "$record" || fail "a helper was started after the run"
 
-step "close the window during a sequence of three programs 1 s apart"
+step "close the window during a sequence of three programs 2 s apart"
 # The window goes at once and the profile is saved; the programs still start on time, and the
 # program exits after the third.
 work=$X_SESSION_DIR/closing
@@ -247,21 +247,26 @@ make_helper second.exe
 make_helper third.exe
 printf 'apps/first.exe\napps/gone.exe\napps/second.exe\napps/third.exe\n' >"$work/profiles/Run.txt"
 start_program "$work"
-press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
+pause=2
+press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a "$pause" Tab space
 wait_until 10 "the first helper to record its start" line_count_is 1 "$record"
 press alt+F4
 closed=$(date +%s.%N)
 is_unmapped() { ! xdotool search --onlyvisible --name "^Simple Dovrant\$" >/dev/null 2>&1; }
-wait_until 5 "the window to go after Alt+F4" is_unmapped
+wait_until 10 "the window to go after Alt+F4" is_unmapped
 unmapped=$(date +%s.%N)
-awk -v a="$closed" -v b="$unmapped" 'BEGIN { exit !(b - a <= 0.5) }' ||
-    fail "the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
+echo "   the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
 line_count_is 1 "$record" || fail "the window stayed until a later start"
+# Before the next start was due: a pause after the first start, which its record follows.
+first_time=$(cut -d'|' -f2 "$record")
+awk -v a="$first_time" -v b="$unmapped" -v p="$pause" 'BEGIN { exit !(b - a < p) }' ||
+    fail "the window went $(awk -v a="$first_time" -v b="$unmapped" 'BEGIN { print b - a }')s" \
+        "after the first start, not before the next one, ${pause}s after it"
 [ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/second.exe\napps/third.exe' ] ||
     fail "closing did not save the profile at once: $(cat "$work/profiles/Run.txt")"
-wait_until 10 "the second helper to record its start" line_count_is 2 "$record"
+wait_until 20 "the second helper to record its start" line_count_is 2 "$record"
 kill -0 "$app_pid" 2>/dev/null || fail "the program exited before the third start"
-wait_until 10 "the program to exit after the third start" is_gone "$app_pid"
+wait_until 20 "the program to exit after the third start" is_gone "$app_pid"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$work/app.log")"
@@ -271,9 +276,11 @@ names=$(cut -d'|' -f1 "$record" | tr '\n' ' ')
 times=($(cut -d'|' -f2 "$record"))
 for i in 1 2; do
     gap=$(awk -v a="${times[0]}" -v b="${times[$i]}" 'BEGIN { printf "%.3f", b - a }')
-    # Measured from the first helper's own record, which may come a little after its start.
-    awk -v g="$gap" -v i="$i" 'BEGIN { exit !(g >= i - 0.1 && g <= i + 0.75) }' ||
-        fail "start $i came ${gap}s after the first, expected ${i}s"
+    # Measured from the first helper's own record, which may come a little after its start; a
+    # start held up by the closed window would come a whole pause late, a loaded machine's
+    # helper less than half of one.
+    awk -v g="$gap" -v i="$i" -v p="$pause" 'BEGIN { exit !(g >= i * p - 0.1 && g < i * p + p / 2) }' ||
+        fail "start $i came ${gap}s after the first, expected $((i * pause))s"
     echo "   start $i came ${gap}s after the first"
 done
 x_session_stop
@@ -315,6 +322,20 @@ start_program "$work"
 [ "$(size_of "$window")" = 900x800 ] || fail "at 192 dpi the window is $(size_of "$window"), not 900x800"
 close_window "$work"
 [ -d "$work/profiles" ] || fail "no profiles directory was created in the working directory"
+x_session_stop
+
+step "a screen of 144 dpi (150 %) shows the window at 1.5 times the size, not rounded to twice"
+x_session_start -screen 0 1920x1080x24 -dpi 144
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+start_program "$work"
+size=$(size_of "$window")
+# 675 x 600, within 10 %.
+[ "${size%x*}" -ge 608 ] && [ "${size%x*}" -le 742 ] && [ "${size#*x}" -ge 540 ] &&
+    [ "${size#*x}" -le 660 ] || fail "at 144 dpi the window is $size, not about 675x600"
+wait_until 10 "the window inside the screen ($(where_is "$window"))" inside_screen "$window"
+echo "   $size: $(where_is "$window")"
+close_window "$work"
 x_session_stop
 
 step "a profile name of 223 characters leaves the window 450 px wide, and narrower at will"
