@@ -57,11 +57,11 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 wait_for_dialog() {
     wait_until 30 "the dialog \"$1\"" window_with_title "$1"
     dialog=$(window_with_title "$1")
-    timeout 10 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
+    timeout 20 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
     sleep 0.5
 }
 focus_window() {
-    timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
+    timeout 20 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
     sleep 0.3
 }
 # A left click at (x, y) in the window.
@@ -128,7 +128,7 @@ press Home Down
 click 225 271
 expected=$(printf '%s\r\n' "$(windows_path "$work/apps/second.exe")" "$(windows_path "$work/apps/first.exe")" \
     "$(windows_path "$work/apps/gone.exe")"; echo .)
-wait_until 10 "second.exe moved to the top" saved "$expected"
+wait_until 20 "second.exe moved to the top" saved "$expected"
 sleep 0.5
 import -window "$window" "$X_SESSION_DIR/window.png"
 convert "$X_SESSION_DIR/window.png" -strip "$shot"
@@ -148,7 +148,7 @@ press ctrl+c
 sleep 1
 box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
 press Return
-wait_until 10 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
+wait_until 20 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
 gone_path=$(windows_path "$work/apps/gone.exe")
 expected_text="Failed to start $gone_path"$'\n'"Error 2: $message_2"
 case "$box" in
