@@ -145,7 +145,8 @@ removal=$(page_text "$install/uninstaller.exe" "Simple Dovrant will be removed f
 # Every file from the build (uninstaller.exe is written as the installer runs).
 if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
     dated=$(cd "$install" && find . -type f ! -name uninstaller.exe -printf '%T@ %P\n' |
-        awk -v c="$commit" '{ if ($1 < c - 1 || $1 > c + 1) print $2 " " $1 }' | head -n 5)
+        awk -v c="$commit" '{ if ($1 < c - 1 || $1 > c + 1) print $2 " " $1 }' | head -n 5 |
+        tr '\n' ' ')
     [ -z "$dated" ] && pass "the installed files carry the commit's date" ||
         fail "installed files not of the commit's date ($commit): $dated"
 else

@@ -37,7 +37,7 @@ if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" 
             substr(t[1], 7, 2) " " substr(t[2], 1, 2) ":" substr(t[2], 3, 2) ":" \
             substr(t[2], 5, 2) "\" +%s"
         cmd | getline at; close(cmd)
-        if (at < c - 2 || at > c + 2) print $NF " " t[1] "." t[2] }' | head -n 5)
+        if (at < c - 2 || at > c + 2) print $NF " " t[1] "." t[2] }' | head -n 5 | tr '\n' ' ')
     [ -z "$wrong" ] &&
         pass "every file carries the commit's date, $(date -u -d "@$commit" '+%Y-%m-%d %H:%M:%S') UTC" ||
         fail "files not of the commit's date ($(date -u -d "@$commit" +%Y%m%d.%H%M%S)): $wrong"
