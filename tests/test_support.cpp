@@ -47,6 +47,21 @@ QAbstractButton *button(QWidget *window, const QString &text)
     return nullptr;
 }
 
+QString systemPath(QString path)
+{
+#ifdef _WIN32
+    path.replace('/', '\\');
+#endif
+    return path;
+}
+
+QStringList systemPaths(QStringList paths)
+{
+    for (QString &path : paths)
+        path = systemPath(path);
+    return paths;
+}
+
 QStringList listEntries(QWidget *window)
 {
     QStringList entries;

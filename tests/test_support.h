@@ -34,6 +34,12 @@ QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
 
+// path (with Qt's forward slashes, as the file dialog gives it) as the system writes paths, and
+// so as the list keeps an entry added through the dialog and the boxes show a path: with
+// backslashes on Windows, unchanged elsewhere.
+QString systemPath(QString path);
+QStringList systemPaths(QStringList paths);
+
 // What painting widget (with its children) draws: each run of text, and where each picture (an
 // icon, a pixmap) goes, in widget's coordinates, in the order drawn. Recorded from the paint
 // engine itself, so it is the text as painted, after any eliding.

@@ -50,21 +50,6 @@ QString programFilter()
 #endif
 }
 
-// The paths the dialog gives (with Qt's forward slashes), as the list and the profile keep
-// them: as the system writes paths, with backslashes on Windows.
-QStringList stored(QStringList paths)
-{
-#ifdef _WIN32
-    for (QString &path : paths)
-        path.replace('/', '\\');
-#endif
-    return paths;
-}
-QString stored(const QString &path)
-{
-    return stored(QStringList{path}).first();
-}
-
 const QString kUnsupportedText =
     "These files cannot be kept in a profile, because their paths hold a line break or begin or "
     "end with white space:";
@@ -203,7 +188,7 @@ void LaunchListTest::addAppendsNewPathsInDialogOrder()
     chosen = absolute(chosen);
     // The first is listed as the profile holds it; the others come from the dialog.
     expected = absolute(expected);
-    expected = QStringList{expected.first()} + stored(expected.mid(1));
+    expected = QStringList{expected.first()} + systemPaths(expected.mid(1));
     auto window = makeWindow(profileBytes({expected.first()}));
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), QStringList{expected.first()});
@@ -249,8 +234,8 @@ void LaunchListTest::addKeepsPathsWrittenAnotherWay()
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             QStringList{tool});
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{listed, stored(tool)}));
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, stored(tool)}));
+    QCOMPARE(listEntries(window.get()), (QStringList{listed, systemPath(tool)}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, systemPath(tool)}));
 }
 
 void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows_data()
@@ -286,7 +271,8 @@ void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows()
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             QStringList{tool});
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    const QStringList expected = sameFile ? QStringList{listed} : QStringList{listed, stored(tool)};
+    const QStringList expected =
+        sameFile ? QStringList{listed} : QStringList{listed, systemPath(tool)};
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
 }
@@ -329,8 +315,8 @@ void LaunchListTest::addOffersProgramsWithoutExe()
     const QStringList chosen{script, exe, shell};
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), chosen);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), stored(chosen));
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(stored(chosen)));
+    QCOMPARE(listEntries(window.get()), systemPaths(chosen));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(systemPaths(chosen)));
 }
 
 void LaunchListTest::addRefusesPathsAProfileCannotKeep_data()
@@ -381,10 +367,10 @@ void LaunchListTest::addRefusesPathsAProfileCannotKeep()
                             QStringList{first} + odd + QStringList{last});
     if (refused)
         driver_.expectMessage(QMessageBox::Warning, "Unsupported Path",
-                              kUnsupportedText + "\n" + stored(odd).join('\n'));
+                              kUnsupportedText + "\n" + systemPaths(odd).join('\n'));
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    const QStringList expected =
-        stored(refused ? QStringList{first, last} : QStringList{first} + odd + QStringList{last});
+    const QStringList expected = systemPaths(
+        refused ? QStringList{first, last} : QStringList{first} + odd + QStringList{last});
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
 
@@ -402,7 +388,7 @@ void LaunchListTest::editsWithoutProfileWriteNothing()
 
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), abc);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    const QStringList added = stored(abc);
+    const QStringList added = systemPaths(abc);
     QCOMPARE(listEntries(window.get()), added);
     clickRow(window.get(), 1);
     DRIVE(driver_, button(window.get(), "Move Down")->click());
