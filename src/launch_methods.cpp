@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -196,7 +197,8 @@ void MultiProfileLauncher::run_exes_with_delay()
         connect(&sequence, &LaunchSequence::start_failed, this,
                 [&](int, const QString &path, const StartResult &result) {
                     if (was_shown && !isVisible())
-                        unseen_failures.append(cannot_start_text(path, result));
+                        unseen_failures.append(
+                            cannot_start_text(QDir::toNativeSeparators(path), result));
                     else
                         tell_start_failure(path, result);
                 });
@@ -219,8 +221,9 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
 {
-    message_box::critical(
-        this, "Error", "Failed to start " + elide_middle(path) + "\n" + start_failure_text(result));
+    message_box::critical(this, "Error",
+                          "Failed to start " + elide_middle(QDir::toNativeSeparators(path)) + "\n" +
+                              start_failure_text(result));
 }
 
 void MultiProfileLauncher::start_entry_as_administrator(int row)
@@ -241,12 +244,15 @@ bool on_windows()
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 }
 
-// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
-// carry no extension at all, so every file is offered as well (desktop entries among them).
+// Programs on Windows end in .exe, shortcuts to them in .lnk, and scripts in .bat or .cmd;
+// elsewhere programs mostly carry no extension at all, so every file is offered as well
+// (desktop entries among them).
 QString program_file_filter()
 {
     if (on_windows())
-        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
+        return "Executable Files (*.exe);;Shortcuts (*.lnk);;" +
+               QCoreApplication::translate("MultiProfileLauncher", "Batch Files (*.bat *.cmd)") +
+               ";;All Files (*)";
     return "Executable Files (*.exe);;All Files (*)";
 }
 
@@ -292,7 +298,9 @@ void MultiProfileLauncher::add_exes()
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
     QStringList added;
-    for (const QString &path : chosen) {
+    for (const QString &chosen_path : chosen) {
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(chosen_path);
         if (!can_keep_in_profile(path))
             refused.append(path);
         else if (!is_in_list(path) && !added.contains(path))
@@ -360,8 +368,11 @@ void MultiProfileLauncher::redo_list_edit()
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
 {
+    // On Windows a line written with / names the same file as with \ (the only separators
+    // there); elsewhere the path must be the same text.
+    const QString native = QDir::toNativeSeparators(filepath);
     for (int row = 0; row < listWidget->count(); ++row) {
-        if (listWidget->item(row)->text() == filepath)
+        if (QDir::toNativeSeparators(listWidget->item(row)->text()) == native)
             return true;
     }
     return false;
@@ -381,7 +392,8 @@ void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
             not_files.append(quoted_path(url.toDisplayString()));
             continue;
         }
-        const QString path = url.toLocalFile();
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(url.toLocalFile());
         if (!names_regular_file(path.toUtf8().constData()))
             not_files.append(quoted_path(path));
         else if (!can_keep_in_profile(path))

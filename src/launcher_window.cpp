@@ -77,7 +77,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         usable = false;
         message_box::critical(this, "Error",
                               "Cannot create the profiles directory '" +
-                                  QDir(profiles_dir).absolutePath() + "': " + reason);
+                                  QDir::toNativeSeparators(QDir(profiles_dir).absolutePath()) +
+                                  "': " + reason);
         return;
     }
 

@@ -211,7 +211,7 @@ void ProfilesTest::firstStartCreatesTheProfilesDirectory()
 void ProfilesTest::blockedProfilesDirectoryIsReported()
 {
     QVERIFY(writeFile("profiles", "not a directory"));
-    const QString absolute = QDir::current().absoluteFilePath("profiles");
+    const QString absolute = systemPath(QDir::current().absoluteFilePath("profiles"));
     driver_.expectMessageStartingWith(QMessageBox::Critical, "Error",
                                       "Cannot create the profiles directory '" + absolute + "': ");
     std::unique_ptr<MultiProfileLauncher> window;

@@ -260,23 +260,29 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND);
-    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND);
+    QTest::addColumn<bool>("forwardSlashes");
+    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND) << false;
+    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND) << false;
     // The system's text names the file with an insert, "%1", which must be filled.
-    QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT);
+    QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT) << false;
+    // A line written with forward slashes (by hand, or by an older version) is shown in the
+    // box with backslashes, as the system's text writes it.
+    QTest::newRow("not a program, written with /") << "text" << int(ERROR_BAD_EXE_FORMAT) << true;
 }
 
 void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(bool, forwardSlashes);
     const int delay = 1;
     QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad " + kind + ".exe"));
     if (kind == "missing folder")
         bad = QDir::toNativeSeparators(scratch_->filePath("gone/bad.exe"));
     QVERIFY(writeFile(bad, "not a program\r\n"));
     const QStringList good = helpers({"apps/first.exe", "apps/third.exe"});
-    const QStringList entries = {good[0], bad, good[1]};
+    const QStringList entries = {good[0], forwardSlashes ? QDir::fromNativeSeparators(bad) : bad,
+                                 good[1]};
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
     // Gone after the profile was loaded.
