@@ -691,10 +691,14 @@ void LaunchListTest::keptLinesStayInTheirPlaces()
         DRIVE(driver_, window->close());
     } else {
         if (command == "Add EXE(s)")
-            driver_.expectOpenFiles("Select EXE Files", programFilters(), QStringList{abcd[3]});
+            driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                                    QStringList{abcd[3]});
         DRIVE(driver_, button(window.get(), command)->click());
     }
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(saved, abcd)));
+    // Add stores the file it is given as the system writes paths.
+    QStringList written = abcd;
+    written[3] = systemPath(abcd[3]);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(saved, written)));
 }
 
 void LaunchListTest::keptLineShownOnceItsFileExists()
@@ -753,14 +757,18 @@ void LaunchListTest::undoAndRedoRestoreListAndFile()
     QFETCH(QKeySequence, redo);
     const QStringList abcde = programs(5);
     const QStringList before = withPrograms({"top", "A", "after a", "B", "C", "after c"}, abcde);
-    after = withPrograms(after, abcde);
+    // Add stores the files it is given as the system writes paths.
+    QStringList written = abcde;
+    written[3] = systemPath(abcde[3]);
+    written[4] = systemPath(abcde[4]);
+    after = withPrograms(after, written);
     auto window = makeWindow(profileBytes(before));
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     const QStringList entriesBefore = listEntries(window.get());
     clickRow(window.get(), row);
     if (command == "Add EXE(s)")
-        driver_.expectOpenFiles("Select EXE Files", programFilters(),
+        driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                                 QStringList{abcde[3], abcde[4]});
     DRIVE(driver_, button(window.get(), command)->click());
     const QStringList entriesAfter = listEntries(window.get());
