@@ -807,7 +807,7 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text = "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" +
+        const QString text = "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" +
                              entries[1] +
                              "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES));
         driver_.expect(

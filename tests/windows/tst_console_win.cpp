@@ -309,7 +309,8 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          2,
          {},
-         {"simple-dovrant: '--delay' goes with '--run' only.", "Try 'simple-dovrant --help'."},
+         {"simple-dovrant: Option '--delay' goes with '--run' only.",
+          "Try 'simple-dovrant --help'."},
          ""},
         {"usage error into a file, output on the console",
          L"--bogus",
@@ -333,7 +334,7 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          2,
          {},
-         {"simple-dovrant: no profile 'Nothing' in "},
+         {"simple-dovrant: No profile 'Nothing' in "},
          ""},
         // The failure goes to the console, with Windows' own text naming the file, and no box
         // waits for a person.
@@ -343,7 +344,7 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          1,
          {},
-         {"simple-dovrant: cannot start '" + bad + "': Error 193: ", bad},
+         {"simple-dovrant: Cannot start '" + bad + "': Error 193: ", bad},
          ""},
     };
     for (const Case &c : cases)
