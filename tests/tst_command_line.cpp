@@ -156,6 +156,8 @@ class CommandLineTest : public QObject {
     void listOfNoProfilesIsEmpty();
     void helpAndVersion_data();
     void helpAndVersion();
+    void outputThatCannotBeWrittenIsReported_data();
+    void outputThatCannotBeWrittenIsReported();
     void runsWithNoDisplay_data();
     void runsWithNoDisplay();
     void commandLineLoadsNoGui_data();
@@ -687,6 +689,32 @@ void CommandLineTest::helpAndVersion()
         QVERIFY2(line.startsWith(expected[i] + "  ") && line.size() > expected[i].size() + 10,
                  qPrintable(optionLines[i]));
     }
+}
+
+void CommandLineTest::outputThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--list") << QStringList{"--list"};
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+}
+
+void CommandLineTest::outputThatCannotBeWrittenIsReported()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(writeFile("profiles/P.txt", "bin/a\n"));
+    // A full disk: every write to /dev/full fails with ENOSPC.
+    QProcess process;
+    process.setProcessEnvironment(scriptEnvironment());
+    process.setWorkingDirectory(scratch_->path());
+    process.start("bash",
+                  QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full", DOVRANT_PROGRAM} + arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(
+        lines(process.readAllStandardError()),
+        QStringList{"simple-dovrant: Cannot write to standard output: " + systemError(ENOSPC)});
+    QCOMPARE(process.exitCode(), 1);
 }
 
 void CommandLineTest::runsWithNoDisplay_data()

@@ -293,8 +293,9 @@ int print(const QString &text)
 {
     if (write_standard_text(StandardStream::Output, text))
         return 0;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     report(QCoreApplication::translate("CommandLine", "Cannot write to standard output: %1")
-               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+               .arg(reason));
     return kProblems;
 }
 
