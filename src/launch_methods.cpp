@@ -206,6 +206,19 @@ void MultiProfileLauncher::run_exes_with_delay()
     folder_watch->emit_postponed();
 }
 
+void MultiProfileLauncher::start_entry_as_administrator(int row)
+{
+    const QListWidgetItem *item = listWidget->item(row);
+    if (launching || !item || !can_start_as_administrator())
+        return;
+    const QString path = item->text();
+    const StartResult result = start_as_administrator(path.toStdString());
+    if (!result.ok && !result.cancelled)
+        message_box::critical(this, "Error",
+                              "Failed to start " + elide_middle(path) + "\n" +
+                                  start_failure_text(result));
+}
+
 namespace {
 
 bool on_windows()

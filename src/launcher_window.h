@@ -48,6 +48,10 @@ class MultiProfileLauncher : public QWidget {
 
     // Launch list (launch_methods.cpp)
     void run_exes_with_delay();
+    // Starts the entry at row now, with administrator rights, where the system offers that
+    // (can_start_as_administrator() in os/process_start.h): a failure shows the "Error" box a
+    // run shows, a declined consent nothing. Does nothing during a run.
+    void start_entry_as_administrator(int row);
     void add_exes();
     void remove_selected_exe();
     void move_up();

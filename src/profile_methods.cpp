@@ -2,6 +2,7 @@
 // menu, and creating, renaming and deleting profiles. The file format and the reader are the Core's
 // (core/profiles/).
 
+#include "core/files/trash.h"
 #include "core/files/whole_file.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
@@ -256,9 +257,25 @@ void MultiProfileLauncher::delete_profile()
         this, "Delete Profile", "Are you sure you want to delete profile " + quoted(name) + "?");
     if (answer != QMessageBox::Yes)
         return;
-    // QFile::remove unlinks: a directory in the profile's place is refused, never removed, and
-    // a symbolic link goes, not its target. A file already gone is no failure.
+    // To the Trash, from which a file manager restores it; where the Trash cannot take it, only
+    // a second Yes deletes it for good. A symbolic link goes, not its target. A directory in the
+    // profile's place is no profile: it is neither moved nor removed (QFile::remove refuses
+    // it). A file already gone is no failure.
     const QString path = profile_file_path(name);
+    const std::filesystem::file_type type = entry_type(path);
+    const bool trashable = type != std::filesystem::file_type::not_found &&
+                           type != std::filesystem::file_type::directory;
+    if (trashable && move_to_trash(path)) {
+        remove_profile_shortcuts(name);
+        load_profiles();
+        return;
+    }
+    if (trashable &&
+        message_box::question(
+            this, tr("Delete Profile"),
+            tr("Profile %1 cannot be moved to the Trash. Delete it for good?").arg(quoted(name))) !=
+            QMessageBox::Yes)
+        return;
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
         message_box::warning(this, "Delete Failed",

@@ -54,10 +54,14 @@ QList<QWidget *> controls(QWidget *window)
     return found;
 }
 
-QString expectedFailure(const QString &path, int error)
+// The third line of a failure's box for a file without its execute bit.
+const char kNotMarked[] = "It is not marked as a program: allow executing it in the file's "
+                          "Properties, or run chmod +x on it.";
+
+QString expectedFailure(const QString &path, int error, bool notMarked = false)
 {
     return "Failed to start " + path + "\n" + "Error " + QString::number(error) + ": " +
-           QString::fromLocal8Bit(strerror(error));
+           QString::fromLocal8Bit(strerror(error)) + (notMarked ? QString("\n") + kNotMarked : "");
 }
 
 QStringList arg0s(const QList<probe::Run> &runs)
@@ -195,11 +199,12 @@ class LaunchTest : public QObject {
     // Probe scripts at paths (relative to the scratch directory or absolute), all logging to
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
-    // Expects the critical box "Error" for a failed start of path with error, keeps it open for
-    // open_ms, checks it with check (when given) and dismisses it (check returns true: closes it
-    // through the window system, as its title bar does; else clicks OK); sets *dismissed to that
-    // moment.
-    void expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+    // Expects the critical box "Error" for a failed start of path with error (and the line that
+    // tells how to mark it as a program when notMarked), keeps it open for open_ms, checks it
+    // with check (when given) and dismisses it (check returns true: closes it through the window
+    // system, as its title bar does; else clicks OK); sets *dismissed to that moment.
+    void expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
+                          double *dismissed,
                           std::function<bool(QMessageBox *, QStringList *)> check = {});
     // For the desktop entry tests: the probes "apps/my probe" and "bin/path-probe", a stand-in
     // terminal "bin/gnome-terminal" that notes its arguments in terminal.log and runs the rest,
@@ -258,10 +263,11 @@ QStringList LaunchTest::probes(const QStringList &paths)
     return paths;
 }
 
-void LaunchTest::expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+void LaunchTest::expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
+                                  double *dismissed,
                                   std::function<bool(QMessageBox *, QStringList *)> check)
 {
-    const QString text = expectedFailure(path, error);
+    const QString text = expectedFailure(path, error, notMarked);
     driver_.expect("critical box \"Error\"", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != "Error" || box->text() != text ||
@@ -415,26 +421,41 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::newRow("missing file") << "missing" << ENOENT;
-    QTest::newRow("no execute permission") << "not executable" << EACCES;
-    QTest::newRow("directory") << "directory" << EACCES;
-    QTest::newRow("Windows program") << "windows" << ENOEXEC;
+    // Whether the box tells how to mark the file as a program: only where that is what it
+    // lacks.
+    QTest::addColumn<bool>("notMarked");
+    QTest::newRow("missing file") << "missing" << ENOENT << false;
+    QTest::newRow("no execute permission") << "not executable" << EACCES << true;
+    QTest::newRow("directory") << "directory" << EACCES << false;
+    QTest::newRow("Windows program") << "windows" << ENOEXEC << false;
     // The box quotes at most 300 characters of the path, its middle left out.
-    QTest::newRow("a path longer than a box quotes") << "long path" << EACCES;
+    QTest::newRow("a path longer than a box quotes") << "long path" << EACCES << true;
+    // Marked, on a file system mounted noexec: chmod +x would not help.
+    QTest::newRow("on a file system that runs no programs") << "noexec" << EACCES << false;
 }
 
 void LaunchTest::failedStartIsReportedAndThePauseFollows()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(bool, notMarked);
     const int delay = 1;
     const QString bad =
         kind == "long path"
             ? scratch_->filePath("apps/" + QString(200, 'd') + "/" + QString(200, 'e') + "/bad.exe")
-            : scratch_->filePath("apps/bad " + kind + ".exe");
+        : kind == "noexec" ? scratch_->filePath("noexec/bad.exe")
+                           : scratch_->filePath("apps/bad " + kind + ".exe");
+    std::unique_ptr<TinyDisk> noexec;
+    if (kind == "noexec") {
+        noexec = std::make_unique<TinyDisk>("noexec", 64, TinyDisk::RunsNoPrograms);
+        if (!noexec->isMounted())
+            QSKIP(qPrintable(noexec->whyNot()));
+    }
     if (kind == "windows")
         QVERIFY(writeScript(bad, QByteArray("MZ\x90\x00\x03\x00\x00\x00", 8) +
                                      QByteArray(120, '\0') + "PE\0\0"));
+    else if (kind == "noexec")
+        QVERIFY(writeScript(bad, "#!/bin/sh\nexit 0\n"));
     else
         QVERIFY(writeFile(bad, "#!/bin/sh\nexit 0\n"));
     const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
@@ -450,7 +471,7 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     const int boxOpen_ms = 1200;
     double dismissed = 0;
     const QString quoted = bad.size() > 300 ? bad.left(149) + QChar(0x2026) + bad.right(150) : bad;
-    const QString text = expectedFailure(quoted, error);
+    const QString text = expectedFailure(quoted, error, notMarked);
     driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {
@@ -658,12 +679,14 @@ void LaunchTest::runButtonTellsTheProgress()
     double dismissed = 0;
     // Those before the failing one have started, and it has not.
     if (failing >= 0)
-        expectFailureBox(
-            entries[failing], EACCES, 500, &dismissed, [&](QMessageBox *, QStringList *failures) {
-                if (run->text() != stopText(failing, programs))
-                    failures->append("with the box open the button read " + run->text());
-                return false;
-            });
+        // A text file, not marked as a program: the box says so.
+        expectFailureBox(entries[failing], EACCES, true, 500, &dismissed,
+                         [&](QMessageBox *, QStringList *failures) {
+                             if (run->text() != stopText(failing, programs))
+                                 failures->append("with the box open the button read " +
+                                                  run->text());
+                             return false;
+                         });
 
     ButtonRecorder recorder(run);
     const double clicked = probe::now();
@@ -807,9 +830,9 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text = "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" +
-                             entries[1] +
-                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES));
+        const QString text =
+            "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" + entries[1] +
+            "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",
             [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {

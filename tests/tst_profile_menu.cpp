@@ -155,6 +155,9 @@ void ProfileMenuTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_->filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch_->filePath("config")));
     qputenv("HOME", QFile::encodeName(scratch_->filePath("home")));
+    // There, on the home folder's drive, a deleted profile goes to the data folder's Trash (to
+    // one at the top of the drive otherwise).
+    QVERIFY(QDir().mkpath("home"));
     QDesktopServices::setUrlHandler("file", this, "openedUrl");
     opened_.clear();
 }
@@ -705,6 +708,7 @@ void ProfileMenuTest::deleteRemovesTheEntries()
     });
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(!QFile::exists("profiles/Work.txt"));
+    QCOMPARE(readFile("data/Trash/files/Work.txt"), work_);
     QVERIFY(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "Work"));
     QVERIFY(!shortcut_exists(ShortcutPlace::Login, "Work"));
     QCOMPARE(readFile(entryPath(ShortcutPlace::ApplicationsMenu, "Other")), otherEntry);
@@ -755,9 +759,14 @@ void ProfileMenuTest::longNamesHaveTheirEntries()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    // Deleting the profile removes both, and reports nothing.
+    // Deleting the profile removes both, and reports nothing. Names this long leave no room
+    // for the Trash's record of the file ("<name>.trashinfo"): it goes after a second Yes.
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
                           "Are you sure you want to delete profile '" + name + "'?",
+                          QMessageBox::Yes);
+    driver_.expectMessage(QMessageBox::Question, "Delete Profile",
+                          "Profile '" + name +
+                              "' cannot be moved to the Trash. Delete it for good?",
                           QMessageBox::Yes);
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login})

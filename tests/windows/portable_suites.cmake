@@ -11,6 +11,10 @@
 if(WIN32)
     set_tests_properties(tst_profile_format tst_profiles tst_launch_list tst_profile_commands
                          tst_profile_watch tst_startup PROPERTIES LABELS windows)
+    # Wine keeps its Recycle Bin in the Linux side's freedesktop Trash: the profiles that
+    # Delete Profile moves there go to the test's own.
+    set_property(TEST tst_profile_commands APPEND PROPERTY ENVIRONMENT
+                 "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/work/tst_profile_commands/wine-data")
 endif()
 
 # Their programs, and those of the Windows launch and end-to-end tests, are built with the
