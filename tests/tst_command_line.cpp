@@ -858,7 +858,7 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
         << "P"
         << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
         << QStringList{"--run", "P", "--delay", "1", "--no-dialog"} << ""
-        << QStringList{skip, failure} << 1 << 2 << both;
+        << QStringList{skip, failure, kNotMarked} << 1 << 2 << both;
     QTest::newRow("--no-dialog: no such profile, no box")
         << "P"
         << "bin/a\n"
