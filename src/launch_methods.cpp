@@ -5,21 +5,34 @@
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
 #include "launcher_window.h"
+#include "os/regular_file.h"
+#include "window/list_edit_commands.h"
 #include "window/message_box.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -185,9 +198,7 @@ void MultiProfileLauncher::run_exes_with_delay()
                     if (was_shown && !isVisible())
                         unseen_failures.append(cannot_start_text(path, result));
                     else
-                        message_box::critical(this, "Error",
-                                              "Failed to start " + elide_middle(path) + "\n" +
-                                                  start_failure_text(result));
+                        tell_start_failure(path, result);
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -206,6 +217,12 @@ void MultiProfileLauncher::run_exes_with_delay()
     folder_watch->emit_postponed();
 }
 
+void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
+{
+    message_box::critical(
+        this, "Error", "Failed to start " + elide_middle(path) + "\n" + start_failure_text(result));
+}
+
 void MultiProfileLauncher::start_entry_as_administrator(int row)
 {
     const QListWidgetItem *item = listWidget->item(row);
@@ -214,9 +231,7 @@ void MultiProfileLauncher::start_entry_as_administrator(int row)
     const QString path = item->text();
     const StartResult result = start_as_administrator(path.toStdString());
     if (!result.ok && !result.cancelled)
-        message_box::critical(this, "Error",
-                              "Failed to start " + elide_middle(path) + "\n" +
-                                  start_failure_text(result));
+        tell_start_failure(path, result);
 }
 
 namespace {
@@ -249,6 +264,22 @@ bool can_keep_in_profile(const QString &path)
     return !path.contains('\n') && !path.contains('\r') && trim_profile_space(path) == path;
 }
 
+// Tells of the paths among chosen that a profile cannot keep (see can_keep_in_profile).
+void tell_unsupported_paths(QWidget *window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        message_box::warning(window, "Unsupported Path",
+                             "These files cannot be kept in a profile, because their paths hold a "
+                             "line break or begin or end with white space:\n" +
+                                 paths.join('\n'));
+}
+
+// A path as the boxes quote it.
+QString quoted_path(const QString &path)
+{
+    return "'" + elide_middle(path) + "'";
+}
+
 } // namespace
 
 void MultiProfileLauncher::add_exes()
@@ -260,18 +291,21 @@ void MultiProfileLauncher::add_exes()
         QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
+    QStringList added;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))
             refused.append(path);
-        else if (!is_in_list(path))
-            listWidget->addItem(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
     }
-    if (!refused.isEmpty())
-        message_box::warning(this, "Unsupported Path",
-                             "These files cannot be kept in a profile, because their paths hold a "
-                             "line break or begin or end with white space:\n" +
-                                 refused.join('\n'));
-    save_profile();
+    tell_unsupported_paths(this, refused);
+    // All of them one edit, appended after the last entry's kept lines; saved also when
+    // nothing was added.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, listWidget->count(), added,
+                                           [this]() { save_profile(); }));
 }
 
 void MultiProfileLauncher::remove_selected_exe()
@@ -279,29 +313,49 @@ void MultiProfileLauncher::remove_selected_exe()
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
-    // The view makes the following entry current (the previous one after the last).
-    delete listWidget->takeItem(row);
-    save_profile();
+    edit_list(new RemoveEntryCommand(listWidget, row, [this]() { save_profile(); }));
 }
 
+// A move past either end of the list is no edit, but the profile is still saved.
 void MultiProfileLauncher::move_up()
 {
     const int row = listWidget->currentRow();
-    if (row > 0) {
-        listWidget->insertItem(row - 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row - 1);
-    }
-    save_profile();
+    if (row > 0)
+        edit_list(new MoveEntryCommand(listWidget, row, row - 1, [this]() { save_profile(); }));
+    else
+        save_profile();
 }
 
 void MultiProfileLauncher::move_down()
 {
     const int row = listWidget->currentRow();
-    if (row >= 0 && row < listWidget->count() - 1) {
-        listWidget->insertItem(row + 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row + 1);
-    }
-    save_profile();
+    if (row >= 0 && row < listWidget->count() - 1)
+        edit_list(new MoveEntryCommand(listWidget, row, row + 1, [this]() { save_profile(); }));
+    else
+        save_profile();
+}
+
+void MultiProfileLauncher::edit_list(QUndoCommand *command)
+{
+    list_history->push(command);
+}
+
+void MultiProfileLauncher::undo_list_edit()
+{
+    if (launching)
+        return;
+    // What another program wrote to the profile is loaded, with a history of its own, rather
+    // than written over.
+    load_profile_if_changed_on_disk();
+    list_history->undo();
+}
+
+void MultiProfileLauncher::redo_list_edit()
+{
+    if (launching)
+        return;
+    load_profile_if_changed_on_disk();
+    list_history->redo();
 }
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
@@ -311,4 +365,130 @@ bool MultiProfileLauncher::is_in_list(const QString &filepath) const
             return true;
     }
     return false;
+}
+
+void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    if (launching)
+        return;
+    // Only existing files are added, as Add EXE(s) chooses them: a program, a script, a desktop
+    // entry or a shortcut, kept as the shortcut itself.
+    QStringList added;
+    QStringList unsupported;
+    QStringList not_files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            not_files.append(quoted_path(url.toDisplayString()));
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        if (!names_regular_file(path.toUtf8().constData()))
+            not_files.append(quoted_path(path));
+        else if (!can_keep_in_profile(path))
+            unsupported.append(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
+    }
+    // All of them one edit, as Add EXE(s) makes; saved also when nothing was added. Added and
+    // saved before a box tells what was left out, so that the list the box's event loop shows
+    // is the list on disk.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, qBound(0, row, listWidget->count()), added,
+                                           [this]() { save_profile(); }));
+    if (!not_files.isEmpty())
+        message_box::warning(this, tr("Not Added"),
+                             tr("Not added, since they are not files:") + "\n" +
+                                 not_files.join('\n'));
+    tell_unsupported_paths(this, unsupported);
+}
+
+void MultiProfileLauncher::move_entry(int from, int to)
+{
+    const int count = listWidget->count();
+    if (launching || from < 0 || from >= count || to < 0 || to > count)
+        return;
+    const int row = to > from ? to - 1 : to;
+    if (row == from)
+        return;
+    // One edit, as Move Up and Move Down make; the entry's kept lines go with it.
+    edit_list(new MoveEntryCommand(listWidget, from, row, [this]() { save_profile(); }));
+}
+
+void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
+{
+    // The platform may turn the Menu key into a context-menu request too: one menu is enough.
+    if (launching || (entry_menu && entry_menu->isVisible()))
+        return;
+    QListWidgetItem *item = listWidget->itemAt(pos);
+    if (!item)
+        return;
+    // The menu is the entry's: it is current and selected, as for the buttons below the list.
+    listWidget->setCurrentItem(item);
+    const QString path = item->text();
+
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them (a box they open runs an event loop of its
+    // own), and only while no run goes on.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add_item = [&](const QString &text, std::function<void()> command) {
+        QAction *action = menu->addAction(text);
+        connect(
+            action, &QAction::triggered, this,
+            [this, command]() {
+                if (!launching)
+                    command();
+            },
+            Qt::QueuedConnection);
+    };
+    // The ways to start the entry come first: this one for every system, then any that only
+    // one system offers.
+    // The entry the menu was opened on, wherever it is by now (a profile written by hand may
+    // list one path twice).
+    const QPersistentModelIndex entry = listWidget->model()->index(listWidget->row(item), 0);
+    add_item(tr("Start This Program"), [this, path]() { start_this_program(path); });
+    if (can_start_as_administrator())
+        add_item(tr("Start as Administrator"), [this, entry]() {
+            if (entry.isValid())
+                start_entry_as_administrator(entry.row());
+        });
+    add_item(tr("Open Containing Folder"), [this, path]() { open_containing_folder(path); });
+    add_item(tr("Copy Path"), [path]() { QGuiApplication::clipboard()->setText(path); });
+    menu->addSeparator();
+    add_item(tr("Remove"), [this, entry]() {
+        if (!entry.isValid())
+            return;
+        listWidget->setCurrentRow(entry.row());
+        remove_selected_exe();
+    });
+
+    entry_menu = menu;
+    menu->popup(listWidget->viewport()->mapToGlobal(pos));
+}
+
+void MultiProfileLauncher::start_this_program(const QString &path)
+{
+    // Through the engine of a run, at once: a sequence of one has no pause.
+    LaunchSequence sequence({path}, 0);
+    connect(&sequence, &LaunchSequence::start_failed, this,
+            [this](int, const QString &failed, const StartResult &result) {
+                tell_start_failure(failed, result);
+            });
+    QEventLoop loop;
+    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence.start();
+    if (sequence.is_running())
+        loop.exec();
+}
+
+void MultiProfileLauncher::open_containing_folder(const QString &path)
+{
+    // As the profiles folder is opened (shortcut_methods.cpp): Qt tells no reason for a failure.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        message_box::warning(this, tr("Open Folder Failed"),
+                             tr("Could not open the folder %1: no file manager could be started.")
+                                 .arg(quoted_path(folder)));
 }

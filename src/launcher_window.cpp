@@ -3,10 +3,12 @@
 #include "core/profiles/profile_folder_watch.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
+#include "window/launch_list_widget.h"
 #include "window/message_box.h"
 #include "window/path_item_delegate.h"
 #include "window/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -107,7 +110,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     profile_row->addWidget(delete_button);
     layout->addLayout(profile_row);
 
-    listWidget = new QListWidget;
+    auto *launch_list = new LaunchListWidget;
+    listWidget = launch_list;
     listWidget->setAccessibleName("Programs to start");
     // Every row has the same height; this spares the view measuring each of a large profile's
     // items on its first layout.
@@ -119,7 +123,33 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         auto *shortcut = new QShortcut(key, listWidget, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, &MultiProfileLauncher::remove_selected_exe);
     }
+    // Files dropped onto the list are added where they are dropped, and an entry dragged in it
+    // moves; neither while a run goes on.
+    launch_list->set_change_allowed([this]() { return !launching; });
+    connect(launch_list, &LaunchListWidget::urls_dropped, this,
+            &MultiProfileLauncher::add_dropped_files);
+    connect(launch_list, &LaunchListWidget::entry_dragged, this, &MultiProfileLauncher::move_entry);
+    // Right-click, the Menu key or Shift+F10 opens the menu of an entry.
+    listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listWidget, &QWidget::customContextMenuRequested, this,
+            &MultiProfileLauncher::show_entry_menu);
     layout->addWidget(listWidget);
+    list_history = new QUndoStack(this);
+    // Window shortcuts with no menu or button: Undo, and Redo in both of its usual forms.
+    auto *undo = new QAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &MultiProfileLauncher::undo_list_edit);
+    addAction(undo);
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redo_keys.contains(key))
+            redo_keys.append(key);
+    }
+    auto *redo = new QAction(this);
+    redo->setShortcuts(redo_keys);
+    connect(redo, &QAction::triggered, this, &MultiProfileLauncher::redo_list_edit);
+    addAction(redo);
 
     const struct {
         const char *text;

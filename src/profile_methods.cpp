@@ -11,6 +11,7 @@
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "os/file_rename.h"
+#include "window/kept_lines.h"
 #include "window/message_box.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,7 +58,11 @@ QString MultiProfileLauncher::profile_file_path(const QString &profile_name) con
 
 void MultiProfileLauncher::load_profile()
 {
+    // The history belongs to the list it was made on: choosing another profile, New, Delete,
+    // Rename and reloading after a change on disk all load the list anew.
+    list_history->clear();
     listWidget->clear();
+    set_kept_top_lines(listWidget, QString());
     kept_reason.clear();
     kept_entries.clear();
     told_kept = false;
@@ -67,7 +73,7 @@ void MultiProfileLauncher::load_profile()
     }
     const QString path = profile_file_path(name);
     const ProfileFile profile = read_profile_file(path);
-    listWidget->addItems(profile.entries);
+    show_profile_lines(listWidget, profile);
     folder_watch->remember(path, profile.status, profile.bytes);
 
     // A file that was not read whole is never written over: a save would lose what is in it.
@@ -112,7 +118,8 @@ void MultiProfileLauncher::save_profile()
     if (name.isEmpty() || !may_save_profile())
         return;
 
-    const QByteArray bytes = encode_profile_entries(item_texts(listWidget));
+    // The kept lines in their places: the top's, then each entry followed by its own.
+    const QByteArray bytes = profile_bytes_of(listWidget);
 
     // A failed or interrupted save (a full disk) leaves the previous profile whole.
     const QString path = profile_file_path(name);

@@ -569,6 +569,12 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QAbstractButton *run = button(window.get(), kRun);
     run->setFocus();
     launchList(window.get())->setCurrentRow(1);
+    // Two edits to undo, which leave the list as it was.
+    window->move_down();
+    window->move_up();
+    QCOMPARE(listEntries(window.get()), entries);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     PaintCounter paints;
     window->installEventFilter(&paints);
 
@@ -600,6 +606,8 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         QTest::keyClick(combo, otherProfileKey);
         QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
         QTest::keyClick(launchList(window.get()), Qt::Key_Down);
+        // Undo too: the list a sequence started from stays as it is.
+        QTest::keySequence(window.get(), QKeySequence::Undo);
     });
     QTimer::singleShot(900, this, [&]() {
         if (paints.count <= paintsBefore)
@@ -626,6 +634,9 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
+    // Once the sequence is over, Undo takes back the last edit, the move up.
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), (QStringList{entries[0], entries[2], entries[1]}));
 }
 
 void LaunchTest::runButtonTellsTheProgress_data()
@@ -816,14 +827,17 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // A line that load skipped: the save on closing drops it.
-    QByteArray onDisk = entries[0].toUtf8() + "\nmissing.exe\n";
-    for (int i = 1; i < entries.size(); ++i)
-        onDisk += entries[i].toUtf8() + "\n";
+    // A line that load skipped, a blank line and CR LF ends: the save on closing keeps the
+    // skipped line in its place and drops the blank one.
+    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\nmissing.exe\r\n";
+    QByteArray saved = entries[0].toUtf8() + "\nmissing.exe\n";
+    for (int i = 1; i < entries.size(); ++i) {
+        onDisk += entries[i].toUtf8() + "\r\n";
+        saved += entries[i].toUtf8() + "\n";
+    }
     QVERIFY(writeFile("profiles/P.txt", onDisk));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QByteArray saved = (entries.join('\n') + '\n').toUtf8();
 
     // Once the window is closed, a failure holds nothing up: it is told after the last start,
     // in one box of its own in the middle of the screen, with the text of --run's box.

@@ -151,8 +151,8 @@ class ProfileCommandsTest : public QObject {
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
-    // Writes profiles/Work.txt with one program and one line that loading skips (so that a save
-    // would show), and returns its bytes.
+    // Writes profiles/Work.txt with one program, a blank line (which a save would drop) and one
+    // line that loading skips, and returns its bytes.
     QByteArray writeWorkProfile();
     // The next dialog is the deletion question for name, answered "Yes", "No", "Escape" or
     // "Enter".
@@ -207,7 +207,7 @@ std::unique_ptr<MultiProfileLauncher> ProfileCommandsTest::makeWindow()
 
 QByteArray ProfileCommandsTest::writeWorkProfile()
 {
-    const QByteArray content = touch(scratch_->filePath("work.exe")).toUtf8() + "\nmissing.exe\n";
+    const QByteArray content = touch(scratch_->filePath("work.exe")).toUtf8() + "\n\nmissing.exe\n";
     writeFile("profiles/Work.txt", content);
     return content;
 }
@@ -300,7 +300,7 @@ void ProfileCommandsTest::createMakesAnEmptyCurrentProfile()
     QCOMPARE(comboItems(window.get()).size(), 2);
     QCOMPARE(profileCombo(window.get())->currentText(), name);
     QCOMPARE(launchList(window.get())->count(), 0);
-    // The profile that was current was not saved on the way: its skipped line is still there.
+    // The profile that was current was not saved on the way: its blank line is still there.
     QCOMPARE(readFile("profiles/Work.txt"), work);
 }
 

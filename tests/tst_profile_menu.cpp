@@ -113,6 +113,7 @@ class ProfileMenuTest : public QObject {
     void openProfilesFolder();
 
     void renameMovesTheProfileAndItsEntries();
+    void renameStartsTheHistoryAfresh();
     void renameCancelledBlankOrUnchangedDoesNothing_data();
     void renameCancelledBlankOrUnchangedDoesNothing();
     void renameRefusedByTheNameRules_data();
@@ -581,6 +582,28 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     QVERIFY(item(menu, "Add to Applications Menu")->isChecked());
     QVERIFY(item(menu, "Start at Login")->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+void ProfileMenuTest::renameStartsTheHistoryAfresh()
+{
+    writeProfiles();
+    auto window = makeWindow();
+    QVERIFY(window);
+    profileCombo(window.get())->setCurrentText("Work");
+    const QStringList list = listEntries(window.get());
+    launchList(window.get())->setCurrentRow(0);
+    DRIVE(driver_, window->move_down());
+    const QStringList moved{list[1], list[0]};
+    QCOMPARE(listEntries(window.get()), moved);
+
+    driver_.expectInput("Rename Profile", "Enter new profile name:", "Games", "Work");
+    choose(window.get(), "Rename Profile...");
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Games"));
+    const QByteArray saved = readFile("profiles/Games.txt");
+    // The move was made on Work's list: nothing to undo in the renamed one.
+    DRIVE(driver_, window->undo_list_edit());
+    QCOMPARE(listEntries(window.get()), moved);
+    QCOMPARE(readFile("profiles/Games.txt"), saved);
 }
 
 void ProfileMenuTest::renameCancelledBlankOrUnchangedDoesNothing_data()

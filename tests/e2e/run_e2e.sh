@@ -7,6 +7,8 @@
 # applications menu through the menu a right-click on the profile selector opens, and close the
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
 # window during a sequence: it goes at once, and the rest still start on time. A second session
+# opens an entry's menu with the Menu key and starts that one program from it, drags an entry
+# with the mouse to the end of the list and takes the move back with Ctrl+Z. A third session
 # runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
 # Short sessions then check that the window is scaled for a high-density screen, that a long
 # profile name does not widen it, that on a small or scaled screen it opens inside the screen,
@@ -56,6 +58,7 @@ wait_until_or() {
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
+file_holds() { [ "$(cat "$1"; echo .)" = "$2." ]; }
 line_count_is() { [ -f "$2" ] && [ "$(wc -l <"$2")" -eq "$1" ]; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 width_of() { local size; size=$(size_of "$1"); echo "${size%x*}"; }
@@ -226,8 +229,9 @@ step "close the window"
 close_window "$work"
 
 step "check the profile files"
-# Saved on close as the list showed it: trimmed, LF line ends, the missing program left out.
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
+# Saved on close as the list showed it: trimmed, LF line ends, the missing program kept in its
+# place.
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
     fail "closing did not save $chosen as shown: $(od -c "$work/profiles/$chosen.txt")"
 [ "$(cat "$work/profiles/$opened.txt"; echo .)" = "$opened_text." ] ||
     fail "$opened.txt changed though it was not current at close"
@@ -245,7 +249,8 @@ mkdir -p "$work/apps" "$work/profiles"
 make_helper first.exe
 make_helper second.exe
 make_helper third.exe
-printf 'apps/first.exe\napps/gone.exe\napps/second.exe\napps/third.exe\n' >"$work/profiles/Run.txt"
+# CR LF ends and a blank line, which the save rewrites; the missing program stays in its place.
+printf 'apps/first.exe\r\n\r\n  apps/gone.exe\r\napps/second.exe\r\napps/third.exe\r\n' >"$work/profiles/Run.txt"
 start_program "$work"
 press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
 wait_until 10 "the first helper to record its start" line_count_is 1 "$record"
@@ -257,7 +262,7 @@ unmapped=$(date +%s.%N)
 awk -v a="$closed" -v b="$unmapped" 'BEGIN { exit !(b - a <= 0.5) }' ||
     fail "the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
 line_count_is 1 "$record" || fail "the window stayed until a later start"
-[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/second.exe\napps/third.exe' ] ||
+[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\n  apps/gone.exe\napps/second.exe\napps/third.exe' ] ||
     fail "closing did not save the profile at once: $(cat "$work/profiles/Run.txt")"
 wait_until 10 "the second helper to record its start" line_count_is 2 "$record"
 kill -0 "$app_pid" 2>/dev/null || fail "the program exited before the third start"
@@ -276,6 +281,42 @@ for i in 1 2; do
         fail "start $i came ${gap}s after the first, expected ${i}s"
     echo "   start $i came ${gap}s after the first"
 done
+x_session_stop
+
+step "the Menu key on an entry opens its menu, and an entry dragged with the mouse moves"
+x_session_start
+work=$X_SESSION_DIR/work
+record=$work/started.log
+mkdir -p "$work/apps" "$work/profiles"
+make_helper first.exe
+make_helper second.exe
+make_helper third.exe
+printf 'apps/first.exe\napps/second.exe\napps/third.exe\n' >"$work/profiles/Menu.txt"
+start_program "$work"
+# From the selector to the list, whose first entry becomes current, then the second entry; the
+# menu's first item is "Start This Program".
+press Tab Tab Tab Down Menu
+sleep 0.5
+press Down Return
+wait_until 10 "the entry's program to record its start" line_count_is 1 "$record"
+[ "$(cut -d'|' -f1 "$record")" = second.exe ] || fail "Start This Program started $(cut -d'|' -f1 "$record")"
+# The first entry, dragged below the last, goes to the end. The rows are 17 px high from 43 px
+# down, and the list reaches 178 px (in the window's coordinates at 96 dpi).
+xdotool mousemove --window "$window" 100 51 mousedown 1
+for y in 56 62 80 110 140 150; do
+    sleep 0.1
+    xdotool mousemove --window "$window" 100 "$y"
+done
+sleep 0.3
+xdotool mouseup 1
+wait_until 10 "the dragged entry saved at the end ($(cat "$work/profiles/Menu.txt"))" \
+    file_holds "$work/profiles/Menu.txt" $'apps/second.exe\napps/third.exe\napps/first.exe\n'
+# One step for Undo.
+press ctrl+z
+wait_until 10 "Ctrl+Z to take the move back ($(cat "$work/profiles/Menu.txt"))" \
+    file_holds "$work/profiles/Menu.txt" $'apps/first.exe\napps/second.exe\napps/third.exe\n'
+line_count_is 1 "$record" || fail "a helper was started by the drag"
+close_window "$work"
 x_session_stop
 
 step "a desktop entry starts its application with its arguments, in its Path"
@@ -407,4 +448,4 @@ else
     x_session_stop
 fi
 
-echo "PASS: the window started the programs and a desktop entry, created a profile, saved on close, let a sequence finish after it closed, fitted its screen and kept a profile whole on a full disk"
+echo "PASS: the window started the programs and a desktop entry, started one from its menu, moved a dragged entry, created a profile, saved on close, let a sequence finish after it closed, fitted its screen and kept a profile whole on a full disk"

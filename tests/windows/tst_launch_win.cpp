@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QtTest>
@@ -143,6 +145,7 @@ class LaunchWinTest : public QObject {
     void startAsAdministratorStartsTheEntry_data();
     void startAsAdministratorStartsTheEntry();
     void startAsAdministratorReportsAFailure();
+    void entryMenuOffersStartAsAdministrator();
     void failureTextTellsWhatToDo_data();
     void failureTextTellsWhatToDo();
 
@@ -378,6 +381,43 @@ void LaunchWinTest::startAsAdministratorReportsAFailure()
                           "Failed to start " + entries[0] + "\nError 2: " +
                               systemText(ERROR_FILE_NOT_FOUND).replace("%1", entries[0]));
     DRIVE(driver_, window->start_entry_as_administrator(0));
+}
+
+void LaunchWinTest::entryMenuOffersStartAsAdministrator()
+{
+    if (!runningUnderWine())
+        QSKIP("Windows asks for consent");
+    const QStringList entries = helpers({"a.exe", "b.exe"});
+    auto window = makeWindow(entries, 5);
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    QAction *elevated = nullptr;
+    for (QAction *action : menu->actions()) {
+        texts.append(action->isSeparator() ? QString() : action->text());
+        if (action->text() == "Start as Administrator")
+            elevated = action;
+    }
+    // Right after the plain start, on Windows only.
+    QCOMPARE(texts, (QStringList{"Start This Program", "Start as Administrator",
+                                 "Open Containing Folder", "Copy Path", QString(), "Remove"}));
+    QVERIFY(elevated);
+    DRIVE(driver_, {
+        menu->setActiveAction(elevated);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    });
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QList<Run> runs = waitForRuns({entries[1]});
+    QCOMPARE(programsOf(runs), QStringList{entries[1]});
+    QTest::qWait(1000);
+    QVERIFY(!record(entries[0]).has_value());
 }
 
 void LaunchWinTest::failureTextTellsWhatToDo_data()
