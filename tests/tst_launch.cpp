@@ -847,7 +847,7 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     double dismissed = 0;
     if (failure) {
         const QString text =
-            "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" + entries[1] +
+            "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" + entries[1] +
             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",

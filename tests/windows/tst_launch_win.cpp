@@ -449,10 +449,11 @@ void LaunchWinTest::failureTextTellsWhatToDo()
                          "from its menu.";
     const QString failure =
         "Error " + QString::number(error) + ": the system's text" + (asks ? "\n" + line : "");
-    // The window's box says it on its third line, and --run's report after its failure.
+    // The window's box says it on its third line, and --run's report after its failure, which
+    // writes the path as Windows does.
     QCOMPARE(start_failure_text(result), failure);
-    QCOMPARE(cannot_start_text("C:\\Apps\\admin.exe", result),
-             "cannot start 'C:\\Apps\\admin.exe': " + failure);
+    QCOMPARE(cannot_start_text("C:/Apps/admin.exe", result),
+             "Cannot start 'C:\\Apps\\admin.exe': " + failure);
 }
 
 int main(int argc, char **argv)
