@@ -23,28 +23,36 @@
 
 namespace {
 
-// The window while a launch sequence runs: its controls are disabled but one (the Stop button),
-// so what the user clicks or types into them meanwhile is dropped rather than queued for later,
-// and it shows a wait cursor. The window itself stays enabled, so that it repaints, takes close
-// requests, and the message boxes the sequence opens (windows of their own) stay usable.
+// The window while a launch sequence runs: its controls are disabled but the Stop button and the
+// list, so what the user clicks or types into them meanwhile is dropped rather than queued for
+// later, and it shows a wait cursor. The list can still be scrolled and read (its edit commands
+// refuse to act while the sequence runs), with the usual cursor. The window itself stays
+// enabled, so that it repaints, takes close requests, and the message boxes the sequence opens
+// (windows of their own) stay usable.
 class BusyWindow {
   public:
-    BusyWindow(QWidget *window, QWidget *kept_enabled)
-        : window_(window), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
-          cursor_(window->cursor()), focus_(window->focusWidget())
+    BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
+        : window_(window), list_(list), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
+          list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
+          list_cursor_(list->cursor())
     {
         const auto children =
             window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (child == kept_enabled || child->isWindow() || qobject_cast<QLabel *>(child) ||
-                !child->isEnabled())
+            if (child == stop_button || child == list || child->isWindow() ||
+                qobject_cast<QLabel *>(child) || !child->isEnabled())
                 continue;
             child->setEnabled(false);
             disabled_.append(child);
         }
         window->setCursor(Qt::WaitCursor);
+        list->setCursor(Qt::ArrowCursor);
+        // Space and Enter stop the sequence, wherever the focus was.
+        stop_button->setFocus();
     }
 
+    // The focus goes to the list: a key pressed once too often while the last box is dismissed
+    // must not start the profile again.
     ~BusyWindow()
     {
         for (const QPointer<QWidget> &child : disabled_) {
@@ -55,8 +63,12 @@ class BusyWindow {
             window_->setCursor(cursor_);
         else
             window_->unsetCursor();
-        if (focus_ && focus_->isEnabled())
-            focus_->setFocus();
+        if (list_had_cursor_)
+            list_->setCursor(list_cursor_);
+        else
+            list_->unsetCursor();
+        if (window_->isVisible())
+            list_->setFocus();
     }
 
     BusyWindow(const BusyWindow &) = delete;
@@ -64,10 +76,50 @@ class BusyWindow {
 
   private:
     QWidget *window_;
+    QWidget *list_;
     bool had_cursor_;
+    bool list_had_cursor_;
     QCursor cursor_;
-    QPointer<QWidget> focus_;
+    QCursor list_cursor_;
     QList<QPointer<QWidget>> disabled_;
+};
+
+// The list while a launch sequence runs: the entry that starts next is made current and
+// scrolled into view, as the countdown to it runs. Once the sequence is over the entry that was
+// current before is again.
+class NextEntryMark : public QObject {
+  public:
+    NextEntryMark(QListWidget *list, LaunchSequence *sequence)
+        : list_(list), sequence_(sequence), row_(list->currentRow())
+    {
+        connect(sequence, &LaunchSequence::pause_began, this, &NextEntryMark::mark_next);
+        mark(0);
+    }
+
+    ~NextEntryMark() override
+    {
+        list_->setCurrentRow(row_);
+        if (QListWidgetItem *item = list_->currentItem())
+            list_->scrollToItem(item);
+    }
+
+    NextEntryMark(const NextEntryMark &) = delete;
+    NextEntryMark &operator=(const NextEntryMark &) = delete;
+
+  private:
+    void mark_next() { mark(sequence_->tried()); }
+
+    void mark(int row)
+    {
+        if (row < 0 || row >= list_->count())
+            return;
+        list_->setCurrentRow(row);
+        list_->scrollToItem(list_->item(row));
+    }
+
+    QListWidget *list_;
+    LaunchSequence *sequence_;
+    int row_;
 };
 
 constexpr qint64 kSecond = 1000000000;
@@ -82,6 +134,7 @@ class StopButton : public QObject {
     StopButton(QPushButton *button, LaunchSequence *sequence)
         : button_(button), sequence_(sequence), text_(button->text()),
           accessible_name_(button->accessibleName()),
+          accessible_description_(button->accessibleDescription()),
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
@@ -113,6 +166,7 @@ class StopButton : public QObject {
         tick_.stop();
         button_->setText(text_);
         button_->setAccessibleName(accessible_name_);
+        button_->setAccessibleDescription(accessible_description_);
         if (had_cursor_)
             button_->setCursor(cursor_);
         else
@@ -136,14 +190,19 @@ class StopButton : public QObject {
                 tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
         }
         text += ")";
-        if (button_->text() != text)
+        // A screen reader hears the button by its name throughout, and the progress as its
+        // description.
+        if (button_->text() != text) {
             button_->setText(text);
+            button_->setAccessibleDescription(text);
+        }
     }
 
     QPushButton *button_;
     LaunchSequence *sequence_;
     QString text_;
     QString accessible_name_;
+    QString accessible_description_;
     bool had_cursor_;
     QCursor cursor_;
     QShortcut escape_;
@@ -171,9 +230,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         // The window may be closed while programs are still due: the application then quits
         // once this lock is released, after the last start, and not before.
         const QEventLoopLocker quit_after_the_sequence;
-        BusyWindow busy(this, run_button);
+        BusyWindow busy(this, run_button, listWidget);
         LaunchSequence sequence(paths, delay_spin->value());
         const StopButton stop_button(run_button, &sequence);
+        const NextEntryMark next_entry(listWidget, &sequence);
         // With the window open, a failure's box holds the sequence until it is answered. Once
         // the window has been closed nobody waits for one: the failures are collected and told
         // together, in one box of its own in the middle of the screen, after the last start.
@@ -240,6 +300,9 @@ bool can_keep_in_profile(const QString &path)
 
 void MultiProfileLauncher::add_exes()
 {
+    // No edit while a launch sequence runs (the list shows what it started from).
+    if (launching)
+        return;
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
@@ -263,6 +326,8 @@ void MultiProfileLauncher::add_exes()
 
 void MultiProfileLauncher::remove_selected_exe()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
@@ -273,6 +338,8 @@ void MultiProfileLauncher::remove_selected_exe()
 
 void MultiProfileLauncher::move_up()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row > 0) {
         listWidget->insertItem(row - 1, listWidget->takeItem(row));
@@ -283,6 +350,8 @@ void MultiProfileLauncher::move_up()
 
 void MultiProfileLauncher::move_down()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row >= 0 && row < listWidget->count() - 1) {
         listWidget->insertItem(row + 1, listWidget->takeItem(row));

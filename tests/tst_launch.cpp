@@ -553,16 +553,23 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
 
     QStringList problems;
     int paintsBefore = 0;
+    QListWidget *list = launchList(window.get());
+    QList<int> marked;
     // Half-way through the first pause: every control greyed, a wait cursor, and whatever the
-    // user does goes nowhere.
+    // user does goes nowhere; the list can be read, and shows the entry that starts next.
     QTimer::singleShot(400, this, [&]() {
-        // All but the Run button, which is the Stop button now.
+        // All but the Run button, which is the Stop button now, and the list.
         for (QWidget *control : controls(window.get())) {
-            if (control != run && control->isEnabled())
+            if (control != run && control != list && control->isEnabled())
                 problems.append(QString("%1 is enabled").arg(control->metaObject()->className()));
         }
         if (!run->isEnabled())
             problems.append("the Stop button is disabled");
+        if (!list->isEnabled())
+            problems.append("the list is disabled");
+        if (list->cursor().shape() != Qt::ArrowCursor)
+            problems.append("the list has no arrow cursor");
+        marked.append(list->currentRow());
         if (window->cursor().shape() != Qt::WaitCursor)
             problems.append("no wait cursor");
         if (!window->isEnabled())
@@ -578,8 +585,20 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
                           moveDown->mapTo(window.get(), moveDown->rect().center()));
         QTest::keyClick(combo, otherProfileKey);
         QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
-        QTest::keyClick(launchList(window.get()), Qt::Key_Down);
+        // The list's own keys that would change it, with the focus on it as a click puts it,
+        // and the commands however they are reached.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Backspace);
+        window->add_exes();
+        window->remove_selected_exe();
+        window->move_up();
+        window->move_down();
+        // Reading moves only the current entry; the next mark moves it on again.
+        QTest::keyClick(list, Qt::Key_Up);
     });
+    // In the second pause the third entry is the next.
+    QTimer::singleShot(1400, this, [&]() { marked.append(list->currentRow()); });
     QTimer::singleShot(900, this, [&]() {
         if (paints.count <= paintsBefore)
             problems.append("the window did not repaint during the pause");
@@ -604,7 +623,10 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     for (QWidget *control : controls(window.get()))
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
+    QVERIFY(!list->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(marked, (QList<int>{1, 2}));
+    // Not on the Run button, where one Enter too many would start the profile again.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 }
 
 void LaunchTest::runButtonTellsTheProgress_data()
