@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -92,10 +93,13 @@ class ButtonRecorder : public QObject {
         double at = 0;
         QString text;
         QString name;
+        QString description;
         bool enabled = false;
     };
 
-    explicit ButtonRecorder(QAbstractButton *button) : button_(button)
+    // Reads the button as a screen reader does too, through its accessible interface.
+    explicit ButtonRecorder(QAbstractButton *button)
+        : button_(button), accessible_(QAccessible::queryAccessibleInterface(button))
     {
         connect(&poller_, &QTimer::timeout, this, &ButtonRecorder::look);
         poller_.setTimerType(Qt::PreciseTimer);
@@ -106,17 +110,25 @@ class ButtonRecorder : public QObject {
     // The texts in the order shown, and when each came.
     QStringList texts() const { return texts_; }
     QList<double> textTimes() const { return times_; }
-    // What is wrong with the states seen: the button always took input, and was named "Stop
-    // starting programs" exactly while it read "Stop (...)".
+    // What is wrong with the states seen: the button always took input, was named "Stop
+    // starting programs" exactly while it read "Stop (...)", and then had that text as its
+    // description, and no description otherwise.
     QStringList problems() const
     {
         QStringList problems;
+        if (!accessible_)
+            problems.append("the button has no accessible interface");
         for (const State &state : states_) {
-            const QString name =
-                state.text.startsWith("Stop (") ? "Stop starting programs" : QString();
+            const bool stop = state.text.startsWith("Stop (");
+            // Otherwise the name is the button's text, as for any button.
+            const QString name = stop ? "Stop starting programs" : state.text;
             if (state.name != name)
                 problems.append(
                     QString("named \"%1\" while reading \"%2\"").arg(state.name, state.text));
+            const QString description = stop ? state.text : QString();
+            if (state.description != description)
+                problems.append(QString("described as \"%1\" while reading \"%2\"")
+                                    .arg(state.description, state.text));
             if (!state.enabled)
                 problems.append("disabled while reading \"" + state.text + "\"");
         }
@@ -126,10 +138,13 @@ class ButtonRecorder : public QObject {
   private:
     void look()
     {
-        const State now = {probe::now(), button_->text(), button_->accessibleName(),
+        const State now = {probe::now(), button_->text(),
+                           accessible_ ? accessible_->text(QAccessible::Name) : QString(),
+                           accessible_ ? accessible_->text(QAccessible::Description) : QString(),
                            button_->isEnabled()};
         if (states_.isEmpty() || states_.last().text != now.text ||
-            states_.last().name != now.name || states_.last().enabled != now.enabled)
+            states_.last().name != now.name || states_.last().description != now.description ||
+            states_.last().enabled != now.enabled)
             states_.append(now);
         if (texts_.isEmpty() || texts_.last() != now.text) {
             texts_.append(now.text);
@@ -138,6 +153,7 @@ class ButtonRecorder : public QObject {
     }
 
     QAbstractButton *button_;
+    QAccessibleInterface *accessible_;
     QTimer poller_;
     QList<State> states_;
     QStringList texts_;
