@@ -3,9 +3,9 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -246,7 +246,7 @@ void MultiProfileLauncher::run_exes_with_delay()
                         unseen_failures.append(cannot_start_text(path, result));
                     else
                         message_box::critical(this, "Error",
-                                              "Failed to start " + elide_middle(path) + "\n" +
+                                              "Failed to start " + quoted_text(path) + "\n" +
                                                   start_failure_text(result));
                 });
         // The window keeps repainting while the sequence waits for its next start.
@@ -320,7 +320,7 @@ void MultiProfileLauncher::add_exes()
         message_box::warning(this, "Unsupported Path",
                              "These files cannot be kept in a profile, because their paths hold a "
                              "line break or begin or end with white space:\n" +
-                                 refused.join('\n'));
+                                 quoted_lines(refused));
     save_profile();
 }
 

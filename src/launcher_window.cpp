@@ -5,6 +5,7 @@
 #include "window/enter_presses_button.h"
 #include "window/message_box.h"
 #include "window/path_item_delegate.h"
+#include "window/quoted_text.h"
 #include "window/window_placement.h"
 
 #include <QCloseEvent>
@@ -74,7 +75,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         usable = false;
         message_box::critical(this, "Error",
                               "Cannot create the profiles directory '" +
-                                  QDir(profiles_dir).absolutePath() + "': " + reason);
+                                  left_to_right_unit(QDir(profiles_dir).absolutePath()) +
+                                  "': " + reason);
         return;
     }
 

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileIconProvider>
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
@@ -539,11 +540,15 @@ void DesktopTest::listShowsPathsWhole()
     QCOMPARE(tip.remove(QChar(0x200E)), path);
     QToolTip::hideText();
 
-    // The list paints what path_for_display gives: the same as a list holding that text.
+    // The list paints what path_for_display gives, with the system's icon for the file: the
+    // same as a list holding that text and icon.
     QListWidget reference(window.get());
     reference.setUniformItemSizes(true);
     reference.setTextElideMode(Qt::ElideMiddle);
-    reference.addItems({first, path_for_display(path)});
+    const QFileIconProvider icons;
+    for (const QString &shown : {first, path})
+        reference.addItem(
+            new QListWidgetItem(icons.icon(QFileInfo(shown)), path_for_display(shown)));
     reference.setGeometry(list->geometry());
     reference.show();
     QCOMPARE(list->viewport()->grab().toImage(), reference.viewport()->grab().toImage());
@@ -559,7 +564,7 @@ void DesktopTest::desktopEntryShowsItsApplication_data()
     QTest::addColumn<QString>("file");    // in the scratch directory
     QTest::addColumn<QByteArray>("keys"); // of its [Desktop Entry], @ICON@: an icon's path
     QTest::addColumn<QString>("name");    // what the list shows before the path; empty: only it
-    QTest::addColumn<bool>("icon");       // an icon is painted
+    QTest::addColumn<bool>("icon");       // its own icon is painted (else the system's for a file)
 
     const QByteArray app = "[Desktop Entry]\nType=Application\nExec=true\n";
     QTest::newRow("an application with an icon file")
@@ -608,7 +613,18 @@ void DesktopTest::desktopEntryShowsItsApplication()
     const QString shown = name.isEmpty() ? path : name + " " + QChar(0x2014) + " " + path;
     Painted painted = paintedBy(list->viewport());
     QCOMPARE(painted.texts.join(QString()), shown);
-    QCOMPARE(painted.pictures.size(), icon ? 1 : 0);
+    // Every entry has an icon; its own is the red one.
+    QCOMPARE(painted.pictures.size(), 1);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QColor middle = shot.pixelColor(painted.pictures.first().center().toPoint());
+    QCOMPARE(middle == QColor(Qt::red), icon);
+    // A screen reader hears the row as it shows: by the application's name for a desktop
+    // entry, by its path otherwise.
+    QAccessibleInterface *listAccess = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(listAccess);
+    QAccessibleInterface *row = listAccess->child(0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), shown);
     // Read once: a later change of the entry does not show while the window is open.
     QVERIFY(writeFile(path, QByteArray(keys).replace("Name=", "Name=New ")));
     painted = paintedBy(list->viewport());
