@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace bench;
 
@@ -37,6 +38,22 @@ namespace {
 
 // Different programs an entry can name; larger profiles repeat them.
 constexpr int kDistinctPrograms = 2000;
+// Every so many entries, a line that names no file follows, kept in its place (a program on a
+// drive that is not plugged in); one stands at the top too.
+constexpr int kEntriesPerKeptLine = 10;
+
+// The bytes of a profile of the entries with kept lines among them, as the launcher writes it.
+QByteArray profile_with_kept_lines(const QStringList &entries)
+{
+    QByteArray bytes = "/media/unplugged/first program.exe\n";
+    for (int i = 0; i < entries.size(); ++i) {
+        bytes += entries[i].toUtf8();
+        bytes += '\n';
+        if (i % kEntriesPerKeptLine == kEntriesPerKeptLine - 1)
+            bytes += "/media/unplugged/program " + QByteArray::number(i) + ".exe --fast\n";
+    }
+    return bytes;
+}
 
 struct Setup {
     QString work;
@@ -46,6 +63,8 @@ struct Setup {
     QListWidget *list = nullptr;
     // The floor's list: the same widget, alone, shown at the size of the window's.
     std::unique_ptr<QListWidget> floor_list;
+    // The floor's kept lines, joined by LF: [0] those at the top, [i + 1] those after row i.
+    std::vector<QString> floor_kept;
 };
 
 Setup *setup = nullptr;
@@ -62,10 +81,13 @@ QString profile_path(const QString &name)
 
 // The floor of loading: read the file, decode it with one QString::fromUtf8, split it at LF,
 // CR LF and CR, trim each line of the profile white space, stat each path through
-// QFile::encodeName and add the regular files to the list in one call.
+// QFile::encodeName, add the regular files to the list in one call and keep the other lines
+// beside it, by row.
 void floor_load(const QString &path, QListWidget *list)
 {
     list->clear();
+    std::vector<QString> &kept = setup->floor_kept;
+    kept.assign(1, QString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -89,8 +111,15 @@ void floor_load(const QString &path, QListWidget *list)
             const QString entry(data + begin, last - begin);
             struct stat status;
             if (::stat(QFile::encodeName(entry).constData(), &status) == 0 &&
-                S_ISREG(status.st_mode))
+                S_ISREG(status.st_mode)) {
                 entries.append(entry);
+                kept.emplace_back();
+            } else {
+                QString &lines = kept.back();
+                if (!lines.isEmpty())
+                    lines += '\n';
+                lines += QStringView(data + pos, end - pos);
+            }
         }
         if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
@@ -99,14 +128,22 @@ void floor_load(const QString &path, QListWidget *list)
     list->addItems(entries);
 }
 
-// The floor of saving: the list's texts as UTF-8 lines, written with one write() to a
-// temporary file, made durable with fdatasync() and renamed over the target.
+// The floor of saving: the list's texts as UTF-8 lines, each followed by its kept lines,
+// written with one write() to a temporary file, made durable with fdatasync() and renamed over
+// the target.
 bool floor_save(QListWidget *list, const QString &path)
 {
+    const std::vector<QString> &kept = setup->floor_kept;
     QByteArray bytes;
+    if (!kept[0].isEmpty())
+        bytes += kept[0].toUtf8() + '\n';
     for (int row = 0; row < list->count(); ++row) {
         bytes += list->item(row)->text().toUtf8();
         bytes += '\n';
+        if (!kept[row + 1].isEmpty()) {
+            bytes += kept[row + 1].toUtf8();
+            bytes += '\n';
+        }
     }
     const QByteArray target = path.toUtf8();
     const QByteArray temporary = target + ".new";
@@ -172,7 +209,7 @@ void load_floor(benchmark::State &state, int size)
 void save_launcher(benchmark::State &state, int size)
 {
     make_current(load_name(size));
-    const QByteArray expected = profile_bytes(repeated(setup->programs, size));
+    const QByteArray expected = profile_with_kept_lines(repeated(setup->programs, size));
     for (auto _ : state)
         setup->window->save_profile();
     QFile file(profile_path(load_name(size)));
@@ -191,6 +228,10 @@ void save_floor(benchmark::State &state, int size)
             break;
         }
     }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.readAll() != profile_with_kept_lines(repeated(setup->programs, size)))
+        state.SkipWithError("the floor saved other bytes");
     state.SetItemsProcessed(state.iterations() * size);
 }
 
@@ -297,7 +338,7 @@ bool prepare(const std::vector<int> &sizes, const std::vector<int> &edit)
         return false;
     for (const int size : sizes) {
         if (!write_file(profile_path(load_name(size)),
-                        profile_bytes(repeated(setup->programs, size))))
+                        profile_with_kept_lines(repeated(setup->programs, size))))
             return false;
     }
     // Every profile exists before the window does: the selector lists them once, at start-up.

@@ -2,8 +2,9 @@
 // launcher relies on when it loads and saves a profile: the reader never returns an entry that
 // is empty, holds a line break, or begins or ends with white space; refusing some entries as
 // they are read leaves the others as they were; where the reader cuts the bytes into the blocks
-// it decodes changes nothing; and writing the entries and reading them back
-// gives the same entries, with either line end.
+// it decodes changes nothing; writing the entries and reading them back
+// gives the same entries, with either line end; and the lines kept beside the entries (those
+// a profile's list does not show) come back from a save in their places, unchanged.
 
 #include "core/profiles/profile_format.h"
 
@@ -84,6 +85,53 @@ void check_blocks(const QByteArray &bytes, const QStringList &entries)
     }
 }
 
+bool operator==(const ProfileLines &a, const ProfileLines &b)
+{
+    return a.entries == b.entries && a.kept_top == b.kept_top && a.kept_after == b.kept_after;
+}
+
+// Every kept line is one whole line of the bytes that is not blank: never empty, never holding
+// a line end, never all white space.
+void check_kept_lines(const QString &lines)
+{
+    if (lines.isEmpty())
+        return;
+    for (const QString &line : lines.split('\n')) {
+        if (line.contains('\r'))
+            fail("kept line holds a line break", line);
+        if (trim_profile_space(line).isEmpty())
+            fail("blank line kept", line);
+    }
+}
+
+// Lines refused as entries are kept; written with either line end and read again, with the
+// same entries refused, they give the same lines in the same places, and the same bytes again.
+void check_kept(const QByteArray &bytes, const QStringList &entries)
+{
+    const auto is_entry = [](QStringView candidate) { return qHash(candidate) % 3 != 0; };
+    const ProfileLines lines = parse_profile_lines(bytes, is_entry);
+    if (lines.kept_after.size() != lines.entries.size())
+        fail("kept lines for other entries than read", QString());
+    QStringList expected;
+    for (const QString &entry : entries) {
+        if (is_entry(entry))
+            expected.append(entry);
+    }
+    if (lines.entries != expected)
+        fail("keeping lines changed the entries", QString());
+    check_kept_lines(lines.kept_top);
+    for (const QString &kept : lines.kept_after)
+        check_kept_lines(kept);
+    for (const char *line_end : {kPosixLineEnd, kWindowsLineEnd}) {
+        const QByteArray written = encode_profile_lines(lines, line_end);
+        const ProfileLines read = parse_profile_lines(written, is_entry);
+        if (!(read == lines))
+            fail("kept lines changed when written and read back", lines.kept_top);
+        if (encode_profile_lines(read, line_end) != written)
+            fail("bytes with kept lines changed when written a second time", QString());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -93,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check_entries(entries);
     check_keep(bytes, entries);
     check_blocks(bytes, entries);
+    check_kept(bytes, entries);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
     return 0;

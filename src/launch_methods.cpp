@@ -4,6 +4,7 @@
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
+#include "window/list_edit_commands.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUndoStack>
 
 namespace {
 
@@ -266,6 +268,19 @@ void MultiProfileLauncher::run_exes_with_delay()
     folder_watch->emit_postponed();
 }
 
+void MultiProfileLauncher::start_entry_as_administrator(int row)
+{
+    const QListWidgetItem *item = listWidget->item(row);
+    if (launching || !item || !can_start_as_administrator())
+        return;
+    const QString path = item->text();
+    const StartResult result = start_as_administrator(path.toStdString());
+    if (!result.ok && !result.cancelled)
+        message_box::critical(this, "Error",
+                              "Failed to start " + quoted_text(path) + "\n" +
+                                  start_failure_text(result));
+}
+
 namespace {
 
 bool on_windows()
@@ -310,18 +325,25 @@ void MultiProfileLauncher::add_exes()
         QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
+    QStringList added;
     for (const QString &path : chosen) {
         if (!can_keep_in_profile(path))
             refused.append(path);
-        else if (!is_in_list(path))
-            listWidget->addItem(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
     }
     if (!refused.isEmpty())
         message_box::warning(this, "Unsupported Path",
                              "These files cannot be kept in a profile, because their paths hold a "
                              "line break or begin or end with white space:\n" +
                                  quoted_lines(refused));
-    save_profile();
+    // All of them one edit, appended after the last entry's kept lines; saved also when
+    // nothing was added.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, listWidget->count(), added,
+                                           [this]() { save_profile(); }));
 }
 
 void MultiProfileLauncher::remove_selected_exe()
@@ -331,21 +353,19 @@ void MultiProfileLauncher::remove_selected_exe()
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
-    // The view makes the following entry current (the previous one after the last).
-    delete listWidget->takeItem(row);
-    save_profile();
+    edit_list(new RemoveEntryCommand(listWidget, row, [this]() { save_profile(); }));
 }
 
+// A move past either end of the list is no edit, but the profile is still saved.
 void MultiProfileLauncher::move_up()
 {
     if (launching)
         return;
     const int row = listWidget->currentRow();
-    if (row > 0) {
-        listWidget->insertItem(row - 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row - 1);
-    }
-    save_profile();
+    if (row > 0)
+        edit_list(new MoveEntryCommand(listWidget, row, row - 1, [this]() { save_profile(); }));
+    else
+        save_profile();
 }
 
 void MultiProfileLauncher::move_down()
@@ -353,11 +373,33 @@ void MultiProfileLauncher::move_down()
     if (launching)
         return;
     const int row = listWidget->currentRow();
-    if (row >= 0 && row < listWidget->count() - 1) {
-        listWidget->insertItem(row + 1, listWidget->takeItem(row));
-        listWidget->setCurrentRow(row + 1);
-    }
-    save_profile();
+    if (row >= 0 && row < listWidget->count() - 1)
+        edit_list(new MoveEntryCommand(listWidget, row, row + 1, [this]() { save_profile(); }));
+    else
+        save_profile();
+}
+
+void MultiProfileLauncher::edit_list(QUndoCommand *command)
+{
+    list_history->push(command);
+}
+
+void MultiProfileLauncher::undo_list_edit()
+{
+    if (launching)
+        return;
+    // What another program wrote to the profile is loaded, with a history of its own, rather
+    // than written over.
+    load_profile_if_changed_on_disk();
+    list_history->undo();
+}
+
+void MultiProfileLauncher::redo_list_edit()
+{
+    if (launching)
+        return;
+    load_profile_if_changed_on_disk();
+    list_history->redo();
 }
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const

@@ -8,6 +8,7 @@
 #include "window/quoted_text.h"
 #include "window/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -122,6 +124,22 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         connect(shortcut, &QShortcut::activated, this, &MultiProfileLauncher::remove_selected_exe);
     }
     layout->addWidget(listWidget);
+    list_history = new QUndoStack(this);
+    // Window shortcuts with no menu or button: Undo, and Redo in both of its usual forms.
+    auto *undo = new QAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &MultiProfileLauncher::undo_list_edit);
+    addAction(undo);
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redo_keys.contains(key))
+            redo_keys.append(key);
+    }
+    auto *redo = new QAction(this);
+    redo->setShortcuts(redo_keys);
+    connect(redo, &QAction::triggered, this, &MultiProfileLauncher::redo_list_edit);
+    addAction(redo);
 
     const struct {
         const char *text;

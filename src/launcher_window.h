@@ -10,6 +10,8 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QUndoCommand;
+class QUndoStack;
 enum class ShortcutPlace;
 class ProfileFolderWatch;
 
@@ -48,11 +50,22 @@ class MultiProfileLauncher : public QWidget {
 
     // Launch list (launch_methods.cpp)
     void run_exes_with_delay();
+    // Starts the entry at row now, with administrator rights, where the system offers that
+    // (can_start_as_administrator() in os/process_start.h): a failure shows the "Error" box a
+    // run shows, a declined consent nothing. Does nothing during a run.
+    void start_entry_as_administrator(int row);
     void add_exes();
     void remove_selected_exe();
     void move_up();
     void move_down();
     bool is_in_list(const QString &filepath) const;
+    // Applies an edit of the list (window/list_edit_commands.h), which saves the profile, and
+    // keeps it in the current profile's history for Undo and Redo. Takes the command.
+    void edit_list(QUndoCommand *command);
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): take back the last edit of the list, or apply again the
+    // last one taken back; nothing when there is none, or while a launch sequence runs.
+    void undo_list_edit();
+    void redo_list_edit();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +97,8 @@ class MultiProfileLauncher : public QWidget {
     QSpinBox *delay_spin = nullptr;
     // "Run EXEs with Delay", which becomes the Stop button while a launch sequence runs.
     QPushButton *run_button = nullptr;
+    // The edits of the current profile's list; cleared whenever the list is loaded.
+    QUndoStack *list_history = nullptr;
     QPointer<QMenu> profile_menu; // while the selector's menu is open
     ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;

@@ -2,6 +2,7 @@
 // menu, and creating, renaming and deleting profiles. The file format and the reader are the Core's
 // (core/profiles/).
 
+#include "core/files/trash.h"
 #include "core/files/whole_file.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
@@ -9,6 +10,7 @@
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "os/file_rename.h"
+#include "window/kept_lines.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,7 +58,11 @@ QString MultiProfileLauncher::profile_file_path(const QString &profile_name) con
 
 void MultiProfileLauncher::load_profile()
 {
+    // The history belongs to the list it was made on: choosing another profile, New, Delete,
+    // Rename and reloading after a change on disk all load the list anew.
+    list_history->clear();
     listWidget->clear();
+    set_kept_top_lines(listWidget, QString());
     kept_reason.clear();
     kept_entries.clear();
     told_kept = false;
@@ -66,7 +73,7 @@ void MultiProfileLauncher::load_profile()
     }
     const QString path = profile_file_path(name);
     const ProfileFile profile = read_profile_file(path);
-    listWidget->addItems(profile.entries);
+    show_profile_lines(listWidget, profile);
     folder_watch->remember(path, profile.status, profile.bytes);
 
     // A file that was not read whole is never written over: a save would lose what is in it.
@@ -111,7 +118,8 @@ void MultiProfileLauncher::save_profile()
     if (name.isEmpty() || !may_save_profile())
         return;
 
-    const QByteArray bytes = encode_profile_entries(item_texts(listWidget));
+    // The kept lines in their places: the top's, then each entry followed by its own.
+    const QByteArray bytes = profile_bytes_of(listWidget);
 
     // A failed or interrupted save (a full disk) leaves the previous profile whole.
     const QString path = profile_file_path(name);
@@ -256,9 +264,25 @@ void MultiProfileLauncher::delete_profile()
         this, "Delete Profile", "Are you sure you want to delete profile " + quoted(name) + "?");
     if (answer != QMessageBox::Yes)
         return;
-    // QFile::remove unlinks: a directory in the profile's place is refused, never removed, and
-    // a symbolic link goes, not its target. A file already gone is no failure.
+    // To the Trash, from which a file manager restores it; where the Trash cannot take it, only
+    // a second Yes deletes it for good. A symbolic link goes, not its target. A directory in the
+    // profile's place is no profile: it is neither moved nor removed (QFile::remove refuses
+    // it). A file already gone is no failure.
     const QString path = profile_file_path(name);
+    const std::filesystem::file_type type = entry_type(path);
+    const bool trashable = type != std::filesystem::file_type::not_found &&
+                           type != std::filesystem::file_type::directory;
+    if (trashable && move_to_trash(path)) {
+        remove_profile_shortcuts(name);
+        load_profiles();
+        return;
+    }
+    if (trashable &&
+        message_box::question(
+            this, tr("Delete Profile"),
+            tr("Profile %1 cannot be moved to the Trash. Delete it for good?").arg(quoted(name))) !=
+            QMessageBox::Yes)
+        return;
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
         message_box::warning(this, "Delete Failed",

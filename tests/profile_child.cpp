@@ -13,6 +13,7 @@
 
 #include "launcher_window.h"
 #include "test_support.h"
+#include "window/kept_lines.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,7 +62,9 @@ int save(const QString &entries_file, int rounds)
         return 2;
     MultiProfileLauncher window;
     QListWidget *list = test_support::launchList(&window);
+    // Only these entries: the lines the profile's load kept go too.
     list->clear();
+    set_kept_top_lines(list, QString());
     list->addItems(entries);
     std::printf("ready\n");
     std::fflush(stdout);

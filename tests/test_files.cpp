@@ -80,7 +80,8 @@ bool writeScript(const QString &path, const QByteArray &body)
 
 #ifdef __linux__
 
-TinyDisk::TinyDisk(const QString &path, int kib) : path_(QDir(path).absolutePath())
+TinyDisk::TinyDisk(const QString &path, int kib, Programs programs)
+    : path_(QDir(path).absolutePath())
 {
     if (::geteuid() != 0) {
         why_not_ = "mounting a tmpfs needs root";
@@ -88,8 +89,9 @@ TinyDisk::TinyDisk(const QString &path, int kib) : path_(QDir(path).absolutePath
     }
     QDir().mkpath(path_);
     const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
-    if (::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) !=
-        0) {
+    const unsigned long flags = programs == RunsNoPrograms ? MS_NOEXEC : 0;
+    if (::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", flags,
+                options.constData()) != 0) {
         why_not_ = QString("the system refused a tmpfs: ") + std::strerror(errno);
         return;
     }
@@ -122,7 +124,7 @@ bool TinyDisk::fill()
 
 #else
 
-TinyDisk::TinyDisk(const QString &path, int) : path_(path)
+TinyDisk::TinyDisk(const QString &path, int, Programs) : path_(path)
 {
     why_not_ = "a tmpfs is mounted on Linux only";
 }

@@ -41,7 +41,9 @@ bool writeScript(const QString &path, const QByteArray &body);
 // system refuses, isMounted() is false and whyNot() says why, for the test to skip.
 class TinyDisk {
   public:
-    TinyDisk(const QString &path, int kib);
+    // Whether the system may run the programs on it (RunsNoPrograms: mounted noexec).
+    enum Programs { RunsPrograms, RunsNoPrograms };
+    TinyDisk(const QString &path, int kib, Programs programs = RunsPrograms);
     ~TinyDisk();
     TinyDisk(const TinyDisk &) = delete;
     TinyDisk &operator=(const TinyDisk &) = delete;

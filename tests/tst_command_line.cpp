@@ -35,6 +35,9 @@ constexpr double kEarly = 0.005;
 constexpr double kLate = 0.75;
 
 const QString kTry = "Try 'simple-dovrant --help'.";
+// The line after the failure of a file that lacks its execute bit, as in the window's box.
+const QString kNotMarked = "It is not marked as a program: allow executing it in the file's "
+                           "Properties, or run chmod +x on it.";
 
 QString systemError(int error)
 {
@@ -261,7 +264,8 @@ void CommandLineTest::exitStatusAndReports_data()
     QTest::newRow("one not executable")
         << "bin/plain\n$CWD/bin/a\n"
         << runP << 1
-        << QStringList{"simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES)}
+        << QStringList{"simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES),
+                       kNotMarked}
         << QStringList{"$CWD/bin/a"};
     QTest::newRow("a line that is not UTF-8")
         << "$CWD/bin/a\n$CWD/bin/caf<E9>\nbin/b\n"
@@ -278,7 +282,8 @@ void CommandLineTest::exitStatusAndReports_data()
         << "bin/plain\n$CWD/gone\nbin/b\n"
         << runP << 1
         << QStringList{"simple-dovrant: skipped '$CWD/gone': not an existing file",
-                       "simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES)}
+                       "simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES),
+                       kNotMarked}
         << QStringList{"bin/b"};
     QTest::newRow("unknown profile")
         << good << QStringList{"--run", "Q"} << 2
@@ -748,8 +753,10 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
     QTest::newRow("a skip and a failure")
         << "P"
         << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
-        << runP << "Could not start 2 of 4 programs of profile 'P':\n\n" + skip + "\n\n" + failure
-        << QStringList{skip, failure} << 1 << 2 << both;
+        << runP
+        << "Could not start 2 of 4 programs of profile 'P':\n\n" + skip + "\n\n" + failure + "\n" +
+               kNotMarked
+        << QStringList{skip, failure, kNotMarked} << 1 << 2 << both;
     QTest::newRow("markup, shown as it is")
         << "<i>x & y"
         << "<i>gone\nbin/a\nbin/b\n"
@@ -865,7 +872,8 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart()
                                     "start")
                                 .arg(boxShown - begun)));
     QCOMPARE(lines(reported),
-             expand(errors).replaceInStrings(QRegularExpression("^(?!Try )"), "simple-dovrant: "));
+             expand(errors).replaceInStrings(QRegularExpression("^(?!Try |It is not marked)"),
+                                             "simple-dovrant: "));
 }
 
 void CommandLineTest::programsEndingWhileTheBoxIsOpenAreCollected()

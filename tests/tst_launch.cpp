@@ -55,10 +55,14 @@ QList<QWidget *> controls(QWidget *window)
     return found;
 }
 
-QString expectedFailure(const QString &path, int error)
+// The third line of a failure's box for a file without its execute bit.
+const char kNotMarked[] = "It is not marked as a program: allow executing it in the file's "
+                          "Properties, or run chmod +x on it.";
+
+QString expectedFailure(const QString &path, int error, bool notMarked = false)
 {
     return "Failed to start " + path + "\n" + "Error " + QString::number(error) + ": " +
-           QString::fromLocal8Bit(strerror(error));
+           QString::fromLocal8Bit(strerror(error)) + (notMarked ? QString("\n") + kNotMarked : "");
 }
 
 QStringList arg0s(const QList<probe::Run> &runs)
@@ -211,11 +215,12 @@ class LaunchTest : public QObject {
     // Probe scripts at paths (relative to the scratch directory or absolute), all logging to
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
-    // Expects the critical box "Error" for a failed start of path with error, keeps it open for
-    // open_ms, checks it with check (when given) and dismisses it (check returns true: closes it
-    // through the window system, as its title bar does; else clicks OK); sets *dismissed to that
-    // moment.
-    void expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+    // Expects the critical box "Error" for a failed start of path with error (and the line that
+    // tells how to mark it as a program when notMarked), keeps it open for open_ms, checks it
+    // with check (when given) and dismisses it (check returns true: closes it through the window
+    // system, as its title bar does; else clicks OK); sets *dismissed to that moment.
+    void expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
+                          double *dismissed,
                           std::function<bool(QMessageBox *, QStringList *)> check = {});
     // For the desktop entry tests: the probes "apps/my probe" and "bin/path-probe", a stand-in
     // terminal "bin/gnome-terminal" that notes its arguments in terminal.log and runs the rest,
@@ -274,10 +279,11 @@ QStringList LaunchTest::probes(const QStringList &paths)
     return paths;
 }
 
-void LaunchTest::expectFailureBox(const QString &path, int error, int open_ms, double *dismissed,
+void LaunchTest::expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
+                                  double *dismissed,
                                   std::function<bool(QMessageBox *, QStringList *)> check)
 {
-    const QString text = expectedFailure(path, error);
+    const QString text = expectedFailure(path, error, notMarked);
     driver_.expect("critical box \"Error\"", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != "Error" || box->text() != text ||
@@ -431,26 +437,41 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::newRow("missing file") << "missing" << ENOENT;
-    QTest::newRow("no execute permission") << "not executable" << EACCES;
-    QTest::newRow("directory") << "directory" << EACCES;
-    QTest::newRow("Windows program") << "windows" << ENOEXEC;
+    // Whether the box tells how to mark the file as a program: only where that is what it
+    // lacks.
+    QTest::addColumn<bool>("notMarked");
+    QTest::newRow("missing file") << "missing" << ENOENT << false;
+    QTest::newRow("no execute permission") << "not executable" << EACCES << true;
+    QTest::newRow("directory") << "directory" << EACCES << false;
+    QTest::newRow("Windows program") << "windows" << ENOEXEC << false;
     // The box quotes at most 300 characters of the path, its middle left out.
-    QTest::newRow("a path longer than a box quotes") << "long path" << EACCES;
+    QTest::newRow("a path longer than a box quotes") << "long path" << EACCES << true;
+    // Marked, on a file system mounted noexec: chmod +x would not help.
+    QTest::newRow("on a file system that runs no programs") << "noexec" << EACCES << false;
 }
 
 void LaunchTest::failedStartIsReportedAndThePauseFollows()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(bool, notMarked);
     const int delay = 1;
     const QString bad =
         kind == "long path"
             ? scratch_->filePath("apps/" + QString(200, 'd') + "/" + QString(200, 'e') + "/bad.exe")
-            : scratch_->filePath("apps/bad " + kind + ".exe");
+        : kind == "noexec" ? scratch_->filePath("noexec/bad.exe")
+                           : scratch_->filePath("apps/bad " + kind + ".exe");
+    std::unique_ptr<TinyDisk> noexec;
+    if (kind == "noexec") {
+        noexec = std::make_unique<TinyDisk>("noexec", 64, TinyDisk::RunsNoPrograms);
+        if (!noexec->isMounted())
+            QSKIP(qPrintable(noexec->whyNot()));
+    }
     if (kind == "windows")
         QVERIFY(writeScript(bad, QByteArray("MZ\x90\x00\x03\x00\x00\x00", 8) +
                                      QByteArray(120, '\0') + "PE\0\0"));
+    else if (kind == "noexec")
+        QVERIFY(writeScript(bad, "#!/bin/sh\nexit 0\n"));
     else
         QVERIFY(writeFile(bad, "#!/bin/sh\nexit 0\n"));
     const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
@@ -466,7 +487,7 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     const int boxOpen_ms = 1200;
     double dismissed = 0;
     const QString quoted = bad.size() > 300 ? bad.left(149) + QChar(0x2026) + bad.right(150) : bad;
-    const QString text = expectedFailure(quoted, error);
+    const QString text = expectedFailure(quoted, error, notMarked);
     driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {
@@ -564,6 +585,12 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QAbstractButton *run = button(window.get(), kRun);
     run->setFocus();
     launchList(window.get())->setCurrentRow(1);
+    // Two edits to undo, which leave the list as it was.
+    window->move_down();
+    window->move_up();
+    QCOMPARE(listEntries(window.get()), entries);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     PaintCounter paints;
     window->installEventFilter(&paints);
 
@@ -610,6 +637,8 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
         window->remove_selected_exe();
         window->move_up();
         window->move_down();
+        // Undo too: the list a sequence started from stays as it is.
+        QTest::keySequence(window.get(), QKeySequence::Undo);
         // Reading moves only the current entry; the next mark moves it on again.
         QTest::keyClick(list, Qt::Key_Up);
     });
@@ -643,6 +672,9 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QCOMPARE(marked, (QList<int>{1, 2}));
     // Not on the Run button, where one Enter too many would start the profile again.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    // Once the sequence is over, Undo takes back the last edit, the move up.
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), (QStringList{entries[0], entries[2], entries[1]}));
 }
 
 void LaunchTest::runButtonTellsTheProgress_data()
@@ -696,12 +728,14 @@ void LaunchTest::runButtonTellsTheProgress()
     double dismissed = 0;
     // Those before the failing one have started, and it has not.
     if (failing >= 0)
-        expectFailureBox(
-            entries[failing], EACCES, 500, &dismissed, [&](QMessageBox *, QStringList *failures) {
-                if (run->text() != stopText(failing, programs))
-                    failures->append("with the box open the button read " + run->text());
-                return false;
-            });
+        // A text file, not marked as a program: the box says so.
+        expectFailureBox(entries[failing], EACCES, true, 500, &dismissed,
+                         [&](QMessageBox *, QStringList *failures) {
+                             if (run->text() != stopText(failing, programs))
+                                 failures->append("with the box open the button read " +
+                                                  run->text());
+                             return false;
+                         });
 
     ButtonRecorder recorder(run);
     const double clicked = probe::now();
@@ -831,23 +865,26 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // A line that load skipped: the save on closing drops it.
-    QByteArray onDisk = entries[0].toUtf8() + "\nmissing.exe\n";
-    for (int i = 1; i < entries.size(); ++i)
-        onDisk += entries[i].toUtf8() + "\n";
+    // A line that load skipped, a blank line and CR LF ends: the save on closing keeps the
+    // skipped line in its place and drops the blank one.
+    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\nmissing.exe\r\n";
+    QByteArray saved = entries[0].toUtf8() + "\nmissing.exe\n";
+    for (int i = 1; i < entries.size(); ++i) {
+        onDisk += entries[i].toUtf8() + "\r\n";
+        saved += entries[i].toUtf8() + "\n";
+    }
     QVERIFY(writeFile("profiles/P.txt", onDisk));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QByteArray saved = (entries.join('\n') + '\n').toUtf8();
 
     // Once the window is closed, a failure holds nothing up: it is told after the last start,
     // in one box of its own in the middle of the screen, with the text of --run's box.
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text = "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" +
-                             entries[1] +
-                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES));
+        const QString text =
+            "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" + entries[1] +
+            "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",
             [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -71,6 +72,15 @@ class LaunchListTest : public QObject {
     void movesKeepTheEntryCurrent_data();
     void movesKeepTheEntryCurrent();
 
+    void keptLinesStayInTheirPlaces_data();
+    void keptLinesStayInTheirPlaces();
+    void keptLineShownOnceItsFileExists();
+
+    void undoAndRedoRestoreListAndFile_data();
+    void undoAndRedoRestoreListAndFile();
+    void undoWithoutHistoryDoesNothing();
+    void undoHistoryBelongsToTheProfile();
+
   private:
     // A shown window over the profile P holding content (no profile when content is null).
     std::unique_ptr<MultiProfileLauncher> makeWindow(const QByteArray &content);
@@ -81,6 +91,8 @@ class LaunchListTest : public QObject {
     void remove(MultiProfileLauncher *window, const QString &how);
     // The program files a, b, c, ... in the scratch directory, by absolute path.
     QStringList programs(int count);
+    // Presses keys in the active window, as a person types them.
+    void press(MultiProfileLauncher *window, const QKeySequence &keys);
 
     std::unique_ptr<ScratchDir> scratch_;
     ModalDriver driver_;
@@ -144,6 +156,14 @@ QStringList LaunchListTest::programs(int count)
     for (int i = 0; i < count; ++i)
         paths.append(touch(scratch_->filePath(QString(QChar('a' + i)) + ".exe")));
     return paths;
+}
+
+void LaunchListTest::press(MultiProfileLauncher *window, const QKeySequence &keys)
+{
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focus = QApplication::focusWidget();
+    DRIVE(driver_, QTest::keySequence(focus ? focus : window, keys));
 }
 
 void LaunchListTest::addAppendsNewPathsInDialogOrder_data()
@@ -232,7 +252,8 @@ void LaunchListTest::addSavesInEveryCase()
 {
     QFETCH(bool, cancel);
     const QStringList abc = programs(3);
-    // Padding, a blank line, a missing program and CR LF ends: all gone after the save.
+    // Padding, a blank line and CR LF ends are gone after the save; the missing program is kept
+    // in its place.
     const QByteArray content = "  " + abc[0].toUtf8() + "\t\r\n\r\nmissing.exe\r\n" +
                                abc[1].toUtf8() + "\r\n" + abc[0].toUtf8();
     auto window = makeWindow(content);
@@ -244,7 +265,7 @@ void LaunchListTest::addSavesInEveryCase()
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), loaded);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(loaded));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({abc[0], "missing.exe", abc[1], abc[0]}));
 }
 
 void LaunchListTest::addOffersProgramsWithoutExe()
@@ -372,7 +393,9 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QStringList expected = entries;
     expected.removeAt(row);
     QCOMPARE(listEntries(window.get()), expected);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    // The line after the last entry goes to the one before it when that is removed, and to the
+    // top when the only one is.
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"missing.exe"}));
 
     // The entry that took the removed one's place (or the one before it) is current and selected.
     QListWidget *list = launchList(window.get());
@@ -389,7 +412,8 @@ void LaunchListTest::removeTakesTheCurrentEntry()
 void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
 {
     const QStringList entries = programs(2);
-    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    // A blank line, which a save would drop.
+    const QByteArray content = profileBytes(entries) + "\nmissing.exe\n";
     auto window = makeWindow(content);
     QVERIFY(window);
     QCOMPARE(launchList(window.get())->currentRow(), -1);
@@ -397,7 +421,7 @@ void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
     QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(launchList(window.get())->currentRow(), -1);
-    // Not saved: the skipped line is still there.
+    // Not saved: the blank line is still there.
     QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
@@ -412,7 +436,8 @@ void LaunchListTest::removeKeysActOnlyInTheList()
 {
     QFETCH(int, key);
     const QStringList entries = programs(2);
-    const QByteArray content = profileBytes(entries) + "missing.exe\n";
+    // A blank line, which a save would drop.
+    const QByteArray content = profileBytes(entries) + "\nmissing.exe\n";
     auto window = makeWindow(content);
     QVERIFY(window);
     QApplication::setActiveWindow(window.get());
@@ -459,8 +484,9 @@ void LaunchListTest::movesKeepTheEntryCurrent()
     QFETCH(QString, order);
     QFETCH(int, current);
     const QStringList abcd = programs(4);
-    // The skipped line shows that the file is rewritten whether or not anything moved.
-    auto window = makeWindow(profileBytes(abcd) + "missing.exe\n");
+    // The blank line shows that the file is rewritten whether or not anything moved; the
+    // skipped line is kept after d wherever d goes.
+    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\nmissing.exe\r\n");
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     if (row >= 0)
@@ -469,10 +495,15 @@ void LaunchListTest::movesKeepTheEntryCurrent()
 
     DRIVE(driver_, button(window.get(), command)->click());
     QStringList expected;
-    for (const QChar letter : order)
+    QStringList lines;
+    for (const QChar letter : order) {
         expected.append(abcd[letter.unicode() - 'a']);
+        lines.append(expected.last());
+        if (letter == 'd')
+            lines.append("missing.exe");
+    }
     QCOMPARE(listEntries(window.get()), expected);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(lines));
     QCOMPARE(list->currentRow(), current);
     const QList<QListWidgetItem *> selected = list->selectedItems();
     if (current < 0) {
@@ -481,6 +512,271 @@ void LaunchListTest::movesKeepTheEntryCurrent()
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first()->text(), abcd[row]);
     }
+}
+
+namespace {
+
+// The lines with the programs a.exe, b.exe, ... standing for the capitals A, B, ... that are
+// a whole line (an entry) or begin one (a path followed by more).
+QStringList withPrograms(QStringList lines, const QStringList &programs)
+{
+    for (QString &line : lines) {
+        const int at = line.indexOf(QRegularExpression("\\b[A-Z]\\b"));
+        if (at >= 0 && (at == 0 || line.front().isSpace()))
+            line.replace(at, 1, programs.value(line[at].unicode() - 'A'));
+    }
+    return lines;
+}
+
+} // namespace
+
+void LaunchListTest::keptLinesStayInTheirPlaces_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("saved");
+    // A, B and C are existing programs (D the one Add chooses); the other lines name nothing
+    // that exists: a missing program, a bare name, a path with an argument, white space that
+    // must stay. Blank and white-space-only lines go.
+    const QStringList file{
+        "top kept", "A",    "A --with-argument", "\t", "B", "  after b one ", "gone/b2.exe", "C",
+        "",         "alpha"};
+    for (const QByteArray &lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        const char *end = lineEnd == "\n" ? "LF" : lineEnd == "\r\n" ? "CR LF" : "CR";
+        QTest::addRow("Move Up, second, %s", end)
+            << file << lineEnd << "Move Up" << 1
+            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
+                           "A --with-argument", "C", "alpha"};
+        QTest::addRow("Move Down, first, %s", end)
+            << file << lineEnd << "Move Down" << 0
+            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
+                           "A --with-argument", "C", "alpha"};
+        QTest::addRow("Move Down, second, %s", end)
+            << file << lineEnd << "Move Down" << 1
+            << QStringList{"top kept", "A", "A --with-argument", "C",
+                           "alpha",    "B", "  after b one ",    "gone/b2.exe"};
+        QTest::addRow("Move Up, first: no move, %s", end)
+            << file << lineEnd << "Move Up" << 0
+            << QStringList{
+                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
+                   "C",        "alpha"};
+        QTest::addRow("Remove, first, %s", end)
+            << file << lineEnd << "Remove Selected EXE" << 0
+            << QStringList{"top kept",       "A --with-argument", "B",
+                           "  after b one ", "gone/b2.exe",       "C",
+                           "alpha"};
+        QTest::addRow("Remove, second, %s", end)
+            << file << lineEnd << "Remove Selected EXE" << 1
+            << QStringList{"top kept", "A",    "A --with-argument", "  after b one ", "gone/b2.exe",
+                           "C",        "alpha"};
+        QTest::addRow("Remove, last, %s", end)
+            << file << lineEnd << "Remove Selected EXE" << 2
+            << QStringList{"top kept",    "A",    "A --with-argument", "B", "  after b one ",
+                           "gone/b2.exe", "alpha"};
+        QTest::addRow("Add, %s", end)
+            << file << lineEnd << "Add EXE(s)" << -1
+            << QStringList{
+                   "top kept", "A", "A --with-argument", "B", "  after b one ", "gone/b2.exe", "C",
+                   "alpha",    "D"};
+        QTest::addRow("close, %s", end)
+            << file << lineEnd << "close" << -1
+            << QStringList{
+                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
+                   "C",        "alpha"};
+    }
+    QTest::newRow("Add to a profile of kept lines only")
+        << QStringList{"gone.exe", "  ", "\tB --flag"} << QByteArray("\n") << "Add EXE(s)" << -1
+        << QStringList{"gone.exe", "\tB --flag", "D"};
+    QTest::newRow("Remove the only entry: its lines go to the top")
+        << QStringList{"top", "A", "after a"} << QByteArray("\r\n") << "Remove Selected EXE" << 0
+        << QStringList{"top", "after a"};
+    // The reader skips one byte-order mark: it is not written back, but a second one is part
+    // of the line and is.
+    QTest::newRow("a kept line after a byte-order mark")
+        << QStringList{"\uFEFFtop", "A", "B"} << QByteArray("\n") << "Move Down" << 0
+        << QStringList{"top", "B", "A"};
+    QTest::newRow("a kept line after two byte-order marks")
+        << QStringList{"\uFEFF\uFEFFtop", "A", "B"} << QByteArray("\r\n") << "Move Down" << 0
+        << QStringList{"\uFEFFtop", "B", "A"};
+    QTest::newRow("non-ASCII kept lines")
+        << QStringList{"A", "\u65E5\u672C/\u00E9t\u00E9.exe", "B", "\u3000x\u3000"}
+        << QByteArray("\n") << "Move Up" << 1
+        << QStringList{"B", "\u3000x\u3000", "A", "\u65E5\u672C/\u00E9t\u00E9.exe"};
+}
+
+void LaunchListTest::keptLinesStayInTheirPlaces()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QStringList, saved);
+    const QStringList abcd = programs(4);
+    QByteArray bytes;
+    for (const QString &line : withPrograms(file, abcd))
+        bytes += line.toUtf8() + lineEnd;
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    QStringList shown;
+    for (const QString &line : file) {
+        if (line.size() == 1 && line[0].isUpper())
+            shown.append(abcd[line[0].unicode() - 'A']);
+    }
+    QCOMPARE(listEntries(window.get()), shown);
+    // Loading alone leaves the file as it was.
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    if (row >= 0)
+        clickRow(window.get(), row);
+    if (command == "close") {
+        DRIVE(driver_, window->close());
+    } else {
+        if (command == "Add EXE(s)")
+            driver_.expectOpenFiles("Select EXE Files", programFilters(), QStringList{abcd[3]});
+        DRIVE(driver_, button(window.get(), command)->click());
+    }
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(saved, abcd)));
+}
+
+void LaunchListTest::keptLineShownOnceItsFileExists()
+{
+    const QStringList ab = programs(2);
+    const QString later = scratch_->filePath("drive/later.exe");
+    auto window = makeWindow(profileBytes({ab[0], later, ab[1]}));
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), ab);
+    // The missing program goes with the entry before it.
+    clickRow(window.get(), 0);
+    DRIVE(driver_, button(window.get(), "Move Down")->click());
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({ab[1], ab[0], later}));
+
+    // The drive is back: the next load shows it, in its place.
+    touch(later);
+    DRIVE(driver_, window->load_profile());
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[1], ab[0], later}));
+}
+
+void LaunchListTest::undoAndRedoRestoreListAndFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<QKeySequence>("redo");
+    // The profile is top, A, after a, B, C, after c; D and E are the files Add chooses.
+    for (const auto &redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        const QByteArray keys = redo.toString().toUtf8();
+        QTest::addRow("Remove, first, %s", keys.constData())
+            << "Remove Selected EXE" << 0 << QStringList{"top", "after a", "B", "C", "after c"} << 0
+            << redo;
+        QTest::addRow("Remove, last, %s", keys.constData())
+            << "Remove Selected EXE" << 2 << QStringList{"top", "A", "after a", "B", "after c"} << 1
+            << redo;
+        QTest::addRow("Move Up, %s", keys.constData())
+            << "Move Up" << 2 << QStringList{"top", "A", "after a", "C", "after c", "B"} << 1
+            << redo;
+        QTest::addRow("Move Down, %s", keys.constData())
+            << "Move Down" << 0 << QStringList{"top", "B", "A", "after a", "C", "after c"} << 1
+            << redo;
+        QTest::addRow("Add of two files, %s", keys.constData())
+            << "Add EXE(s)" << 1
+            << QStringList{"top", "A", "after a", "B", "C", "after c", "D", "E"} << 1 << redo;
+    }
+}
+
+void LaunchListTest::undoAndRedoRestoreListAndFile()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QStringList, after);
+    QFETCH(int, currentAfter);
+    QFETCH(QKeySequence, redo);
+    const QStringList abcde = programs(5);
+    const QStringList before = withPrograms({"top", "A", "after a", "B", "C", "after c"}, abcde);
+    after = withPrograms(after, abcde);
+    auto window = makeWindow(profileBytes(before));
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    const QStringList entriesBefore = listEntries(window.get());
+    clickRow(window.get(), row);
+    if (command == "Add EXE(s)")
+        driver_.expectOpenFiles("Select EXE Files", programFilters(),
+                                QStringList{abcde[3], abcde[4]});
+    DRIVE(driver_, button(window.get(), command)->click());
+    const QStringList entriesAfter = listEntries(window.get());
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(after));
+    QCOMPARE(list->currentRow(), currentAfter);
+
+    // Twice over: each undo and redo saves, and restores the entries, their kept lines and
+    // the current entry, selected.
+    for (int round = 0; round < 2; ++round) {
+        press(window.get(), QKeySequence::Undo);
+        QCOMPARE(listEntries(window.get()), entriesBefore);
+        QCOMPARE(readFile("profiles/P.txt"), profileBytes(before));
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(row)});
+        // Nothing more to undo.
+        press(window.get(), QKeySequence::Undo);
+        QCOMPARE(readFile("profiles/P.txt"), profileBytes(before));
+
+        press(window.get(), redo);
+        QCOMPARE(listEntries(window.get()), entriesAfter);
+        QCOMPARE(readFile("profiles/P.txt"), profileBytes(after));
+        QCOMPARE(list->currentRow(), currentAfter);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(currentAfter)});
+        // Nothing more to redo.
+        press(window.get(), redo);
+        QCOMPARE(readFile("profiles/P.txt"), profileBytes(after));
+    }
+}
+
+void LaunchListTest::undoWithoutHistoryDoesNothing()
+{
+    const QStringList ab = programs(2);
+    // CR LF ends and a blank line: a save would rewrite them.
+    const QByteArray bytes = (ab[0] + "\r\n\r\ngone.exe\r\n" + ab[1] + "\r\n").toUtf8();
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    for (const QKeySequence::StandardKey keys : {QKeySequence::Undo, QKeySequence::Redo})
+        press(window.get(), keys);
+    QCOMPARE(listEntries(window.get()), ab);
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    // Move Up on the first entry saves, but is no edit to take back.
+    clickRow(window.get(), 0);
+    DRIVE(driver_, button(window.get(), "Move Up")->click());
+    const QByteArray saved = profileBytes({ab[0], "gone.exe", ab[1]});
+    QCOMPARE(readFile("profiles/P.txt"), saved);
+    QVERIFY(QFile::remove("profiles/P.txt"));
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), ab);
+    QVERIFY(!QFile::exists("profiles/P.txt"));
+}
+
+void LaunchListTest::undoHistoryBelongsToTheProfile()
+{
+    const QStringList abc = programs(3);
+    QVERIFY(writeFile("profiles/Q.txt", profileBytes({abc[2]})));
+    auto window = makeWindow(profileBytes({abc[0], abc[1]}));
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    DRIVE(driver_, combo->setCurrentText("P"));
+    clickRow(window.get(), 0);
+    DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({abc[1]}));
+
+    // Another profile: nothing of P's to undo there, nor once P is chosen again.
+    DRIVE(driver_, combo->setCurrentText("Q"));
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), QStringList{abc[2]});
+    QCOMPARE(readFile("profiles/Q.txt"), profileBytes({abc[2]}));
+    DRIVE(driver_, combo->setCurrentText("P"));
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), QStringList{abc[1]});
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({abc[1]}));
 }
 
 QTEST_MAIN(LaunchListTest)

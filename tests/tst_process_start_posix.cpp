@@ -85,6 +85,7 @@ QString describe(const StartResult &result)
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(StartRemedy)
 
 class ProcessStartTest : public QObject {
     Q_OBJECT
@@ -106,6 +107,7 @@ class ProcessStartTest : public QObject {
     void reapedEvenWithoutADescriptorToSpare();
     void desktopEntryStartsCleanly_data();
     void desktopEntryStartsCleanly();
+    void administratorStartIsNotOffered();
 
   private:
     void addWays();
@@ -222,16 +224,33 @@ void ProcessStartTest::failuresCarryTheSystemsError_data()
     QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
+    // Only a regular file without its execute bit, where marking it would let it run, gets the
+    // remedy of marking it; every other failure none.
+    QTest::addColumn<StartRemedy>("remedy");
+    const StartRemedy none = StartRemedy::none;
+    const StartRemedy mark = StartRemedy::mark_as_program;
     for (Way way : {Way::Spawn, Way::DoubleFork}) {
         const char *name = way == Way::Spawn ? "posix_spawn" : "double fork";
-        QTest::addRow("%s, missing file", name) << way << "missing" << ENOENT;
-        QTest::addRow("%s, missing directory", name) << way << "missing directory" << ENOENT;
-        QTest::addRow("%s, no execute permission", name) << way << "not executable" << EACCES;
-        QTest::addRow("%s, directory", name) << way << "directory" << EACCES;
-        QTest::addRow("%s, Windows program", name) << way << "windows" << ENOEXEC;
-        QTest::addRow("%s, empty executable file", name) << way << "empty" << ENOEXEC;
-        QTest::addRow("%s, empty path", name) << way << "empty path" << ENOENT;
-        QTest::addRow("%s, NUL in the path", name) << way << "nul" << ENOENT;
+        QTest::addRow("%s, missing file", name) << way << "missing" << ENOENT << none;
+        QTest::addRow("%s, missing directory", name)
+            << way << "missing directory" << ENOENT << none;
+        QTest::addRow("%s, no execute permission", name)
+            << way << "not executable" << EACCES << mark;
+        QTest::addRow("%s, readable and writable by all, executable by none", name)
+            << way << "not executable 0666" << EACCES << mark;
+        QTest::addRow("%s, a symbolic link to a file without execute permission", name)
+            << way << "link to not executable" << EACCES << mark;
+        QTest::addRow("%s, directory", name) << way << "directory" << EACCES << none;
+        QTest::addRow("%s, a symbolic link to a directory", name)
+            << way << "link to directory" << EACCES << none;
+        QTest::addRow("%s, executable on a noexec file system", name)
+            << way << "noexec" << EACCES << none;
+        QTest::addRow("%s, not executable on a noexec file system", name)
+            << way << "noexec, not executable" << EACCES << none;
+        QTest::addRow("%s, Windows program", name) << way << "windows" << ENOEXEC << none;
+        QTest::addRow("%s, empty executable file", name) << way << "empty" << ENOEXEC << none;
+        QTest::addRow("%s, empty path", name) << way << "empty path" << ENOENT << none;
+        QTest::addRow("%s, NUL in the path", name) << way << "nul" << ENOENT << none;
     }
 }
 
@@ -240,18 +259,40 @@ void ProcessStartTest::failuresCarryTheSystemsError()
     QFETCH(Way, way);
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(StartRemedy, remedy);
     Surroundings surroundings(way);
     // What must not run in place of the named file.
     const QString log = scratch_->filePath("probe.log");
     QVERIFY(probe::write("target", log));
 
     std::string path = "target." + kind.toStdString();
+    std::unique_ptr<TinyDisk> noexec;
+    if (kind.startsWith("noexec")) {
+        noexec = std::make_unique<TinyDisk>("noexec", 64, TinyDisk::RunsNoPrograms);
+        if (!noexec->isMounted())
+            QSKIP(qPrintable(noexec->whyNot()));
+        path = "noexec/target";
+    }
     if (kind == "missing directory") {
         path = "nowhere/target";
-    } else if (kind == "not executable") {
+    } else if (kind == "not executable" || kind == "noexec, not executable") {
         QVERIFY(writeFile(QString::fromStdString(path), "#!/bin/sh\nexit 0\n"));
+    } else if (kind == "not executable 0666") {
+        QVERIFY(writeFile(QString::fromStdString(path), "#!/bin/sh\nexit 0\n"));
+        QVERIFY(QFile::setPermissions(QString::fromStdString(path),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ReadOther |
+                                          QFile::WriteOther));
+    } else if (kind == "link to not executable") {
+        QVERIFY(writeFile("plain.sh", "#!/bin/sh\nexit 0\n"));
+        QVERIFY(QFile::link("plain.sh", QString::fromStdString(path)));
+    } else if (kind == "noexec") {
+        QVERIFY(writeScript(QString::fromStdString(path), "#!/bin/sh\nexit 0\n"));
     } else if (kind == "directory") {
         QVERIFY(QDir().mkpath(QString::fromStdString(path)));
+    } else if (kind == "link to directory") {
+        QVERIFY(QDir().mkpath("folder"));
+        QVERIFY(QFile::link("folder", QString::fromStdString(path)));
     } else if (kind == "windows") {
         QVERIFY(writeScript(QString::fromStdString(path),
                             QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00", 10) +
@@ -268,6 +309,23 @@ void ProcessStartTest::failuresCarryTheSystemsError()
     QVERIFY2(!result.ok, qPrintable(describe(result)));
     QCOMPARE(result.error_code, error);
     QCOMPARE(QString::fromStdString(result.message), QString::fromLocal8Bit(strerror(error)));
+    QCOMPARE(result.remedy, remedy);
+    QVERIFY(!result.cancelled);
+    QTest::qWait(100);
+    QCOMPARE(probe::runs(log).size(), 0);
+}
+
+void ProcessStartTest::administratorStartIsNotOffered()
+{
+    // The window offers no Start as Administrator here; the call, if made, starts nothing.
+    Surroundings surroundings(Way::Spawn);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    QVERIFY(!can_start_as_administrator());
+    const StartResult result = start_as_administrator("probe");
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error_code, ENOSYS);
+    QVERIFY(!result.cancelled);
     QTest::qWait(100);
     QCOMPARE(probe::runs(log).size(), 0);
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUrl>
 #include <QtTest>
 
 #include <cerrno>
@@ -68,6 +69,43 @@ bool nothingAt(const QString &path)
            std::filesystem::file_type::not_found;
 }
 
+bool onWindows()
+{
+    return QSysInfo::productType() == "windows";
+}
+
+// Whether the system's Trash takes a file here. The freedesktop Trash always does (in the
+// test's data folder); wine's Recycle Bin may not, and a profile then goes only after the
+// second question.
+bool trashTakesFiles()
+{
+    if (!onWindows())
+        return true;
+    static const bool takes = []() {
+        const QString probe = QDir::temp().filePath("dovrant-trash-probe.txt");
+        writeFile(probe, "probe\n");
+        const bool moved = QFile::moveToTrash(probe);
+        QFile::remove(probe);
+        return moved;
+    }();
+    return takes;
+}
+
+// What the freedesktop Trash of the test's data folder holds: its files/ and info/ folders'
+// entries, "files/<name>" and "info/<name>.trashinfo".
+QStringList trashEntries()
+{
+    QStringList entries;
+    for (const char *folder : {"files", "info"}) {
+        const QDir dir(QString("data/Trash/") + folder);
+        for (const QString &name :
+             dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            entries.append(QString(folder) + "/" + name);
+    }
+    entries.sort();
+    return entries;
+}
+
 // The system's description of errno code, as file operations report it.
 // (Windows has texts of its own for the same failures.)
 [[maybe_unused]] QString reason(int code)
@@ -109,15 +147,23 @@ class ProfileCommandsTest : public QObject {
     void deleteRemovesWhateverIsThere();
     void deleteFailureIsReportedThenTheSelectorRefilled_data();
     void deleteFailureIsReportedThenTheSelectorRefilled();
+    void deleteMovesTheFileToTheTrash_data();
+    void deleteMovesTheFileToTheTrash();
+    void deleteWhereTheTrashCannotTakeItAsksAgain_data();
+    void deleteWhereTheTrashCannotTakeItAsksAgain();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
-    // Writes profiles/Work.txt with one program and one line that loading skips (so that a save
-    // would show), and returns its bytes.
+    // Writes profiles/Work.txt with one program, a blank line (which a save would drop) and one
+    // line that loading skips, and returns its bytes.
     QByteArray writeWorkProfile();
     // The next dialog is the deletion question for name, answered "Yes", "No", "Escape" or
     // "Enter".
     void expectDeleteQuestion(const QString &name, const QString &answer);
+    // The next dialog is the second question, asked where the Trash cannot take the profile,
+    // answered as expectDeleteQuestion's.
+    void expectDeleteForGoodQuestion(const QString &name, const QString &answer);
+    void expectQuestion(const QString &text, const QString &answer);
     // The next dialog is the box that tells why profile name, just made current, cannot be read
     // (and is never written over): reason is the system's.
     void expectUnreadable(const QString &name, const QString &reason);
@@ -133,6 +179,11 @@ void ProfileCommandsTest::init()
 {
     scratch_ = std::make_unique<ScratchDir>();
     QVERIFY(scratch_->isValid());
+    // The Trash is the test's own, never the real home folder's: Qt's freedesktop Trash is the
+    // data folder's when the file lies on the home folder's drive, and the scratch directory is
+    // the home folder. The data folder is not made: Delete Profile must make it.
+    qputenv("HOME", QFile::encodeName(scratch_->path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_->filePath("data")));
 }
 
 void ProfileCommandsTest::cleanup()
@@ -159,14 +210,24 @@ std::unique_ptr<MultiProfileLauncher> ProfileCommandsTest::makeWindow()
 
 QByteArray ProfileCommandsTest::writeWorkProfile()
 {
-    const QByteArray content = touch(scratch_->filePath("work.exe")).toUtf8() + "\nmissing.exe\n";
+    const QByteArray content = touch(scratch_->filePath("work.exe")).toUtf8() + "\n\nmissing.exe\n";
     writeFile("profiles/Work.txt", content);
     return content;
 }
 
 void ProfileCommandsTest::expectDeleteQuestion(const QString &name, const QString &answer)
 {
-    const QString text = "Are you sure you want to delete profile '" + name + "'?";
+    expectQuestion("Are you sure you want to delete profile '" + name + "'?", answer);
+}
+
+void ProfileCommandsTest::expectDeleteForGoodQuestion(const QString &name, const QString &answer)
+{
+    expectQuestion("Profile '" + name + "' cannot be moved to the Trash. Delete it for good?",
+                   answer);
+}
+
+void ProfileCommandsTest::expectQuestion(const QString &text, const QString &answer)
+{
     driver_.expect("question \"Delete Profile\"", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != "Delete Profile" || box->text() != text ||
@@ -242,7 +303,7 @@ void ProfileCommandsTest::createMakesAnEmptyCurrentProfile()
     QCOMPARE(comboItems(window.get()).size(), 2);
     QCOMPARE(profileCombo(window.get())->currentText(), name);
     QCOMPARE(launchList(window.get())->count(), 0);
-    // The profile that was current was not saved on the way: its skipped line is still there.
+    // The profile that was current was not saved on the way: its blank line is still there.
     QCOMPARE(readFile("profiles/Work.txt"), work);
 }
 
@@ -674,9 +735,26 @@ void ProfileCommandsTest::deleteRemovesWhateverIsThere()
     if (kind == "gone")
         QVERIFY(QFile::remove(doomed));
 
+    // To the Trash, where a file manager can restore it, all but a broken link (Qt's Trash
+    // takes only what exists: a second question asks before it is deleted for good). On
+    // Windows QFile::link's shortcut is a file like any other.
+    const bool trashed =
+        kind != "gone" && (kind != "broken link" || onWindows()) && trashTakesFiles();
     expectDeleteQuestion("Doomed", "Yes");
+    if (kind != "gone" && !trashed)
+        expectDeleteForGoodQuestion("Doomed", "Yes");
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(nothingAt(doomed));
+    if (!onWindows()) {
+        QCOMPARE(trashEntries(),
+                 trashed ? QStringList({"files/Doomed.txt", "info/Doomed.txt.trashinfo"})
+                         : QStringList());
+        if (kind == "link")
+            QCOMPARE(QFileInfo("data/Trash/files/Doomed.txt").symLinkTarget(),
+                     scratch_->filePath("elsewhere.txt"));
+        if (kind == "file")
+            QCOMPARE(readFile("data/Trash/files/Doomed.txt"), QByteArray("doomed\n"));
+    }
     QCOMPARE(comboItems(window.get()), QStringList{"Work"});
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
     QCOMPARE(listEntries(window.get()).size(), 1);
@@ -730,6 +808,133 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
     QCOMPARE(comboItems(window.get()), order);
     QCOMPARE(combo->currentText(), order.first());
     QCOMPARE(listEntries(window.get()).size(), order.first() == "Work" ? 1 : 0);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+void ProfileCommandsTest::deleteMovesTheFileToTheTrash_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oneInTheTrash");
+    QTest::newRow("plain") << "Doomed" << false;
+    QTest::newRow("spaces, percent and non-ASCII")
+        << QString::fromUtf16(u"My 100% \u00FCber Spiele \u65E5") << false;
+    QTest::newRow("one of that name already in the Trash") << "Doomed" << true;
+    // The longest name whose record in the Trash still fits in a file name.
+    QTest::newRow("236 letters") << QString(236, 'L') << false;
+}
+
+void ProfileCommandsTest::deleteMovesTheFileToTheTrash()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, oneInTheTrash);
+    const QByteArray work = writeWorkProfile();
+    const QString doomed = "profiles/" + name + ".txt";
+    const QByteArray bytes = touch(scratch_->filePath("doomed.exe")).toUtf8() + "\nkept line\n";
+    QVERIFY(writeFile(doomed, bytes));
+    if (oneInTheTrash) {
+        QVERIFY(writeFile("data/Trash/files/" + name + ".txt", "the older one\n"));
+        QVERIFY(writeFile("data/Trash/info/" + name + ".txt.trashinfo",
+                          "[Trash Info]\nPath=/elsewhere/" + name.toUtf8() +
+                              ".txt\nDeletionDate=2020-01-01T00:00:00\n"));
+    }
+    const QString absolute = QFileInfo(doomed).absoluteFilePath();
+    auto window = makeWindow();
+    QVERIFY(window);
+    profileCombo(window.get())->setCurrentText(name);
+    QCOMPARE(profileCombo(window.get())->currentText(), name);
+
+    expectDeleteQuestion(name, "Yes");
+    if (!trashTakesFiles())
+        expectDeleteForGoodQuestion(name, "Yes");
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    // It left the profiles folder, and the other profile is as it was, current now.
+    QVERIFY(nothingAt(doomed));
+    QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+    if (onWindows())
+        return;
+
+    // In the data folder's Trash (made for it), with its bytes and a record of where it was,
+    // and nothing in the working directory, where Qt 5.15.8 puts it without a data folder.
+    const QString trashed = name + (oneInTheTrash ? ".txt-0001" : ".txt");
+    QStringList expected = {"files/" + trashed, "info/" + trashed + ".trashinfo"};
+    if (oneInTheTrash)
+        expected << "files/" + name + ".txt"
+                 << "info/" + name + ".txt.trashinfo";
+    expected.sort();
+    QCOMPARE(trashEntries(), expected);
+    QCOMPARE(readFile("data/Trash/files/" + trashed), bytes);
+    const QByteArray info = readFile("data/Trash/info/" + trashed + ".trashinfo");
+    QVERIFY2(info.startsWith("[Trash Info]\n"), info.constData());
+    QVERIFY2(info.contains("\nPath=" + QUrl::toPercentEncoding(absolute, "/") + "\n"),
+             info.constData());
+    QVERIFY2(info.contains("\nDeletionDate="), info.constData());
+    if (oneInTheTrash)
+        QCOMPARE(readFile("data/Trash/files/" + name + ".txt"), QByteArray("the older one\n"));
+    QVERIFY(nothingAt("files"));
+    QVERIFY(nothingAt("info"));
+}
+
+void ProfileCommandsTest::deleteWhereTheTrashCannotTakeItAsksAgain_data()
+{
+    QTest::addColumn<QString>("trash");
+    QTest::addColumn<QString>("answer");
+    // files/ cannot be made: moveToTrash fails. No Trash can be made at all: Qt 5.15.8 then
+    // moves the file into files/ of the working directory and reports success. A name too
+    // long for the Trash's record: Qt would try longer ones for ever.
+    for (const char *trash : {"files is a file", "no Trash can be made", "name too long"}) {
+        for (const char *answer : {"No", "Yes"})
+            QTest::addRow("%s, %s", trash, answer) << trash << answer;
+    }
+    QTest::newRow("files is a file, Enter") << "files is a file"
+                                            << "Enter";
+    QTest::newRow("files is a file, Escape") << "files is a file"
+                                             << "Escape";
+}
+
+void ProfileCommandsTest::deleteWhereTheTrashCannotTakeItAsksAgain()
+{
+    QFETCH(QString, trash);
+    QFETCH(QString, answer);
+    if (onWindows())
+        QSKIP("the Recycle Bin cannot be made to refuse a file here");
+    const QByteArray work = writeWorkProfile();
+    const QString name = trash == "name too long" ? QString(237, 'L') : QString("Doomed");
+    const QString doomed = "profiles/" + name + ".txt";
+    const QByteArray bytes = "doomed\n";
+    QVERIFY(writeFile(doomed, bytes));
+    if (trash == "files is a file") {
+        QVERIFY(QDir().mkpath("data/Trash/info"));
+        QVERIFY(writeFile("data/Trash/files", "not a folder\n"));
+    } else if (trash == "no Trash can be made") {
+        QVERIFY(writeFile("data/Trash", "not a folder\n"));
+    }
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    combo->setCurrentText(name);
+    QCOMPARE(combo->currentText(), name);
+    const QStringList items = comboItems(window.get());
+    QStringList before = everyEntry();
+
+    expectDeleteQuestion(name, "Yes");
+    expectDeleteForGoodQuestion(name, answer);
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    if (answer == "Yes") {
+        // Deleted for good, as before there was a Trash; nothing of it is anywhere.
+        QVERIFY(nothingAt(doomed));
+        before.removeAll("./" + doomed);
+        QCOMPARE(everyEntry(), before);
+        QCOMPARE(comboItems(window.get()), QStringList{"Work"});
+        QCOMPARE(combo->currentText(), QString("Work"));
+    } else {
+        // Kept where it was, and nothing else made or left anywhere.
+        QCOMPARE(readFile(doomed), bytes);
+        QCOMPARE(everyEntry(), before);
+        QCOMPARE(comboItems(window.get()), items);
+        QCOMPARE(combo->currentText(), name);
+    }
     QCOMPARE(readFile("profiles/Work.txt"), work);
 }
 

@@ -25,6 +25,8 @@ class ProfileFormatTest : public QObject {
     void platformLineEnd();
     void roundTrip_data();
     void roundTrip();
+    void keptLines_data();
+    void keptLines();
     void utf8Text_data();
     void utf8Text();
     void longTextsLoseTheirMiddle_data();
@@ -201,6 +203,58 @@ void ProfileFormatTest::roundTrip()
     QFETCH(QStringList, entries);
     for (const char *lineEnd : {kPosixLineEnd, kWindowsLineEnd})
         QCOMPARE(parse_profile_entries(encode_profile_entries(entries, lineEnd)), entries);
+}
+
+void ProfileFormatTest::keptLines_data()
+{
+    // Here a candidate that begins with '/' is an entry; every other line is kept.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QStringList>("after");
+    // The bytes a save writes, with LF (and with CR LF where each LF is one).
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("none") << QByteArray("/a\n/b") << QStringList{"/a", "/b"} << QString()
+                          << QStringList{QString(), QString()} << QByteArray("/a\n/b\n");
+    QTest::newRow("top, between and at the end, untrimmed")
+        << QByteArray(" top\t\n \t\n /a \nx y\n\nz\r\n/b\r end ") << QStringList{"/a", "/b"}
+        << QString(" top\t") << QStringList{"x y\nz", " end "}
+        << QByteArray(" top\t\n/a\nx y\nz\n/b\n end \n");
+    QTest::newRow("only kept lines") << QByteArray("x\r\ny\r\n") << QStringList() << "x\ny"
+                                     << QStringList() << QByteArray("x\ny\n");
+    QTest::newRow("one byte-order mark skipped, not written")
+        << QByteArray("\xEF\xBB\xBFx\n/a\n") << QStringList{"/a"} << "x" << QStringList{QString()}
+        << QByteArray("x\n/a\n");
+    QTest::newRow("a second mark kept, and written with one before it")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n/a\n") << QStringList{"/a"}
+        << QChar(0xFEFF) + QString("x") << QStringList{QString()}
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n/a\n");
+    QTest::newRow("invalid bytes as U+FFFD")
+        << QByteArray("/a\nx\xFF\n") << QStringList{"/a"} << QString()
+        << QStringList{QString::fromUtf16(u"x\uFFFD")} << QByteArray("/a\nx\xEF\xBF\xBD\n");
+}
+
+void ProfileFormatTest::keptLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, top);
+    QFETCH(QStringList, after);
+    QFETCH(QByteArray, saved);
+    const auto isEntry = [](QStringView candidate) { return candidate.startsWith('/'); };
+    const ProfileLines lines = parse_profile_lines(bytes, isEntry);
+    QCOMPARE(lines.entries, entries);
+    QCOMPARE(lines.kept_top, top);
+    QCOMPARE(lines.kept_after, after);
+    QCOMPARE(encode_profile_lines(lines, kPosixLineEnd), saved);
+    QByteArray crlf = saved;
+    crlf.replace("\n", "\r\n");
+    QCOMPARE(encode_profile_lines(lines, kWindowsLineEnd), crlf);
+    // What is saved reads back the same.
+    const ProfileLines again = parse_profile_lines(crlf, isEntry);
+    QCOMPARE(again.entries, entries);
+    QCOMPARE(again.kept_top, top);
+    QCOMPARE(again.kept_after, after);
 }
 
 void ProfileFormatTest::utf8Text_data()

@@ -113,6 +113,7 @@ class ProfileMenuTest : public QObject {
     void openProfilesFolder();
 
     void renameMovesTheProfileAndItsEntries();
+    void renameStartsTheHistoryAfresh();
     void renameCancelledBlankOrUnchangedDoesNothing_data();
     void renameCancelledBlankOrUnchangedDoesNothing();
     void renameRefusedByTheNameRules_data();
@@ -155,6 +156,9 @@ void ProfileMenuTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_->filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch_->filePath("config")));
     qputenv("HOME", QFile::encodeName(scratch_->filePath("home")));
+    // There, on the home folder's drive, a deleted profile goes to the data folder's Trash (to
+    // one at the top of the drive otherwise).
+    QVERIFY(QDir().mkpath("home"));
     QDesktopServices::setUrlHandler("file", this, "openedUrl");
     opened_.clear();
 }
@@ -585,6 +589,28 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
+void ProfileMenuTest::renameStartsTheHistoryAfresh()
+{
+    writeProfiles();
+    auto window = makeWindow();
+    QVERIFY(window);
+    profileCombo(window.get())->setCurrentText("Work");
+    const QStringList list = listEntries(window.get());
+    launchList(window.get())->setCurrentRow(0);
+    DRIVE(driver_, window->move_down());
+    const QStringList moved{list[1], list[0]};
+    QCOMPARE(listEntries(window.get()), moved);
+
+    driver_.expectInput("Rename Profile", "Enter new profile name:", "Games", "Work");
+    choose(window.get(), "Rename Profile...");
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Games"));
+    const QByteArray saved = readFile("profiles/Games.txt");
+    // The move was made on Work's list: nothing to undo in the renamed one.
+    DRIVE(driver_, window->undo_list_edit());
+    QCOMPARE(listEntries(window.get()), moved);
+    QCOMPARE(readFile("profiles/Games.txt"), saved);
+}
+
 void ProfileMenuTest::renameCancelledBlankOrUnchangedDoesNothing_data()
 {
     QTest::addColumn<std::optional<QString>>("typed");
@@ -713,6 +739,7 @@ void ProfileMenuTest::deleteRemovesTheEntries()
     });
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(!QFile::exists("profiles/Work.txt"));
+    QCOMPARE(readFile("data/Trash/files/Work.txt"), work_);
     QVERIFY(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "Work"));
     QVERIFY(!shortcut_exists(ShortcutPlace::Login, "Work"));
     QCOMPARE(readFile(entryPath(ShortcutPlace::ApplicationsMenu, "Other")), otherEntry);
@@ -763,9 +790,14 @@ void ProfileMenuTest::longNamesHaveTheirEntries()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    // Deleting the profile removes both, and reports nothing.
+    // Deleting the profile removes both, and reports nothing. Names this long leave no room
+    // for the Trash's record of the file ("<name>.trashinfo"): it goes after a second Yes.
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
                           "Are you sure you want to delete profile '" + name + "'?",
+                          QMessageBox::Yes);
+    driver_.expectMessage(QMessageBox::Question, "Delete Profile",
+                          "Profile '" + name +
+                              "' cannot be moved to the Trash. Delete it for good?",
                           QMessageBox::Yes);
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login})

@@ -170,6 +170,28 @@ QString helperPath()
 
 constexpr int kMB = 1000 * 1000;
 
+// The bytes the window writes back over a profile of UTF-8 text whose entries are entries: each
+// line that is not blank, an entry trimmed and every other line as it stands, followed by the
+// line end; a leading byte-order mark dropped.
+QByteArray savedBytes(const QByteArray &bytes, const QStringList &entries)
+{
+    const QSet<QString> shown(entries.begin(), entries.end());
+    QByteArray saved;
+    int begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (begin < bytes.size()) {
+        int end = begin;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QString line = QString::fromUtf8(bytes.constData() + begin, end - begin);
+        begin = end + (bytes.mid(end, 2) == "\r\n" ? 2 : 1);
+        const QString trimmed = trim_profile_space(line);
+        if (trimmed.isEmpty())
+            continue;
+        saved += (shown.contains(trimmed) ? trimmed : line).toUtf8() + kProfileLineEnd;
+    }
+    return saved;
+}
+
 } // namespace
 
 class ProfileRobustnessTest : public QObject {
@@ -445,8 +467,9 @@ void ProfileRobustnessTest::hostileProfilesLoadWithoutHarm()
     QCOMPARE(listEntries(window.get()), hostile.entries);
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
+    // The lines that name no file are kept, in their places.
     QCOMPARE(readFile("profiles/Hostile.txt"),
-             text ? profileBytes(hostile.entries) : hostile.bytes);
+             text ? savedBytes(hostile.bytes, hostile.entries) : hostile.bytes);
 }
 
 void ProfileRobustnessTest::hostileProfilesCostLittleMemory_data()

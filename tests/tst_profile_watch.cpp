@@ -91,6 +91,8 @@ class ProfileWatchTest : public QObject {
     void changesDuringASequenceAreAppliedAfterIt();
     void closingKeepsWhatAnotherProgramWrote_data();
     void closingKeepsWhatAnotherProgramWrote();
+    void reloadStartsTheHistoryAfresh_data();
+    void reloadStartsTheHistoryAfresh();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
@@ -161,6 +163,35 @@ void ProfileWatchTest::externalWriteIsFollowed()
     QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[2], p[3], p[0]}));
     DRIVE(driver_, window->close());
     QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[2], p[3], p[0]}));
+}
+
+void ProfileWatchTest::reloadStartsTheHistoryAfresh_data()
+{
+    QTest::addColumn<bool>("waitForTheWatch");
+    QTest::newRow("after the watch has reported") << true;
+    QTest::newRow("before the watch reports") << false;
+}
+
+void ProfileWatchTest::reloadStartsTheHistoryAfresh()
+{
+    QFETCH(bool, waitForTheWatch);
+    const QStringList p = programs(3);
+    QVERIFY(writeFile("profiles/Work.txt", profileBytes({p[0], p[1]})));
+    auto window = makeWindow();
+    QVERIFY(window);
+    launchList(window.get())->setCurrentRow(0);
+    DRIVE(driver_, window->remove_selected_exe());
+    QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[1]}));
+
+    // Another program writes the profile: the edit before it is not taken back over it, even
+    // in the moment before the watch reports the change.
+    const QByteArray written = profileBytes({p[2], p[1]});
+    QVERIFY(writeByHand("profiles/Work.txt", written, false));
+    if (waitForTheWatch)
+        QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{p[2], p[1]}), kFollowMs);
+    DRIVE(driver_, window->undo_list_edit());
+    QCOMPARE(listEntries(window.get()), (QStringList{p[2], p[1]}));
+    QCOMPARE(readFile("profiles/Work.txt"), written);
 }
 
 void ProfileWatchTest::twoWindowsOnOneFolderLoseNothing()

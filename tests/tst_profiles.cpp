@@ -85,7 +85,7 @@ class ProfilesTest : public QObject {
     void choosingAnotherProfileReloadsWithoutSaving();
 
     void closeSavesExactBytes();
-    void closeDropsSkippedLines();
+    void closeKeepsSkippedLines();
     void closeWithoutProfileWritesNothing();
     void saveFailureIsReportedAndCloseStillCloses_data();
     void saveFailureIsReportedAndCloseStillCloses();
@@ -654,15 +654,20 @@ void ProfilesTest::closeSavesExactBytes()
     QCOMPARE(listEntries(again.get()), (QStringList{a, b, a}));
 }
 
-void ProfilesTest::closeDropsSkippedLines()
+void ProfilesTest::closeKeepsSkippedLines()
 {
     touch("a.exe");
     QVERIFY(QDir().mkpath("folder.exe"));
-    QVERIFY(writeFile("profiles/P.txt", "gone.exe\nfolder.exe\n a.exe \n\n"));
+    QVERIFY(writeFile("profiles/P.txt", "gone.exe\nfolder.exe\n a.exe \n\n alpha \n"));
     auto window = makeWindow();
     QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
     DRIVE(driver_, window->close());
-    QCOMPARE(readFile("profiles/P.txt"), QByteArray("a.exe") + kProfileLineEnd);
+    // The lines that name no file stay in their places, untrimmed; the entry is trimmed and
+    // the blank line dropped.
+    const QByteArray end = kProfileLineEnd;
+    QCOMPARE(readFile("profiles/P.txt"),
+             "gone.exe" + end + "folder.exe" + end + "a.exe" + end + " alpha " + end);
 }
 
 void ProfilesTest::closeWithoutProfileWritesNothing()

@@ -6,11 +6,25 @@
 
 #include <string>
 
+// What the user can do about a failed start, where the system's error alone does not say it.
+enum class StartRemedy {
+    none,
+    // POSIX: the file is a regular file without the execute bit that applies to the user, on a
+    // file system that lets programs run (EACCES for any other cause gets none).
+    mark_as_program,
+    // Windows: the program asks for administrator rights (ERROR_ELEVATION_REQUIRED, 740).
+    start_as_administrator,
+};
+
 struct StartResult {
     bool ok = false;
     int error_code = 0;  // errno on POSIX, GetLastError() on Windows; 0 on success
     std::string message; // the system's description of error_code, UTF-8, no trailing line end
                          // (for an entry that is not launchable, the reason in words)
+    StartRemedy remedy = StartRemedy::none;
+    // The user declined the system's consent to a start with administrator rights
+    // (ERROR_CANCELLED): not a failure to tell of.
+    bool cancelled = false;
 };
 
 // Starts the program file at utf8_path (UTF-8) as a new, independent process with no
@@ -29,3 +43,13 @@ StartResult start_detached(const std::string &utf8_path);
 // (the command line's box replaces the application it ran in). For a process that starts no
 // program after it; where started programs leave nothing to collect (Windows), it does nothing.
 void leave_started_programs_to_the_system();
+
+// Whether this system can start a program with administrator rights when the user consents
+// (start_as_administrator): true on Windows, false elsewhere.
+bool can_start_as_administrator();
+
+// Starts the program file at utf8_path as start_detached does, but with administrator rights:
+// the system asks the user to consent first. On Windows through the shell (the verb "runas"),
+// in the launcher's working directory; a declined consent gives a result with cancelled set.
+// Where can_start_as_administrator() is false, it fails with ENOSYS and starts nothing.
+StartResult start_as_administrator(const std::string &utf8_path);

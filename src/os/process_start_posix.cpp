@@ -28,10 +28,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 extern char **environ;
 
@@ -168,6 +172,54 @@ StartResult start_by_spawn(const char *path, char *const argv[])
 
 #endif // DOVRANT_SPAWN_AND_PIDFD
 
+// Whether the caller belongs to group, as the kernel's permission checks count it.
+bool in_group(gid_t group)
+{
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = getgroups(count, groups.data());
+    for (int i = 0; i < got; ++i) {
+        if (groups[static_cast<size_t>(i)] == group)
+            return true;
+    }
+    return false;
+}
+
+// Whether an exec of path refused with EACCES was refused only for want of the file's execute
+// bit, which chmod +x mends: path is a regular file (so every folder on the way can be searched),
+// its file system lets programs run (no noexec mount), and the execute bit that applies to the
+// caller is clear (for root, every one of them, since root may run a file with any).
+bool lacks_execute_bit(const char *path)
+{
+    struct stat status;
+    if (stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    struct statvfs file_system;
+    if (statvfs(path, &file_system) == 0 && (file_system.f_flag & ST_NOEXEC) != 0)
+        return false;
+    mode_t bits = S_IXOTH;
+    if (geteuid() == 0)
+        bits = S_IXUSR | S_IXGRP | S_IXOTH;
+    else if (status.st_uid == geteuid())
+        bits = S_IXUSR;
+    else if (in_group(status.st_gid))
+        bits = S_IXGRP;
+    return (status.st_mode & bits) == 0;
+}
+
+StartResult start_program(const char *path, char *const argv[])
+{
+#ifdef DOVRANT_SPAWN_AND_PIDFD
+    if (can_reap_children())
+        return start_by_spawn(path, argv);
+#endif
+    return start_by_double_fork(path, argv);
+}
+
 } // namespace
 
 StartResult start_detached(const std::string &utf8_path)
@@ -179,9 +231,20 @@ StartResult start_detached(const std::string &utf8_path)
         return start_desktop_entry(utf8_path);
     const char *path = utf8_path.c_str();
     char *const argv[] = {const_cast<char *>(path), nullptr};
-#ifdef DOVRANT_SPAWN_AND_PIDFD
-    if (can_reap_children())
-        return start_by_spawn(path, argv);
-#endif
-    return start_by_double_fork(path, argv);
+    StartResult result = start_program(path, argv);
+    if (!result.ok && result.error_code == EACCES && lacks_execute_bit(path))
+        result.remedy = StartRemedy::mark_as_program;
+    return result;
+}
+
+bool can_start_as_administrator()
+{
+    // The desktop's own ways (pkexec, sudo) are for system tasks, not for programs of a
+    // profile: not offered.
+    return false;
+}
+
+StartResult start_as_administrator(const std::string &)
+{
+    return failure(ENOSYS);
 }

@@ -1,6 +1,7 @@
 // Starting a program on Windows: CreateProcessW on the file's absolute path. A shortcut (a path
 // ending in ".lnk") is started as Explorer starts it instead, through ShellExecuteExW, so that
-// its target, arguments and working directory apply.
+// its target, arguments and working directory apply. A start with administrator rights goes
+// through the shell too, with the verb "runas".
 
 #include "os/process_start.h"
 #include "os/win_text.h"
@@ -14,12 +15,17 @@
 
 namespace {
 
+// ERROR_ELEVATION_REQUIRED, which MinGW-w64's winerror.h lacks.
+constexpr DWORD kElevationRequired = 740;
+
 // The failure code, its message naming path where the system's text has a place for it.
 StartResult failure(DWORD code, const std::wstring &path = std::wstring())
 {
     StartResult result;
     result.error_code = static_cast<int>(code);
     result.message = system_message(code, path);
+    if (code == kElevationRequired)
+        result.remedy = StartRemedy::start_as_administrator;
     return result;
 }
 
@@ -155,6 +161,53 @@ StartResult start_detached(const std::string &utf8_path)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return success();
+}
+
+bool can_start_as_administrator()
+{
+    return true;
+}
+
+StartResult start_as_administrator(const std::string &utf8_path)
+{
+    std::wstring path;
+    if (!to_wide(utf8_path, &path))
+        return failure(GetLastError());
+    std::wstring application;
+    if (!full_path(path, &application))
+        return failure(GetLastError());
+    // Every start runs in the launcher's working directory; an elevated one would get the
+    // system folder otherwise.
+    std::wstring directory(32768, L'\0');
+    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
+    if (length == 0 || length >= directory.size())
+        return failure(GetLastError());
+    directory.resize(length);
+
+    // As start_shortcut: COM for the shell, no error dialog of its own, and the start handed on
+    // before the call returns. The consent is the system's, which the user may decline.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = static_cast<DWORD>(sizeof(info));
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpVerb = L"runas";
+    info.lpFile = application.c_str();
+    info.lpDirectory = directory.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    const BOOL started = ShellExecuteExW(&info);
+    DWORD error = started ? 0 : GetLastError();
+    if (info.hProcess != nullptr)
+        CloseHandle(info.hProcess);
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    if (started)
+        return success();
+    const auto shell_code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
+    if (error == 0)
+        error = shell_code > 0 && shell_code <= 8 ? shell_code : ERROR_NO_ASSOCIATION;
+    StartResult result = failure(error, application);
+    result.cancelled = error == ERROR_CANCELLED;
+    return result;
 }
 
 void leave_started_programs_to_the_system()

@@ -227,8 +227,9 @@ step "close the window"
 close_window "$work"
 
 step "check the profile files"
-# Saved on close as the list showed it: trimmed, LF line ends, the missing program left out.
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
+# Saved on close as the list showed it: trimmed, LF line ends, the missing program kept in its
+# place.
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
     fail "closing did not save $chosen as shown: $(od -c "$work/profiles/$chosen.txt")"
 [ "$(cat "$work/profiles/$opened.txt"; echo .)" = "$opened_text." ] ||
     fail "$opened.txt changed though it was not current at close"
@@ -246,7 +247,8 @@ mkdir -p "$work/apps" "$work/profiles"
 make_helper first.exe
 make_helper second.exe
 make_helper third.exe
-printf 'apps/first.exe\napps/gone.exe\napps/second.exe\napps/third.exe\n' >"$work/profiles/Run.txt"
+# CR LF ends and a blank line, which the save rewrites; the missing program stays in its place.
+printf 'apps/first.exe\r\n\r\n  apps/gone.exe\r\napps/second.exe\r\napps/third.exe\r\n' >"$work/profiles/Run.txt"
 start_program "$work"
 press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
 wait_until 10 "the first helper to record its start" line_count_is 1 "$record"
@@ -258,7 +260,7 @@ unmapped=$(date +%s.%N)
 awk -v a="$closed" -v b="$unmapped" 'BEGIN { exit !(b - a <= 0.5) }' ||
     fail "the window went $(awk -v a="$closed" -v b="$unmapped" 'BEGIN { print b - a }')s after Alt+F4"
 line_count_is 1 "$record" || fail "the window stayed until a later start"
-[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\napps/second.exe\napps/third.exe' ] ||
+[ "$(cat "$work/profiles/Run.txt")" = $'apps/first.exe\n  apps/gone.exe\napps/second.exe\napps/third.exe' ] ||
     fail "closing did not save the profile at once: $(cat "$work/profiles/Run.txt")"
 wait_until 10 "the second helper to record its start" line_count_is 2 "$record"
 kill -0 "$app_pid" 2>/dev/null || fail "the program exited before the third start"

@@ -2,8 +2,9 @@
 # Windows program's own tests (ctest -L windows); cross-built, they run under wine (which gets
 # their QT_* variables through cmake/wine-run.sh). Among them the profile files with CR LF
 # (tst_profile_format, tst_profiles), the natural order of profiles (tst_natural_order), Add
-# EXE(s) with its Windows filters (tst_launch_list), the profile commands with their shortcuts and the rename that never replaces
-# (tst_profile_commands), the folder watch (tst_profile_watch) and the start-up (tst_startup).
+# EXE(s) with its Windows filters (tst_launch_list), the profile commands with their shortcuts
+# and the rename that never replaces (tst_profile_commands), the folder watch
+# (tst_profile_watch) and the start-up (tst_startup).
 # tst_desktop is not among them yet: on the offscreen platform under wine its fonts make the
 # window 730 px wide.
 # Included from tests/CMakeLists.txt, where these tests are made.
@@ -11,6 +12,10 @@
 if(WIN32)
     set_tests_properties(tst_profile_format tst_natural_order tst_profiles tst_launch_list
                          tst_profile_commands tst_profile_watch tst_startup PROPERTIES LABELS windows)
+    # Wine keeps its Recycle Bin in the Linux side's freedesktop Trash: the profiles that
+    # Delete Profile moves there go to the test's own.
+    set_property(TEST tst_profile_commands APPEND PROPERTY ENVIRONMENT
+                 "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/work/tst_profile_commands/wine-data")
 endif()
 
 # Their programs, and those of the Windows launch and end-to-end tests, are built with the

@@ -3,6 +3,7 @@
 // failures are the system's own, with the texts FormatMessageW gives for them.
 //   tst_launch_win <start_helper.exe>
 
+#include "core/launch/launch_sequence.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
@@ -60,6 +61,13 @@ QString systemText(DWORD code)
     while (text.endsWith('\r') || text.endsWith('\n'))
         text.chop(1);
     return text;
+}
+
+// Whether this runs under wine rather than on Windows itself.
+bool runningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 // One start of a helper, as it recorded it.
@@ -132,6 +140,11 @@ class LaunchWinTest : public QObject {
     void startsFollowTheDelay();
     void failedStartIsReportedAndThePauseFollows_data();
     void failedStartIsReportedAndThePauseFollows();
+    void startAsAdministratorStartsTheEntry_data();
+    void startAsAdministratorStartsTheEntry();
+    void startAsAdministratorReportsAFailure();
+    void failureTextTellsWhatToDo_data();
+    void failureTextTellsWhatToDo();
 
   private:
     // Copies of the helper at these paths in the scratch directory; their absolute paths, with
@@ -312,6 +325,88 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
     QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
              qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
     QVERIFY(returned - dismissed >= delay);
+}
+
+void LaunchWinTest::startAsAdministratorStartsTheEntry_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("row");
+    QTest::newRow("the second of three") << QStringList{"a.exe", "b.exe", "c.exe"} << 1;
+    QTest::newRow("spaces and non-ASCII in the path")
+        << QStringList{u8"my apps/Grüße ünd 漢字.exe"} << 0;
+}
+
+void LaunchWinTest::startAsAdministratorStartsTheEntry()
+{
+    // Wine grants administrator rights without asking; Windows would ask whoever runs the test.
+    if (!runningUnderWine())
+        QSKIP("Windows asks for consent");
+    QFETCH(QStringList, names);
+    QFETCH(int, row);
+    const QStringList entries = helpers(names);
+    auto window = makeWindow(entries, 5);
+    QVERIFY(window);
+
+    DRIVE(driver_, window->start_entry_as_administrator(row));
+    const QList<Run> runs = waitForRuns({entries[row]});
+    QCOMPARE(programsOf(runs), QStringList{entries[row]});
+    QCOMPARE(runs[0].keys.value("argc"), QString("1"));
+    QCOMPARE(runs[0].keys.value("module"), entries[row]);
+    // In the launcher's working directory, as every start.
+    QCOMPARE(runs[0].keys.value("cwd").toLower(),
+             QDir::toNativeSeparators(QDir::currentPath()).toLower());
+    // Only that entry, at once: nothing else starts after it.
+    QTest::qWait(1000);
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(record(entries[i]).has_value(), i == row);
+
+    // A row that is not there starts nothing and shows nothing.
+    DRIVE(driver_, window->start_entry_as_administrator(entries.size()));
+    DRIVE(driver_, window->start_entry_as_administrator(-1));
+}
+
+void LaunchWinTest::startAsAdministratorReportsAFailure()
+{
+    if (!runningUnderWine())
+        QSKIP("Windows asks for consent");
+    const QStringList entries = helpers({"gone.exe"});
+    auto window = makeWindow(entries, 5);
+    QVERIFY(window);
+    // Gone after the profile was loaded: the box a run shows for it.
+    QVERIFY(QFile::remove(entries[0]));
+    driver_.expectMessage(QMessageBox::Critical, "Error",
+                          "Failed to start " + entries[0] + "\nError 2: " +
+                              systemText(ERROR_FILE_NOT_FOUND).replace("%1", entries[0]));
+    DRIVE(driver_, window->start_entry_as_administrator(0));
+}
+
+void LaunchWinTest::failureTextTellsWhatToDo_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("asks");
+    // ERROR_ELEVATION_REQUIRED: the program's manifest asks for administrator rights, which a
+    // start of a run never asks for.
+    QTest::newRow("740") << 740 << true;
+    QTest::newRow("access denied") << int(ERROR_ACCESS_DENIED) << false;
+    QTest::newRow("not a program") << int(ERROR_BAD_EXE_FORMAT) << false;
+}
+
+void LaunchWinTest::failureTextTellsWhatToDo()
+{
+    QFETCH(int, error);
+    QFETCH(bool, asks);
+    StartResult result;
+    result.error_code = error;
+    result.message = "the system's text";
+    result.remedy = asks ? StartRemedy::start_as_administrator : StartRemedy::none;
+    const QString line = "It needs administrator rights: start it with Start as Administrator "
+                         "from its menu.";
+    const QString failure =
+        "Error " + QString::number(error) + ": the system's text" + (asks ? "\n" + line : "");
+    // The window's box says it on its third line, and --run's report after its failure.
+    QCOMPARE(start_failure_text(result), failure);
+    QCOMPARE(cannot_start_text("C:\\Apps\\admin.exe", result),
+             "cannot start 'C:\\Apps\\admin.exe': " + failure);
 }
 
 int main(int argc, char **argv)

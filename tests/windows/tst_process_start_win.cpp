@@ -189,7 +189,8 @@ struct Seen {
 // arguments and working directory as in seen, the starter's environment, none of its handles,
 // and that the starter did not wait for it.
 void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
-                 const fs::path &program, bool count_handles, const Seen &seen = Seen())
+                 const fs::path &program, bool count_handles, const Seen &seen = Seen(),
+                 StartResult (*start)(const std::string &) = start_detached)
 {
     begin_case(name);
     std::error_code ec;
@@ -198,7 +199,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     ResetEvent(fixture.release);
 
     long handles_before = handle_count();
-    StartResult result = start_detached(path);
+    StartResult result = start(path);
     long handles_after = handle_count();
     // Wine (not Windows) now and then fails a start that succeeds when repeated, with
     // ERROR_INTERNAL_ERROR; a real failure of the layer fails the second time too.
@@ -207,7 +208,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
                     result.error_code);
         Sleep(500);
         handles_before = handle_count();
-        result = start_detached(path);
+        result = start(path);
         handles_after = handle_count();
     }
     SetEvent(fixture.release);
@@ -266,11 +267,16 @@ std::string filled(std::string text, const std::string &subject)
 // is not 0, and in every case the system's message for the number, only its line end removed
 // and its insert "%1" filled with subject (the file as the system was asked to start it).
 void check_failure(const std::string &name, const std::string &path, DWORD expected,
-                   const std::string &subject = std::string())
+                   const std::string &subject = std::string(),
+                   StartResult (*start)(const std::string &) = start_detached)
 {
     begin_case(name);
-    const StartResult result = start_detached(path);
+    const StartResult result = start(path);
     check(!result.ok, "started, though it must not be");
+    // Only error 740 tells what to do, and only a declined consent is no failure.
+    check(result.remedy == StartRemedy::none,
+          "a remedy for error " + std::to_string(result.error_code));
+    check(!result.cancelled, "cancelled, though nobody was asked");
     if (expected != 0)
         check(result.error_code == static_cast<int>(expected),
               "error " + std::to_string(result.error_code) + " (" + result.message +
@@ -401,6 +407,23 @@ int main()
     check_failure("folder", "folder.exe", 0);
     check_failure("empty path", "", 0);
     check_failure("invalid UTF-8", "programs\\start\xFF_helper.exe", ERROR_NO_UNICODE_TRANSLATION);
+
+    // With administrator rights, through the shell, in the starter's working directory. Wine
+    // grants them without asking; Windows would ask whoever runs the test.
+    begin_case("a start with administrator rights is offered");
+    check(can_start_as_administrator(), "can_start_as_administrator() is false");
+    end_case();
+    if (running_under_wine()) {
+        check_start(fixture, "as administrator, absolute path", utf8(plain), plain, false, Seen(),
+                    start_as_administrator);
+        check_start(fixture, "as administrator, relative path with spaces",
+                    "programs\\with space\\start helper.exe", spaced, false, Seen(),
+                    start_as_administrator);
+        check_failure("as administrator, missing file", "missing.exe", ERROR_FILE_NOT_FOUND,
+                      std::string(), start_as_administrator);
+    } else {
+        std::printf("SKIP as administrator: Windows asks for consent\n");
+    }
 
     // Shortcuts, started as Explorer starts them: the target with the shortcut's arguments, in
     // its working directory (the starter's when it names none).

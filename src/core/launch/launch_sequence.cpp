@@ -2,6 +2,8 @@
 
 #include "core/text/long_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -14,8 +16,24 @@ constexpr qint64 kMillisecond = 1000000;
 
 QString start_failure_text(const StartResult &result)
 {
-    return "Error " + QString::number(result.error_code) + ": " +
-           QString::fromStdString(result.message);
+    QString text = "Error " + QString::number(result.error_code) + ": " +
+                   QString::fromStdString(result.message);
+    switch (result.remedy) {
+    case StartRemedy::none:
+        break;
+    case StartRemedy::mark_as_program:
+        text += "\n" + QCoreApplication::translate("LaunchSequence",
+                                                   "It is not marked as a program: allow "
+                                                   "executing it in the file's Properties, or "
+                                                   "run chmod +x on it.");
+        break;
+    case StartRemedy::start_as_administrator:
+        text += "\n" + QCoreApplication::translate("LaunchSequence",
+                                                   "It needs administrator rights: start it with "
+                                                   "Start as Administrator from its menu.");
+        break;
+    }
+    return text;
 }
 
 QString cannot_start_text(const QString &path, const StartResult &result)

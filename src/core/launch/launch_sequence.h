@@ -12,7 +12,8 @@
 #include <QTimer>
 
 // "Error N: <the system's message>", the second line of the window's failure box and the end of
-// the command line's failure report.
+// the command line's failure report; then, where the failure's remedy is known, a line that
+// says what to do (the file lacks its execute bit, or needs administrator rights).
 QString start_failure_text(const StartResult &result);
 
 // One paragraph of the report of a launch's problems, for a program that could not be started:

@@ -101,16 +101,20 @@ void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, Pro
             ++end;
         const QByteArray line = QByteArray::fromRawData(data + begin, end - begin);
         begin = end + 1;
-        const QString text = trim_profile_space(QString::fromUtf8(line));
+        const QString whole = QString::fromUtf8(line);
+        const QString text = trim_profile_space(whole);
         if (text.isEmpty())
             continue;
         if (!is_utf8_text(line.constData(), line.size())) {
+            profile->keep(whole);
             if (collect_skipped)
                 profile->skipped.append({text, SkippedLine::NotUtf8});
         } else if (is_regular_file(text)) {
-            profile->entries.append(text);
-        } else if (collect_skipped) {
-            profile->skipped.append({text, SkippedLine::NotAFile});
+            profile->add_entry(text);
+        } else {
+            profile->keep(whole);
+            if (collect_skipped)
+                profile->skipped.append({text, SkippedLine::NotAFile});
         }
     }
 }
@@ -127,10 +131,14 @@ ProfileFile read_profile_file(const QString &path, bool collect_skipped)
     }
     ProfileEntryReader reader(profile.bytes);
     QStringView candidate;
-    while (reader.next(&candidate)) {
-        if (is_regular_file(candidate))
-            profile.entries.append(candidate.toString());
-        else if (collect_skipped)
+    QStringView line;
+    while (reader.next(&candidate, &line)) {
+        if (is_regular_file(candidate)) {
+            profile.add_entry(candidate);
+            continue;
+        }
+        profile.keep(line);
+        if (collect_skipped)
             profile.skipped.append({candidate.toString(), SkippedLine::NotAFile});
     }
     return profile;

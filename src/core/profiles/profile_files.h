@@ -2,6 +2,8 @@
 
 // Reading profiles from the profiles directory, for the window and the command line alike.
 
+#include "core/profiles/profile_format.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,9 @@ struct SkippedLine {
     Reason reason = NotAFile;
 };
 
-struct ProfileFile {
+// A profile file as read: its entries, the other lines kept in their places (ProfileLines), and
+// how reading it went.
+struct ProfileFile : ProfileLines {
     enum Status {
         Read,       // read; entries (and skipped) hold what it has
         Missing,    // nothing exists at the path
@@ -26,9 +30,10 @@ struct ProfileFile {
     };
     Status status = Missing;
     QString error;
-    // The lines that name existing regular files, trimmed, in file order.
-    QStringList entries;
-    // With collect_skipped: the other non-blank lines, trimmed, in file order.
+    // entries: the lines that name existing regular files, trimmed, in file order; kept_top and
+    // kept_after: the other non-blank lines as they stand in the file (a line that is not UTF-8
+    // with its invalid bytes as U+FFFD).
+    // With collect_skipped: the kept lines again, trimmed and with the reason, in file order.
     QList<SkippedLine> skipped;
     // The file's bytes as read (empty unless Read).
     QByteArray bytes;

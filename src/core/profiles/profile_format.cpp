@@ -120,7 +120,7 @@ bool ProfileEntryReader::decode_block()
     return true;
 }
 
-bool ProfileEntryReader::next(QStringView *candidate)
+bool ProfileEntryReader::next(QStringView *candidate, QStringView *line)
 {
     do {
         const QChar *text = block_.constData();
@@ -131,6 +131,8 @@ bool ProfileEntryReader::next(QStringView *candidate)
             while (end < size && !is_line_end(text[end]))
                 ++end;
             pos_ = end + 1;
+            if (line)
+                *line = QStringView(text + begin, end - begin);
             while (begin < end && is_profile_space(text[begin]))
                 ++begin;
             while (end > begin && is_profile_space(text[end - 1]))
@@ -158,14 +160,92 @@ QStringList parse_profile_entries(const QByteArray &bytes,
     return entries;
 }
 
+void ProfileLines::add_entry(QStringView entry)
+{
+    entries.append(entry.toString());
+    kept_after.append(QString());
+}
+
+void ProfileLines::keep(QStringView line)
+{
+    QString &lines = kept_after.isEmpty() ? kept_top : kept_after.last();
+    if (!lines.isEmpty())
+        lines += '\n';
+    lines += line;
+}
+
+QString joined_kept_lines(const QString &first, const QString &more)
+{
+    if (first.isEmpty())
+        return more;
+    if (more.isEmpty())
+        return first;
+    return first + '\n' + more;
+}
+
+ProfileLines parse_profile_lines(const QByteArray &bytes,
+                                 const std::function<bool(QStringView)> &is_entry)
+{
+    ProfileLines lines;
+    ProfileEntryReader reader(bytes);
+    QStringView candidate;
+    QStringView line;
+    while (reader.next(&candidate, &line)) {
+        if (is_entry(candidate))
+            lines.add_entry(candidate);
+        else
+            lines.keep(line);
+    }
+    return lines;
+}
+
+void ProfileEncoder::add_line(const QString &line)
+{
+    add_utf8(line, line.toUtf8());
+}
+
+void ProfileEncoder::add_lines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        add_line(line);
+}
+
+void ProfileEncoder::add_kept_lines(const QString &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // Joined by LF already: written in one piece, with LF as the line end asks.
+    QByteArray utf8 = lines.toUtf8();
+    if (std::strcmp(line_end_, "\n") != 0)
+        utf8.replace('\n', line_end_);
+    add_utf8(lines, utf8);
+}
+
+void ProfileEncoder::add_utf8(const QString &text, const QByteArray &utf8)
+{
+    if (first_) {
+        first_ = false;
+        if (text.startsWith(QChar(0xFEFF)))
+            bytes_ += "\xEF\xBB\xBF";
+    }
+    bytes_ += utf8;
+    bytes_ += line_end_;
+}
+
 QByteArray encode_profile_entries(const QStringList &entries, const char *line_end)
 {
-    QByteArray bytes;
-    if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF)))
-        bytes += "\xEF\xBB\xBF";
-    for (const QString &entry : entries) {
-        bytes += entry.toUtf8();
-        bytes += line_end;
+    ProfileEncoder encoder(line_end);
+    encoder.add_lines(entries);
+    return encoder.take();
+}
+
+QByteArray encode_profile_lines(const ProfileLines &lines, const char *line_end)
+{
+    ProfileEncoder encoder(line_end);
+    encoder.add_kept_lines(lines.kept_top);
+    for (int i = 0; i < lines.entries.size(); ++i) {
+        encoder.add_line(lines.entries[i]);
+        encoder.add_kept_lines(lines.kept_after.value(i));
     }
-    return bytes;
+    return encoder.take();
 }

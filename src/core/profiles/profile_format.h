@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <utility>
 
 // True for exactly the 29 white-space code points a profile line is trimmed of: U+0009..U+000D,
 // U+001C..U+0020, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
@@ -38,9 +39,10 @@ class ProfileEntryReader {
     static constexpr int kBlockBytes = 64 * 1024;
 
     explicit ProfileEntryReader(const QByteArray &bytes, int block_bytes = kBlockBytes);
-    // Sets candidate to the next candidate entry, which stays valid until the next call;
-    // false when there is none left.
-    bool next(QStringView *candidate);
+    // Sets candidate to the next candidate entry, which stays valid until the next call, and
+    // line, when given, to the whole line it was trimmed from (without its line end); false
+    // when there is none left.
+    bool next(QStringView *candidate, QStringView *line = nullptr);
 
   private:
     bool decode_block();
@@ -52,14 +54,63 @@ class ProfileEntryReader {
     int pos_ = 0; // in block_
 };
 
+// A profile's lines as the launch list holds them: the entries, and every other line that is not
+// blank kept in its place, exactly as it stands in the file (untrimmed, without its line end).
+// A kept line belongs to the entry before it, or to the top when no entry comes before it; the
+// file is the top's lines, then each entry followed by its own.
+struct ProfileLines {
+    QStringList entries;
+    // The kept lines before the first entry, and those after each entry (kept_after[i] follows
+    // entries[i]; as long as entries). The lines of one place are one text, joined by LF, which
+    // no line holds: a file of a million short lines costs no million strings. Empty when the
+    // place has none (a kept line is never empty).
+    QString kept_top;
+    QStringList kept_after;
+
+    // The next line of the file, in file order: an entry (trimmed), or a line kept as it is.
+    void add_entry(QStringView entry);
+    void keep(QStringView line);
+};
+
+// Lines kept in one place, as ProfileLines holds them: first, then more after it.
+QString joined_kept_lines(const QString &first, const QString &more);
+
+// The lines of a profile file's bytes (as ProfileEntryReader gives them), in file order: the
+// candidates is_entry accepts become entries, the others are kept.
+ProfileLines parse_profile_lines(const QByteArray &bytes,
+                                 const std::function<bool(QStringView)> &is_entry);
+
 // The candidate entries of a profile file's bytes (as ProfileEntryReader gives them), in file
 // order. When keep is given, only the candidates it accepts are returned; it is asked as each
 // line is read, so a file whose lines are mostly refused costs little memory beyond its bytes.
 QStringList parse_profile_entries(const QByteArray &bytes,
                                   const std::function<bool(const QString &)> &keep = nullptr);
 
-// The bytes of a profile file holding the entries: each entry in UTF-8 followed by line_end.
-// A byte-order mark is written only when the first entry itself begins with U+FEFF, so that
-// the reader's skip of one mark gives that entry back whole.
+// Writes the bytes of a profile file one line at a time: each line in UTF-8 followed by
+// line_end. A byte-order mark is written only when the first line itself begins with U+FEFF, so
+// that the reader's skip of one mark gives that line back whole.
+class ProfileEncoder {
+  public:
+    explicit ProfileEncoder(const char *line_end = kProfileLineEnd) : line_end_(line_end) {}
+    void add_line(const QString &line);
+    void add_lines(const QStringList &lines);
+    // Kept lines, joined by LF as ProfileLines holds them; nothing when empty.
+    void add_kept_lines(const QString &lines);
+    QByteArray take() { return std::move(bytes_); }
+
+  private:
+    // text's UTF-8 bytes, then the line end.
+    void add_utf8(const QString &text, const QByteArray &utf8);
+
+    const char *line_end_;
+    QByteArray bytes_;
+    bool first_ = true;
+};
+
+// The bytes of a profile file holding the entries, as ProfileEncoder writes them.
 QByteArray encode_profile_entries(const QStringList &entries,
                                   const char *line_end = kProfileLineEnd);
+
+// The bytes of a profile file holding the lines: the top's kept lines, then each entry followed
+// by its own, as ProfileEncoder writes them.
+QByteArray encode_profile_lines(const ProfileLines &lines, const char *line_end = kProfileLineEnd);

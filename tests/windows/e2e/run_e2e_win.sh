@@ -180,7 +180,8 @@ for name in first second; do
 done
 
 step "choose the profile Other, then Work again: Work is read anew, without gone.exe"
-# A line that names no file is skipped when its profile is loaded, and dropped at the next save.
+# A line that names no file is not shown when its profile is loaded, and kept in its place at
+# the next save.
 focus_window
 click 100 50
 # From the list back to the profile selector, then its items by their first letters.
@@ -197,8 +198,9 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$X_SESSION_DIR/app.log")"
 
-step "the profile is saved with CR LF, without the missing entry"
-expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")"; echo .)
+step "the profile is saved with CR LF, the missing entry kept in its place"
+expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")" \
+    "$(qt_path "$work/apps/gone.exe")"; echo .)
 saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Work.txt")"
 x_session_stop
 echo "PASS: the Windows program from the zip made a profile, added programs through the file" \
