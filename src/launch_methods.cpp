@@ -4,24 +4,36 @@
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
+#include "os/regular_file.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -245,11 +257,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         connect(&sequence, &LaunchSequence::start_failed, this,
                 [&](int, const QString &path, const StartResult &result) {
                     if (was_shown && !isVisible())
-                        unseen_failures.append(cannot_start_text(path, result));
+                        unseen_failures.append(
+                            cannot_start_text(QDir::toNativeSeparators(path), result));
                     else
-                        message_box::critical(this, "Error",
-                                              "Failed to start " + quoted_text(path) + "\n" +
-                                                  start_failure_text(result));
+                        tell_start_failure(path, result);
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -268,6 +279,13 @@ void MultiProfileLauncher::run_exes_with_delay()
     folder_watch->emit_postponed();
 }
 
+void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
+{
+    message_box::critical(this, "Error",
+                          "Failed to start " + quoted_text(QDir::toNativeSeparators(path)) + "\n" +
+                              start_failure_text(result));
+}
+
 void MultiProfileLauncher::start_entry_as_administrator(int row)
 {
     const QListWidgetItem *item = listWidget->item(row);
@@ -276,9 +294,7 @@ void MultiProfileLauncher::start_entry_as_administrator(int row)
     const QString path = item->text();
     const StartResult result = start_as_administrator(path.toStdString());
     if (!result.ok && !result.cancelled)
-        message_box::critical(this, "Error",
-                              "Failed to start " + quoted_text(path) + "\n" +
-                                  start_failure_text(result));
+        tell_start_failure(path, result);
 }
 
 namespace {
@@ -288,12 +304,15 @@ bool on_windows()
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 }
 
-// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
-// carry no extension at all, so every file is offered as well (desktop entries among them).
+// Programs on Windows end in .exe, shortcuts to them in .lnk, and scripts in .bat or .cmd;
+// elsewhere programs mostly carry no extension at all, so every file is offered as well
+// (desktop entries among them).
 QString program_file_filter()
 {
     if (on_windows())
-        return "Executable Files (*.exe);;Shortcuts (*.lnk)";
+        return "Executable Files (*.exe);;Shortcuts (*.lnk);;" +
+               QCoreApplication::translate("MultiProfileLauncher", "Batch Files (*.bat *.cmd)") +
+               ";;All Files (*)";
     return "Executable Files (*.exe);;All Files (*)";
 }
 
@@ -311,6 +330,22 @@ bool can_keep_in_profile(const QString &path)
     return !path.contains('\n') && !path.contains('\r') && trim_profile_space(path) == path;
 }
 
+// Tells of the paths among chosen that a profile cannot keep (see can_keep_in_profile).
+void tell_unsupported_paths(QWidget *window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        message_box::warning(window, "Unsupported Path",
+                             "These files cannot be kept in a profile, because their paths hold a "
+                             "line break or begin or end with white space:\n" +
+                                 quoted_lines(paths));
+}
+
+// A path as the boxes quote it.
+QString quoted_path(const QString &path)
+{
+    return "'" + quoted_text(path) + "'";
+}
+
 } // namespace
 
 void MultiProfileLauncher::add_exes()
@@ -326,17 +361,15 @@ void MultiProfileLauncher::add_exes()
                                       &filter, QFileDialog::DontResolveSymlinks);
     QStringList refused;
     QStringList added;
-    for (const QString &path : chosen) {
+    for (const QString &chosen_path : chosen) {
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(chosen_path);
         if (!can_keep_in_profile(path))
             refused.append(path);
         else if (!is_in_list(path) && !added.contains(path))
             added.append(path);
     }
-    if (!refused.isEmpty())
-        message_box::warning(this, "Unsupported Path",
-                             "These files cannot be kept in a profile, because their paths hold a "
-                             "line break or begin or end with white space:\n" +
-                                 quoted_lines(refused));
+    tell_unsupported_paths(this, refused);
     // All of them one edit, appended after the last entry's kept lines; saved also when
     // nothing was added.
     if (added.isEmpty())
@@ -404,9 +437,139 @@ void MultiProfileLauncher::redo_list_edit()
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
 {
+    // On Windows a line written with / names the same file as with \ (the only separators
+    // there); elsewhere the path must be the same text.
+    const QString native = QDir::toNativeSeparators(filepath);
     for (int row = 0; row < listWidget->count(); ++row) {
-        if (listWidget->item(row)->text() == filepath)
+        if (QDir::toNativeSeparators(listWidget->item(row)->text()) == native)
             return true;
     }
     return false;
+}
+
+void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    if (launching)
+        return;
+    // Only existing files are added, as Add EXE(s) chooses them: a program, a script, a desktop
+    // entry or a shortcut, kept as the shortcut itself.
+    QStringList added;
+    QStringList unsupported;
+    QStringList not_files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            not_files.append(quoted_path(url.toDisplayString()));
+            continue;
+        }
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        if (!names_regular_file(path.toUtf8().constData()))
+            not_files.append(quoted_path(path));
+        else if (!can_keep_in_profile(path))
+            unsupported.append(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
+    }
+    // All of them one edit, as Add EXE(s) makes; saved also when nothing was added. Added and
+    // saved before a box tells what was left out, so that the list the box's event loop shows
+    // is the list on disk.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, qBound(0, row, listWidget->count()), added,
+                                           [this]() { save_profile(); }));
+    if (!not_files.isEmpty())
+        message_box::warning(this, tr("Not Added"),
+                             tr("Not added, since they are not files:") + "\n" +
+                                 not_files.join('\n'));
+    tell_unsupported_paths(this, unsupported);
+}
+
+void MultiProfileLauncher::move_entry(int from, int to)
+{
+    const int count = listWidget->count();
+    if (launching || from < 0 || from >= count || to < 0 || to > count)
+        return;
+    const int row = to > from ? to - 1 : to;
+    if (row == from)
+        return;
+    // One edit, as Move Up and Move Down make; the entry's kept lines go with it.
+    edit_list(new MoveEntryCommand(listWidget, from, row, [this]() { save_profile(); }));
+}
+
+void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
+{
+    // The platform may turn the Menu key into a context-menu request too: one menu is enough.
+    if (launching || (entry_menu && entry_menu->isVisible()))
+        return;
+    QListWidgetItem *item = listWidget->itemAt(pos);
+    if (!item)
+        return;
+    // The menu is the entry's: it is current and selected, as for the buttons below the list.
+    listWidget->setCurrentItem(item);
+    const QString path = item->text();
+
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them (a box they open runs an event loop of its
+    // own), and only while no run goes on.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add_item = [&](const QString &text, std::function<void()> command) {
+        QAction *action = menu->addAction(text);
+        connect(
+            action, &QAction::triggered, this,
+            [this, command]() {
+                if (!launching)
+                    command();
+            },
+            Qt::QueuedConnection);
+    };
+    // The ways to start the entry come first: this one for every system, then any that only
+    // one system offers.
+    // The entry the menu was opened on, wherever it is by now (a profile written by hand may
+    // list one path twice).
+    const QPersistentModelIndex entry = listWidget->model()->index(listWidget->row(item), 0);
+    add_item(tr("Start This Program"), [this, path]() { start_this_program(path); });
+    if (can_start_as_administrator())
+        add_item(tr("Start as Administrator"), [this, entry]() {
+            if (entry.isValid())
+                start_entry_as_administrator(entry.row());
+        });
+    add_item(tr("Open Containing Folder"), [this, path]() { open_containing_folder(path); });
+    add_item(tr("Copy Path"), [path]() { QGuiApplication::clipboard()->setText(path); });
+    menu->addSeparator();
+    add_item(tr("Remove"), [this, entry]() {
+        if (!entry.isValid())
+            return;
+        listWidget->setCurrentRow(entry.row());
+        remove_selected_exe();
+    });
+
+    entry_menu = menu;
+    menu->popup(listWidget->viewport()->mapToGlobal(pos));
+}
+
+void MultiProfileLauncher::start_this_program(const QString &path)
+{
+    // Through the engine of a run, at once: a sequence of one has no pause.
+    LaunchSequence sequence({path}, 0);
+    connect(&sequence, &LaunchSequence::start_failed, this,
+            [this](int, const QString &failed, const StartResult &result) {
+                tell_start_failure(failed, result);
+            });
+    QEventLoop loop;
+    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence.start();
+    if (sequence.is_running())
+        loop.exec();
+}
+
+void MultiProfileLauncher::open_containing_folder(const QString &path)
+{
+    // As the profiles folder is opened (shortcut_methods.cpp): Qt tells no reason for a failure.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        message_box::warning(this, tr("Open Folder Failed"),
+                             tr("Could not open the folder %1: no file manager could be started.")
+                                 .arg(quoted_path(folder)));
 }

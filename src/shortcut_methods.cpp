@@ -40,9 +40,12 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     }
     ProfileShortcut shortcut;
     shortcut.profile_name = name.toStdString();
-    shortcut.executable = QCoreApplication::applicationFilePath().toStdString();
+    // Written as the system writes paths (with backslashes on Windows): the shortcut shows
+    // them in its properties as they are given.
+    shortcut.executable =
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
     shortcut.delay_seconds = delay_spin->value();
-    shortcut.working_directory = QDir::currentPath().toStdString();
+    shortcut.working_directory = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     const ShortcutResult result = add_shortcut(place, shortcut);
     if (!result.ok)
         message_box::warning(this, "Shortcut Failed",
@@ -95,8 +98,9 @@ void MultiProfileLauncher::open_profiles_folder()
     // Qt tells no reason: it fails when it finds no program to hand the folder to (no file
     // manager, no xdg-open) or cannot start the one it found, and leaves a line on stderr.
     const QString folder = QDir(profiles_dir).absolutePath();
+    const QString shown = QDir::toNativeSeparators(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         message_box::warning(this, "Open Folder Failed",
-                             "Could not open the profiles folder '" + folder +
+                             "Could not open the profiles folder '" + shown +
                                  "': no file manager could be started.");
 }

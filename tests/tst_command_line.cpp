@@ -32,7 +32,9 @@ namespace {
 // Starts may not come early at all; how late they may come is wide, for a loaded machine (the
 // precision itself is measured by bench_command_line).
 constexpr double kEarly = 0.005;
-constexpr double kLate = 0.75;
+// Just under the shortest pause the tests time (1 s): a start held up by a whole pause is
+// still caught.
+constexpr double kLate = 0.9;
 
 const QString kTry = "Try 'simple-dovrant --help'.";
 // The line after the failure of a file that lacks its execute bit, as in the window's box.

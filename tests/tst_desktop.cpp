@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace test_support;
@@ -485,21 +486,27 @@ void DesktopTest::windowOpensInsideTheScreen()
     };
     QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(shown()));
     // Where it was asked to be, unless its frame crossed the screen's edge there: then moved
-    // just to that edge, and shrunk only where the screen has no room for the whole of it.
+    // just to that edge, and shrunk only where the screen has no room for the whole of it. At
+    // a fractional scale the screen and the frame are rounded to whole pixels, so that the
+    // window keeps off the edge by a pixel or two there.
+    const int rounding = factor == std::floor(factor) ? 0 : 2;
+    const auto near = [rounding](int actual, int expected) {
+        return actual <= expected && actual >= expected - rounding;
+    };
     const QRect asked(200, 200, 450, 400);
     const QMargins frame = window->windowHandle()->frameMargins();
     const QRect framed = window->frameGeometry();
     const QSize room = available.marginsRemoved(frame).size();
-    QCOMPARE(window->width(), std::min(asked.width(), room.width()));
-    QCOMPARE(window->height(), std::min(asked.height(), room.height()));
+    QVERIFY2(near(window->width(), std::min(asked.width(), room.width())), qPrintable(shown()));
+    QVERIFY2(near(window->height(), std::min(asked.height(), room.height())), qPrintable(shown()));
     if (asked.marginsAdded(frame).right() <= available.right())
         QCOMPARE(window->geometry().x(), asked.x());
     else
-        QCOMPARE(framed.right(), available.right());
+        QVERIFY2(near(framed.right(), available.right()), qPrintable(shown()));
     if (asked.marginsAdded(frame).bottom() <= available.bottom())
         QCOMPARE(window->geometry().y(), asked.y());
     else
-        QCOMPARE(framed.bottom(), available.bottom());
+        QVERIFY2(near(framed.bottom(), available.bottom()), qPrintable(shown()));
 }
 
 void DesktopTest::listShowsPathsWhole_data()

@@ -39,7 +39,9 @@ namespace {
 // A start may not come early at all; how late it may come is wide, for a loaded machine
 // (the precision itself is measured by bench_launch).
 constexpr double kEarly = 0.005;
-constexpr double kLate = 0.75;
+// Just under the shortest pause the tests time (1 s): a start held up by a whole pause is
+// still caught.
+constexpr double kLate = 0.9;
 
 const char kRun[] = "Run EXEs with Delay";
 

@@ -333,14 +333,15 @@ void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile()
     QFETCH(bool, emptyName);
     if (emptyName)
         QVERIFY(writeFile("profiles/.txt", ""));
-    const QStringList programs{touch(scratch_->filePath("b.exe")),
-                               touch(scratch_->filePath("a.exe"))};
+    const QStringList chosen{touch(scratch_->filePath("b.exe")),
+                             touch(scratch_->filePath("a.exe"))};
+    const QStringList programs = systemPaths(chosen);
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
 
     // Added while no profile is current: nothing can be written yet.
-    driver_.expectFiles("Select EXE Files", programs);
+    driver_.expectFiles("Select EXE Files", chosen);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), programs);
     QCOMPARE(readFile("profiles/First.txt"), QByteArray());

@@ -26,8 +26,9 @@ using namespace test_support;
 namespace {
 
 // Long enough for the watch to have seen a change, waited for quiet and told the window, on a
-// loaded machine.
-constexpr int kFollowMs = 5000;
+// loaded machine under the sanitizers: nothing here times how fast it follows, and each wait
+// ends as soon as the window shows the change.
+constexpr int kFollowMs = 20000;
 
 QByteArray profileBytes(const QStringList &entries)
 {
@@ -208,15 +209,17 @@ void ProfileWatchTest::twoWindowsOnOneFolderLoseNothing()
 
     driver_.expectFiles("Select EXE Files", QStringList{p[2]});
     DRIVE(driver_, second->add_exes());
-    QTRY_COMPARE_WITH_TIMEOUT(listEntries(first.get()), (QStringList{p[1], p[0], p[2]}), kFollowMs);
+    const QString added = systemPath(p[2]);
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(first.get()), (QStringList{p[1], p[0], added}),
+                              kFollowMs);
 
     launchList(first.get())->setCurrentRow(0);
     DRIVE(driver_, first->remove_selected_exe());
-    QTRY_COMPARE_WITH_TIMEOUT(listEntries(second.get()), (QStringList{p[0], p[2]}), kFollowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(second.get()), (QStringList{p[0], added}), kFollowMs);
 
     DRIVE(driver_, second->close());
     DRIVE(driver_, first->close());
-    QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[0], p[2]}));
+    QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[0], added}));
 }
 
 void ProfileWatchTest::ownSavesCauseNoReload()
@@ -244,10 +247,10 @@ void ProfileWatchTest::ownSavesCauseNoReload()
     expectNoReload({p[0], p[1], p[2]});
     driver_.expectFiles("Select EXE Files", QStringList{p[3]});
     DRIVE(driver_, window->add_exes());
-    expectNoReload({p[0], p[1], p[2], p[3]});
+    expectNoReload({p[0], p[1], p[2], systemPath(p[3])});
     list->setCurrentRow(0);
     DRIVE(driver_, window->remove_selected_exe());
-    expectNoReload({p[1], p[2], p[3]});
+    expectNoReload({p[1], p[2], systemPath(p[3])});
     QCOMPARE(list->currentItem()->text(), p[1]);
 }
 

@@ -177,7 +177,9 @@ void ProfilesTest::windowHasItsControlsInOrder()
     QVERIFY(!combo->isEditable());
     QListWidget *list = launchList(window.get());
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+    // Files are dropped onto it, and its entries dragged within it (tst_list_drops).
+    QCOMPARE(list->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(list->viewport()->acceptDrops());
     QSpinBox *spin = delaySpin(window.get());
     QCOMPARE(spin->minimum(), 0);
     QCOMPARE(spin->maximum(), 300);
@@ -214,7 +216,7 @@ void ProfilesTest::firstStartCreatesTheProfilesDirectory()
 void ProfilesTest::blockedProfilesDirectoryIsReported()
 {
     QVERIFY(writeFile("profiles", "not a directory"));
-    const QString absolute = QDir::current().absoluteFilePath("profiles");
+    const QString absolute = systemPath(QDir::current().absoluteFilePath("profiles"));
     driver_.expectMessageStartingWith(QMessageBox::Critical, "Error",
                                       "Cannot create the profiles directory '" + absolute + "': ");
     std::unique_ptr<MultiProfileLauncher> window;

@@ -14,7 +14,9 @@ enum class ShortcutPlace {
 };
 
 // What an entry starts: the profile named profile_name, by executable (an absolute path), with
-// the pause delay_seconds, in working_directory (absolute), where its profiles folder is.
+// the pause delay_seconds, in working_directory (absolute), where its profiles folder is. On
+// Windows the shortcut holds both paths with backslashes, whichever separators they are given
+// with.
 struct ProfileShortcut {
     std::string profile_name;
     std::string executable;
