@@ -19,6 +19,7 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
     librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
     groff-base                                         # the manual page's check
+    at-spi2-core python3-pyatspi dbus-daemon           # the window through AT-SPI
     nsis zip icoutils xz-utils python3                 # the Windows downloads, their checks
 )
 # systemd's converter of login entries, which the desktop entries' test runs; only when it is

@@ -3,11 +3,11 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/regular_file.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,28 +37,36 @@
 
 namespace {
 
-// The window while a launch sequence runs: its controls are disabled but one (the Stop button),
-// so what the user clicks or types into them meanwhile is dropped rather than queued for later,
-// and it shows a wait cursor. The window itself stays enabled, so that it repaints, takes close
-// requests, and the message boxes the sequence opens (windows of their own) stay usable.
+// The window while a launch sequence runs: its controls are disabled but the Stop button and the
+// list, so what the user clicks or types into them meanwhile is dropped rather than queued for
+// later, and it shows a wait cursor. The list can still be scrolled and read (its edit commands
+// refuse to act while the sequence runs), with the usual cursor. The window itself stays
+// enabled, so that it repaints, takes close requests, and the message boxes the sequence opens
+// (windows of their own) stay usable.
 class BusyWindow {
   public:
-    BusyWindow(QWidget *window, QWidget *kept_enabled)
-        : window_(window), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
-          cursor_(window->cursor()), focus_(window->focusWidget())
+    BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
+        : window_(window), list_(list), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
+          list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
+          list_cursor_(list->cursor())
     {
         const auto children =
             window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (child == kept_enabled || child->isWindow() || qobject_cast<QLabel *>(child) ||
-                !child->isEnabled())
+            if (child == stop_button || child == list || child->isWindow() ||
+                qobject_cast<QLabel *>(child) || !child->isEnabled())
                 continue;
             child->setEnabled(false);
             disabled_.append(child);
         }
         window->setCursor(Qt::WaitCursor);
+        list->setCursor(Qt::ArrowCursor);
+        // Space and Enter stop the sequence, wherever the focus was.
+        stop_button->setFocus();
     }
 
+    // The focus goes to the list: a key pressed once too often while the last box is dismissed
+    // must not start the profile again.
     ~BusyWindow()
     {
         for (const QPointer<QWidget> &child : disabled_) {
@@ -69,8 +77,12 @@ class BusyWindow {
             window_->setCursor(cursor_);
         else
             window_->unsetCursor();
-        if (focus_ && focus_->isEnabled())
-            focus_->setFocus();
+        if (list_had_cursor_)
+            list_->setCursor(list_cursor_);
+        else
+            list_->unsetCursor();
+        if (window_->isVisible())
+            list_->setFocus();
     }
 
     BusyWindow(const BusyWindow &) = delete;
@@ -78,10 +90,50 @@ class BusyWindow {
 
   private:
     QWidget *window_;
+    QWidget *list_;
     bool had_cursor_;
+    bool list_had_cursor_;
     QCursor cursor_;
-    QPointer<QWidget> focus_;
+    QCursor list_cursor_;
     QList<QPointer<QWidget>> disabled_;
+};
+
+// The list while a launch sequence runs: the entry that starts next is made current and
+// scrolled into view, as the countdown to it runs. Once the sequence is over the entry that was
+// current before is again.
+class NextEntryMark : public QObject {
+  public:
+    NextEntryMark(QListWidget *list, LaunchSequence *sequence)
+        : list_(list), sequence_(sequence), row_(list->currentRow())
+    {
+        connect(sequence, &LaunchSequence::pause_began, this, &NextEntryMark::mark_next);
+        mark(0);
+    }
+
+    ~NextEntryMark() override
+    {
+        list_->setCurrentRow(row_);
+        if (QListWidgetItem *item = list_->currentItem())
+            list_->scrollToItem(item);
+    }
+
+    NextEntryMark(const NextEntryMark &) = delete;
+    NextEntryMark &operator=(const NextEntryMark &) = delete;
+
+  private:
+    void mark_next() { mark(sequence_->tried()); }
+
+    void mark(int row)
+    {
+        if (row < 0 || row >= list_->count())
+            return;
+        list_->setCurrentRow(row);
+        list_->scrollToItem(list_->item(row));
+    }
+
+    QListWidget *list_;
+    LaunchSequence *sequence_;
+    int row_;
 };
 
 constexpr qint64 kSecond = 1000000000;
@@ -96,6 +148,7 @@ class StopButton : public QObject {
     StopButton(QPushButton *button, LaunchSequence *sequence)
         : button_(button), sequence_(sequence), text_(button->text()),
           accessible_name_(button->accessibleName()),
+          accessible_description_(button->accessibleDescription()),
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
@@ -127,6 +180,7 @@ class StopButton : public QObject {
         tick_.stop();
         button_->setText(text_);
         button_->setAccessibleName(accessible_name_);
+        button_->setAccessibleDescription(accessible_description_);
         if (had_cursor_)
             button_->setCursor(cursor_);
         else
@@ -150,14 +204,19 @@ class StopButton : public QObject {
                 tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
         }
         text += ")";
-        if (button_->text() != text)
+        // A screen reader hears the button by its name throughout, and the progress as its
+        // description.
+        if (button_->text() != text) {
             button_->setText(text);
+            button_->setAccessibleDescription(text);
+        }
     }
 
     QPushButton *button_;
     LaunchSequence *sequence_;
     QString text_;
     QString accessible_name_;
+    QString accessible_description_;
     bool had_cursor_;
     QCursor cursor_;
     QShortcut escape_;
@@ -185,9 +244,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         // The window may be closed while programs are still due: the application then quits
         // once this lock is released, after the last start, and not before.
         const QEventLoopLocker quit_after_the_sequence;
-        BusyWindow busy(this, run_button);
+        BusyWindow busy(this, run_button, listWidget);
         LaunchSequence sequence(paths, delay_spin->value());
         const StopButton stop_button(run_button, &sequence);
+        const NextEntryMark next_entry(listWidget, &sequence);
         // With the window open, a failure's box holds the sequence until it is answered. Once
         // the window has been closed nobody waits for one: the failures are collected and told
         // together, in one box of its own in the middle of the screen, after the last start.
@@ -222,7 +282,7 @@ void MultiProfileLauncher::run_exes_with_delay()
 void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
 {
     message_box::critical(this, "Error",
-                          "Failed to start " + elide_middle(QDir::toNativeSeparators(path)) + "\n" +
+                          "Failed to start " + quoted_text(QDir::toNativeSeparators(path)) + "\n" +
                               start_failure_text(result));
 }
 
@@ -277,19 +337,22 @@ void tell_unsupported_paths(QWidget *window, const QStringList &paths)
         message_box::warning(window, "Unsupported Path",
                              "These files cannot be kept in a profile, because their paths hold a "
                              "line break or begin or end with white space:\n" +
-                                 paths.join('\n'));
+                                 quoted_lines(paths));
 }
 
 // A path as the boxes quote it.
 QString quoted_path(const QString &path)
 {
-    return "'" + elide_middle(path) + "'";
+    return "'" + quoted_text(path) + "'";
 }
 
 } // namespace
 
 void MultiProfileLauncher::add_exes()
 {
+    // No edit while a launch sequence runs (the list shows what it started from).
+    if (launching)
+        return;
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
@@ -318,6 +381,8 @@ void MultiProfileLauncher::add_exes()
 
 void MultiProfileLauncher::remove_selected_exe()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
@@ -327,6 +392,8 @@ void MultiProfileLauncher::remove_selected_exe()
 // A move past either end of the list is no edit, but the profile is still saved.
 void MultiProfileLauncher::move_up()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row > 0)
         edit_list(new MoveEntryCommand(listWidget, row, row - 1, [this]() { save_profile(); }));
@@ -336,6 +403,8 @@ void MultiProfileLauncher::move_up()
 
 void MultiProfileLauncher::move_down()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row >= 0 && row < listWidget->count() - 1)
         edit_list(new MoveEntryCommand(listWidget, row, row + 1, [this]() { save_profile(); }));

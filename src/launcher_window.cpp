@@ -6,6 +6,7 @@
 #include "window/launch_list_widget.h"
 #include "window/message_box.h"
 #include "window/path_item_delegate.h"
+#include "window/quoted_text.h"
 #include "window/window_placement.h"
 
 #include <QAction>
@@ -75,10 +76,11 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
-        message_box::critical(this, "Error",
-                              "Cannot create the profiles directory '" +
-                                  QDir::toNativeSeparators(QDir(profiles_dir).absolutePath()) +
-                                  "': " + reason);
+        message_box::critical(
+            this, "Error",
+            "Cannot create the profiles directory '" +
+                left_to_right_unit(QDir::toNativeSeparators(QDir(profiles_dir).absolutePath())) +
+                "': " + reason);
         return;
     }
 

@@ -3,10 +3,10 @@
 // (profile_methods.cpp) offers beside renaming.
 
 #include "core/profiles/profile_files.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     if (!is_plain_profile_name(name)) {
         message_box::warning(this, "Shortcut Failed",
                              "Could not add the " + entry_words(place) + " of profile '" +
-                                 elide_middle(name) +
+                                 quoted_text(name) +
                                  "': a profile whose name holds \\ or : cannot be started from "
                                  "outside the window; rename it first");
         return false;
@@ -50,7 +50,7 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     if (!result.ok)
         message_box::warning(this, "Shortcut Failed",
                              "Could not add the " + entry_words(place) + " of profile '" +
-                                 elide_middle(name) +
+                                 quoted_text(name) +
                                  "': " + QString::fromStdString(result.message));
     return result.ok;
 }
@@ -61,7 +61,7 @@ bool MultiProfileLauncher::remove_profile_shortcut(ShortcutPlace place, const QS
     if (!result.ok)
         message_box::warning(this, "Shortcut Failed",
                              "Could not remove the " + entry_words(place) + " of profile '" +
-                                 elide_middle(name) +
+                                 quoted_text(name) +
                                  "': " + QString::fromStdString(result.message));
     return result.ok;
 }

@@ -22,7 +22,6 @@
 #include <cstring>
 #include <memory>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -156,7 +155,8 @@ class CommandLineTest : public QObject {
     void stopRequestEndsTheSequence();
     void oddProfileNamesRun_data();
     void oddProfileNamesRun();
-    void listPrintsNamesInDirectoryOrder();
+    void listPrintsNamesInNaturalOrder_data();
+    void listPrintsNamesInNaturalOrder();
     void listOfNoProfilesIsEmpty_data();
     void listOfNoProfilesIsEmpty();
     void helpAndVersion_data();
@@ -590,8 +590,18 @@ void CommandLineTest::oddProfileNamesRun()
     QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
 }
 
-void CommandLineTest::listPrintsNamesInDirectoryOrder()
+void CommandLineTest::listPrintsNamesInNaturalOrder_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("C.UTF-8") << "C.UTF-8";
+    QTest::newRow("en_US.UTF-8") << "en_US.UTF-8";
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8";
+}
+
+void CommandLineTest::listPrintsNamesInNaturalOrder()
+{
+    QFETCH(QString, locale);
     const QStringList files = {"Work.txt",
                                ".hidden.txt",
                                "my work.txt",
@@ -599,6 +609,9 @@ void CommandLineTest::listPrintsNamesInDirectoryOrder()
                                QString::fromUtf8("caf\xC3\xA9.txt"),
                                "-x.txt",
                                "--list.txt",
+                               "Profile 10.txt",
+                               "profile 3.txt",
+                               "Profile 2.txt",
                                "notes.TXT",
                                "Work.txt.bak",
                                "plain",
@@ -612,28 +625,18 @@ void CommandLineTest::listPrintsNamesInDirectoryOrder()
     QVERIFY(QFile::link("Work.txt", "profiles/link.txt"));
     QVERIFY(QFile::link("nowhere", "profiles/broken.txt"));
 
-    // The directory's own order, as the system lists it; every kind of entry ending in
-    // ".txt", but for the names --run refuses.
-    QByteArray expected;
-    DIR *dir = opendir("profiles");
-    QVERIFY(dir);
-    while (const dirent *entry = readdir(dir)) {
-        const QByteArray file = entry->d_name;
-        if (!file.endsWith(".txt"))
-            continue;
-        const QByteArray name = file.chopped(4);
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('\n'))
-            continue;
-        expected += name + '\n';
-    }
-    closedir(dir);
-
-    const Outcome outcome = run({"--list"});
+    // The window's order: every kind of entry ending in ".txt", but for the names --run
+    // refuses, punctuation before letters, letter case aside and numbers by their value.
+    const QByteArray expected = QByteArray("--list\n-x\n.hidden\na folder\nbroken\n") +
+                                "caf\xC3\xA9\nit's \"quoted\"\nlink\nmy work\n" +
+                                "Profile 2\nprofile 3\nProfile 10\nWork\n";
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANG", locale);
+    const Outcome outcome = run({"--list"}, environment);
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, expected);
-    // Checked apart from the oracle: all ten are there.
-    QCOMPARE(lines(outcome.out).size(), 10);
 }
 
 void CommandLineTest::listOfNoProfilesIsEmpty_data()

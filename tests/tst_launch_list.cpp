@@ -76,6 +76,7 @@ class LaunchListTest : public QObject {
     void addRefusesPathsAProfileCannotKeep_data();
     void addRefusesPathsAProfileCannotKeep();
     void editsWithoutProfileWriteNothing();
+    void entriesShowTheSystemsSeparators();
 
     void removeTakesTheCurrentEntry_data();
     void removeTakesTheCurrentEntry();
@@ -418,6 +419,25 @@ void LaunchListTest::editsWithoutProfileWriteNothing()
     QCOMPARE(listEntries(window.get()), (QStringList{added[0], added[2]}));
     QVERIFY(QDir("profiles")
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void LaunchListTest::entriesShowTheSystemsSeparators()
+{
+    // Written with forward slashes, as Qt's file dialog gives them on every system.
+    touch("apps/tools/a.exe");
+    const QByteArray content = "apps/tools/a.exe" + QByteArray(kProfileLineEnd);
+    auto window = makeWindow(content);
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    // Shown as the system writes paths: with backslashes on Windows, as written elsewhere.
+    const QString shown =
+        QSysInfo::productType() == "windows" ? "apps\\tools\\a.exe" : "apps/tools/a.exe";
+    QCOMPARE(paintedBy(list->viewport()).texts.join(QString()), shown);
+    // Only shown so: the item, a comparison and the file keep the text as written.
+    QCOMPARE(listEntries(window.get()), QStringList{"apps/tools/a.exe"});
+    QVERIFY(window->is_in_list("apps/tools/a.exe"));
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
 void LaunchListTest::removeTakesTheCurrentEntry_data()

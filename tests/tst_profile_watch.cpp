@@ -4,6 +4,7 @@
 
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/natural_order.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
@@ -51,8 +52,9 @@ bool writeByHand(const QString &path, const QByteArray &bytes, bool inPlace)
     return first && file.write(bytes.mid(half)) == bytes.size() - half;
 }
 
-// The profile names as the file system lists the folder's entries.
-QStringList profilesInFolderOrder()
+// The profile names the folder's entries give, in the selector's natural order (whose rules
+// tst_natural_order checks).
+QStringList profilesInNaturalOrder()
 {
     QStringList names;
     for (const auto &entry : std::filesystem::directory_iterator("profiles")) {
@@ -60,6 +62,7 @@ QStringList profilesInFolderOrder()
         if (name.endsWith(".txt"))
             names.append(name.chopped(4));
     }
+    sort_naturally(&names);
     return names;
 }
 
@@ -303,7 +306,7 @@ void ProfileWatchTest::profilesMadeByHandShowInTheSelector()
     if (change == "delete" || change == "several")
         QVERIFY(QFile::remove("profiles/Music.txt"));
 
-    const QStringList expected = profilesInFolderOrder();
+    const QStringList expected = profilesInNaturalOrder();
     QTRY_COMPARE_WITH_TIMEOUT(comboItems(window.get()), expected, kFollowMs);
     // The current profile stays current and is not loaded again.
     QCOMPARE(combo->currentText(), QString("Work"));
@@ -343,7 +346,7 @@ void ProfileWatchTest::currentProfileDeletedByHand()
         QVERIFY(QFile::rename("profiles/Work.txt", "profiles/Old.txt"));
     else
         QVERIFY(QFile::remove("profiles/Work.txt"));
-    const QStringList expected = profilesInFolderOrder();
+    const QStringList expected = profilesInNaturalOrder();
     QTRY_COMPARE_WITH_TIMEOUT(comboItems(window.get()), expected, kFollowMs);
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), expected.first());
@@ -403,7 +406,7 @@ void ProfileWatchTest::changesDuringASequenceAreAppliedAfterIt()
     QCOMPARE(namesMidway, QStringList{"Work"});
 
     QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{s[2], s[1]}), kFollowMs);
-    QCOMPARE(comboItems(window.get()), profilesInFolderOrder());
+    QCOMPARE(comboItems(window.get()), profilesInNaturalOrder());
     // The sequence started what the list held when it began.
     QTRY_COMPARE_WITH_TIMEOUT(readFile(log), QByteArray("one\ntwo\n"), kFollowMs);
 }

@@ -134,12 +134,12 @@ make_helper "third program.exe"
 # Present but not executable: its start fails and the window reports it.
 printf 'not a program\n' >"$work/apps/broken.exe"
 
-# The window opens on the profile the directory lists first; the test chooses the other one.
-touch "$work/profiles/Alpha.txt" "$work/profiles/Bravo.txt"
-opened=$(cd "$work/profiles" && ls -U | head -n 1)
-opened=${opened%.txt}
-if [ "$opened" = Alpha ]; then chosen=Bravo; else chosen=Alpha; fi
-key=$(echo "${chosen:0:1}" | tr A-Z a-z)
+# The window opens on the first profile in name order, whatever order the directory lists
+# them in; the test chooses the other one.
+touch "$work/profiles/Bravo.txt" "$work/profiles/Alpha.txt"
+opened=Alpha
+chosen=Bravo
+key=b
 opened_text=$'apps/first.exe\napps/gone.exe\n'
 chosen_text=$'apps/second.exe\r\n/nowhere/gone.exe\napps/broken.exe\n  apps/third program.exe  \n'
 printf '%s' "$opened_text" >"$work/profiles/$opened.txt"
@@ -190,7 +190,8 @@ line_count_is 2 "$record" || fail "a helper was started twice"
 
 step "create the profile Charlie through New Profile"
 timeout 20 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
-press Tab Tab space
+# The run left the focus on the list: back past Delete Profile to New Profile.
+press shift+Tab shift+Tab space
 wait_for_dialog "New Profile"
 xdotool type --delay 60 Charlie
 press Return
