@@ -22,7 +22,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
     librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
     groff-base                                         # the manual page's check
-    nsis zip icoutils xz-utils                         # the Windows downloads, their checks
+    at-spi2-core python3-pyatspi dbus-daemon           # the window through AT-SPI
+    nsis zip icoutils xz-utils python3                 # the Windows downloads, their checks
 )
 # systemd's converter of login entries, which the desktop entries' test runs; only when it is
 # missing, since the package is often there already.
@@ -38,7 +39,7 @@ package_packages=(dpkg-dev file)
 windows_packages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64     # the compilers, posix thread model
     nsis zip                                           # the installer and the zip
-    wine64 icoutils                                    # the Windows tests
+    wine64 icoutils python3                            # the Windows tests
     xclip unzip                                        # the Windows window's end-to-end test
     qttranslations5-l10n                               # Qt's own texts, shipped with it
 )

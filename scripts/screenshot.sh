@@ -3,6 +3,10 @@
 # German and in Arabic (docs/screenshot-de.png, docs/screenshot-ar.png): builds the program,
 # starts it under Xvfb on a sample profile, and takes a picture of the window with
 # imagemagick's import. DOVRANT_BUILD_DIR chooses the build directory (default: build).
+#   screenshot.sh        docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-ar.png
+#   screenshot.sh rtl    docs/screenshot-rtl.png: the window laid out right to left (-reverse),
+#                        with a program in a folder of Arabic name
+layout=${1:-}
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
@@ -18,18 +22,30 @@ missing=$(x_session_tools_missing)
 x_session_start
 work=$X_SESSION_DIR/work
 mkdir -p "$work/profiles"
-for program_file in Mail/mail.exe Chat/chat.exe Editor/editor.exe "Music Player/player.exe"; do
+arabic_folder=$'\u0628\u0631\u0627\u0645\u062c'
+for program_file in Mail/mail.exe Chat/chat.exe Editor/editor.exe "Music Player/player.exe" \
+    "$arabic_folder/tool.exe"; do
     mkdir -p "$work/Programs/$(dirname "$program_file")"
     : >"$work/Programs/$program_file"
+    # Programs, so that each shows the system's icon for one.
+    chmod +x "$work/Programs/$program_file"
 done
 printf '%s\n' Programs/Mail/mail.exe Programs/Chat/chat.exe Programs/Editor/editor.exe \
     >"$work/profiles/Work.txt"
+if [ "$layout" = rtl ]; then
+    # Whole paths, whose leading slash shows where a path begins.
+    printf '%s\n' "$work/Programs/Mail/mail.exe" "$work/Programs/Chat/chat.exe" \
+        "$work/Programs/$arabic_folder/tool.exe" >"$work/profiles/Work.txt"
+fi
 printf '%s\n' "Programs/Music Player/player.exe" Programs/Chat/chat.exe >"$work/profiles/Evening.txt"
 
-# shot LANG FILE: the window under LANG, pictured into docs/FILE.
+# shot LANG FILE [ARGUMENT...]: the window under LANG, started with the ARGUMENTs, pictured
+# into docs/FILE.
 shot() {
-    (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${qt_env[@]}" LANG="$1" \
-        "$program") >"$work/app.log" 2>&1 &
+    local language=$1 file=$2
+    shift 2
+    (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${qt_env[@]}" LANG="$language" \
+        "$program" "$@") >"$work/app.log" 2>&1 &
     local pid=$!
     X_SESSION_PIDS+=("$pid")
     wait_until 30 "the window \"Simple Dovrant\"" window_with_title "Simple Dovrant"
@@ -41,12 +57,16 @@ shot() {
     xdotool key --clearmodifiers --delay 100 w Tab Tab Tab
     sleep 1
     import -window "$window" "$work/window.png"
-    convert "$work/window.png" -strip "$root/docs/$2"
-    echo "Wrote docs/$2 ($(identify -format %wx%h "$root/docs/$2"))"
+    convert "$work/window.png" -strip "$root/docs/$file"
+    echo "Wrote docs/$file ($(identify -format %wx%h "$root/docs/$file"))"
     kill "$pid"
     timeout 10 tail --pid="$pid" -f /dev/null || true
 }
-shot C.UTF-8 screenshot.png
-# The window in German, and in Arabic, mirrored.
-shot de_DE.UTF-8 screenshot-de.png
-shot ar_EG.UTF-8 screenshot-ar.png
+if [ "$layout" = rtl ]; then
+    shot C.UTF-8 screenshot-rtl.png -reverse
+else
+    shot C.UTF-8 screenshot.png
+    # The window in German, and in Arabic, mirrored.
+    shot de_DE.UTF-8 screenshot-de.png
+    shot ar_EG.UTF-8 screenshot-ar.png
+fi

@@ -36,10 +36,18 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$folder" --strip >/dev/null
 "$root/tests/windows/check_imports.sh" "$folder"
 
-# The zip: the same bytes from the same files, whenever it is made.
+# The zip: the same bytes from the same files, whenever it is made. Its files, and those the
+# installer puts in place, carry the date of the commit they are built from (SOURCE_DATE_EPOCH
+# when it is set); outside a git checkout, that of the newest source file.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
+        SOURCE_DATE_EPOCH=$(find "$root/CMakeLists.txt" "$root/src" "$root/packaging" -type f \
+            -printf '%T@\n' | sort -n | tail -n 1 | cut -d. -f1)
+fi
+export SOURCE_DATE_EPOCH
 zip=$build/simple-dovrant-$version-windows-x64.zip
 rm -f "$zip"
-find "$folder" -exec touch -h -d 2000-01-01T00:00:00Z {} +
+find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$stage" && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -9 "$zip" -@)
 echo "Wrote $zip"
 
@@ -71,12 +79,17 @@ mkdir -p "$lists"
         echo "RMDir \"\$INSTDIR\\${dir//\//\\}\""
     done
 ) >"$lists/uninstall.nsh"
+# uninstall.exe, which the installer installs to start its uninstaller.
+makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$lists/uninstall.exe" \
+    -DICON="$root/packaging/windows/simple-dovrant.ico" \
+    "$root/packaging/windows/uninstall-start.nsi"
+touch -d "@$SOURCE_DATE_EPOCH" "$lists/uninstall.exe"
 setup=$build/simple-dovrant-$version-setup.exe
 size_kb=$(du -sk "$folder" | cut -f1)
 makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$setup" \
     -DICON="$root/packaging/windows/simple-dovrant.ico" -DESTIMATED_SIZE="$size_kb" \
     -DINSTALL_FILES="$lists/install.nsh" -DUNINSTALL_FILES="$lists/uninstall.nsh" \
-    "$root/packaging/windows/simple-dovrant.nsi"
+    -DUNINSTALL_START="$lists/uninstall.exe" "$root/packaging/windows/simple-dovrant.nsi"
 echo "Wrote $setup"
 kib() { echo "$(((${1} + 512) / 1024)) KiB"; }
 echo "Sizes: zip $(kib "$(stat -c %s "$zip")"), installer $(kib "$(stat -c %s "$setup")")," \

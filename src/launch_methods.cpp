@@ -3,50 +3,70 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
+#include "os/regular_file.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
-// The window while a launch sequence runs: its controls are disabled but one (the Stop button),
-// so what the user clicks or types into them meanwhile is dropped rather than queued for later,
-// and it shows a wait cursor. The window itself stays enabled, so that it repaints, takes close
-// requests, and the message boxes the sequence opens (windows of their own) stay usable.
+// The window while a launch sequence runs: its controls are disabled but the Stop button and the
+// list, so what the user clicks or types into them meanwhile is dropped rather than queued for
+// later, and it shows a wait cursor. The list can still be scrolled and read (its edit commands
+// refuse to act while the sequence runs), with the usual cursor. The window itself stays
+// enabled, so that it repaints, takes close requests, and the message boxes the sequence opens
+// (windows of their own) stay usable.
 class BusyWindow {
   public:
-    BusyWindow(QWidget *window, QWidget *kept_enabled)
-        : window_(window), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
-          cursor_(window->cursor()), focus_(window->focusWidget())
+    BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
+        : window_(window), list_(list), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
+          list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
+          list_cursor_(list->cursor())
     {
         const auto children =
             window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (child == kept_enabled || child->isWindow() || qobject_cast<QLabel *>(child) ||
-                !child->isEnabled())
+            if (child == stop_button || child == list || child->isWindow() ||
+                qobject_cast<QLabel *>(child) || !child->isEnabled())
                 continue;
             child->setEnabled(false);
             disabled_.append(child);
         }
         window->setCursor(Qt::WaitCursor);
+        list->setCursor(Qt::ArrowCursor);
+        // Space and Enter stop the sequence, wherever the focus was.
+        stop_button->setFocus();
     }
 
+    // The focus goes to the list: a key pressed once too often while the last box is dismissed
+    // must not start the profile again.
     ~BusyWindow()
     {
         for (const QPointer<QWidget> &child : disabled_) {
@@ -57,8 +77,12 @@ class BusyWindow {
             window_->setCursor(cursor_);
         else
             window_->unsetCursor();
-        if (focus_ && focus_->isEnabled())
-            focus_->setFocus();
+        if (list_had_cursor_)
+            list_->setCursor(list_cursor_);
+        else
+            list_->unsetCursor();
+        if (window_->isVisible())
+            list_->setFocus();
     }
 
     BusyWindow(const BusyWindow &) = delete;
@@ -66,10 +90,50 @@ class BusyWindow {
 
   private:
     QWidget *window_;
+    QWidget *list_;
     bool had_cursor_;
+    bool list_had_cursor_;
     QCursor cursor_;
-    QPointer<QWidget> focus_;
+    QCursor list_cursor_;
     QList<QPointer<QWidget>> disabled_;
+};
+
+// The list while a launch sequence runs: the entry that starts next is made current and
+// scrolled into view, as the countdown to it runs. Once the sequence is over the entry that was
+// current before is again.
+class NextEntryMark : public QObject {
+  public:
+    NextEntryMark(QListWidget *list, LaunchSequence *sequence)
+        : list_(list), sequence_(sequence), row_(list->currentRow())
+    {
+        connect(sequence, &LaunchSequence::pause_began, this, &NextEntryMark::mark_next);
+        mark(0);
+    }
+
+    ~NextEntryMark() override
+    {
+        list_->setCurrentRow(row_);
+        if (QListWidgetItem *item = list_->currentItem())
+            list_->scrollToItem(item);
+    }
+
+    NextEntryMark(const NextEntryMark &) = delete;
+    NextEntryMark &operator=(const NextEntryMark &) = delete;
+
+  private:
+    void mark_next() { mark(sequence_->tried()); }
+
+    void mark(int row)
+    {
+        if (row < 0 || row >= list_->count())
+            return;
+        list_->setCurrentRow(row);
+        list_->scrollToItem(list_->item(row));
+    }
+
+    QListWidget *list_;
+    LaunchSequence *sequence_;
+    int row_;
 };
 
 constexpr qint64 kSecond = 1000000000;
@@ -84,6 +148,7 @@ class StopButton : public QObject {
     StopButton(QPushButton *button, LaunchSequence *sequence)
         : button_(button), sequence_(sequence), text_(button->text()),
           accessible_name_(button->accessibleName()),
+          accessible_description_(button->accessibleDescription()),
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
@@ -115,6 +180,7 @@ class StopButton : public QObject {
         tick_.stop();
         button_->setText(text_);
         button_->setAccessibleName(accessible_name_);
+        button_->setAccessibleDescription(accessible_description_);
         if (had_cursor_)
             button_->setCursor(cursor_);
         else
@@ -142,14 +208,19 @@ class StopButton : public QObject {
             if (seconds > 1)
                 tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
         }
-        if (button_->text() != text)
+        // A screen reader hears the button by its name throughout, and the progress as its
+        // description.
+        if (button_->text() != text) {
             button_->setText(text);
+            button_->setAccessibleDescription(text);
+        }
     }
 
     QPushButton *button_;
     LaunchSequence *sequence_;
     QString text_;
     QString accessible_name_;
+    QString accessible_description_;
     bool had_cursor_;
     QCursor cursor_;
     QShortcut escape_;
@@ -177,9 +248,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         // The window may be closed while programs are still due: the application then quits
         // once this lock is released, after the last start, and not before.
         const QEventLoopLocker quit_after_the_sequence;
-        BusyWindow busy(this, run_button);
+        BusyWindow busy(this, run_button, listWidget);
         LaunchSequence sequence(paths, delay_spin->value());
         const StopButton stop_button(run_button, &sequence);
+        const NextEntryMark next_entry(listWidget, &sequence);
         // With the window open, a failure's box holds the sequence until it is answered. Once
         // the window has been closed nobody waits for one: the failures are collected and told
         // together, in one box of its own in the middle of the screen, after the last start.
@@ -189,12 +261,10 @@ void MultiProfileLauncher::run_exes_with_delay()
         connect(&sequence, &LaunchSequence::start_failed, this,
                 [&](int, const QString &path, const StartResult &result) {
                     if (was_shown && !isVisible())
-                        unseen_failures.append(cannot_start_text(path, result));
+                        unseen_failures.append(
+                            cannot_start_text(QDir::toNativeSeparators(path), result));
                     else
-                        message_box::critical(
-                            this, tr("Error"),
-                            tr("Failed to start %1\n%2")
-                                .arg(elide_middle(path), start_failure_text(result)));
+                        tell_start_failure(path, result);
                 });
         // The window keeps repainting while the sequence waits for its next start.
         QEventLoop loop;
@@ -213,6 +283,14 @@ void MultiProfileLauncher::run_exes_with_delay()
     folder_watch->emit_postponed();
 }
 
+void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
+{
+    message_box::critical(this, tr("Error"),
+                          tr("Failed to start %1\n%2")
+                              .arg(quoted_text(QDir::toNativeSeparators(path)),
+                                   start_failure_text(result)));
+}
+
 void MultiProfileLauncher::start_entry_as_administrator(int row)
 {
     const QListWidgetItem *item = listWidget->item(row);
@@ -221,9 +299,7 @@ void MultiProfileLauncher::start_entry_as_administrator(int row)
     const QString path = item->text();
     const StartResult result = start_as_administrator(path.toStdString());
     if (!result.ok && !result.cancelled)
-        message_box::critical(
-            this, tr("Error"),
-            tr("Failed to start %1\n%2").arg(elide_middle(path), start_failure_text(result)));
+        tell_start_failure(path, result);
 }
 
 namespace {
@@ -233,13 +309,16 @@ bool on_windows()
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 }
 
-// Programs on Windows end in .exe, and shortcuts to them in .lnk; elsewhere programs mostly
-// carry no extension at all, so every file is offered as well (desktop entries among them).
+// Programs on Windows end in .exe, shortcuts to them in .lnk, and scripts in .bat or .cmd;
+// elsewhere programs mostly carry no extension at all, so every file is offered as well
+// (desktop entries among them).
 QString program_file_filter()
 {
     const QString programs = MultiProfileLauncher::tr("Executable Files (*.exe)");
     if (on_windows())
-        return programs + ";;" + MultiProfileLauncher::tr("Shortcuts (*.lnk)");
+        return programs + ";;" + MultiProfileLauncher::tr("Shortcuts (*.lnk)") + ";;" +
+               MultiProfileLauncher::tr("Batch Files (*.bat *.cmd)") + ";;" +
+               MultiProfileLauncher::tr("All Files (*)");
     return programs + ";;" + MultiProfileLauncher::tr("All Files (*)");
 }
 
@@ -258,10 +337,31 @@ bool can_keep_in_profile(const QString &path)
     return !path.contains('\n') && !path.contains('\r') && trim_profile_space(path) == path;
 }
 
+// Tells of the paths among chosen that a profile cannot keep (see can_keep_in_profile).
+void tell_unsupported_paths(QWidget *window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        message_box::warning(
+            window, MultiProfileLauncher::tr("Unsupported Path"),
+            MultiProfileLauncher::tr("These files cannot be kept in a profile, because their "
+                                     "paths hold a line break or begin or end with white "
+                                     "space:\n%1")
+                .arg(quoted_lines(paths)));
+}
+
+// A path as the boxes quote it.
+QString quoted_path(const QString &path)
+{
+    return MultiProfileLauncher::tr("'%1'").arg(quoted_text(path));
+}
+
 } // namespace
 
 void MultiProfileLauncher::add_exes()
 {
+    // No edit while a launch sequence runs (the list shows what it started from).
+    if (launching)
+        return;
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
@@ -270,17 +370,15 @@ void MultiProfileLauncher::add_exes()
         QFileDialog::DontResolveSymlinks);
     QStringList refused;
     QStringList added;
-    for (const QString &path : chosen) {
+    for (const QString &chosen_path : chosen) {
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(chosen_path);
         if (!can_keep_in_profile(path))
             refused.append(path);
         else if (!is_in_list(path) && !added.contains(path))
             added.append(path);
     }
-    if (!refused.isEmpty())
-        message_box::warning(this, tr("Unsupported Path"),
-                             tr("These files cannot be kept in a profile, because their paths "
-                                "hold a line break or begin or end with white space:\n%1")
-                                 .arg(refused.join('\n')));
+    tell_unsupported_paths(this, refused);
     // All of them one edit, appended after the last entry's kept lines; saved also when
     // nothing was added.
     if (added.isEmpty())
@@ -292,6 +390,8 @@ void MultiProfileLauncher::add_exes()
 
 void MultiProfileLauncher::remove_selected_exe()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row < 0)
         return;
@@ -301,6 +401,8 @@ void MultiProfileLauncher::remove_selected_exe()
 // A move past either end of the list is no edit, but the profile is still saved.
 void MultiProfileLauncher::move_up()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row > 0)
         edit_list(new MoveEntryCommand(listWidget, row, row - 1, [this]() { save_profile(); }));
@@ -310,6 +412,8 @@ void MultiProfileLauncher::move_up()
 
 void MultiProfileLauncher::move_down()
 {
+    if (launching)
+        return;
     const int row = listWidget->currentRow();
     if (row >= 0 && row < listWidget->count() - 1)
         edit_list(new MoveEntryCommand(listWidget, row, row + 1, [this]() { save_profile(); }));
@@ -342,9 +446,140 @@ void MultiProfileLauncher::redo_list_edit()
 
 bool MultiProfileLauncher::is_in_list(const QString &filepath) const
 {
+    // On Windows a line written with / names the same file as with \ (the only separators
+    // there); elsewhere the path must be the same text.
+    const QString native = QDir::toNativeSeparators(filepath);
     for (int row = 0; row < listWidget->count(); ++row) {
-        if (listWidget->item(row)->text() == filepath)
+        if (QDir::toNativeSeparators(listWidget->item(row)->text()) == native)
             return true;
     }
     return false;
+}
+
+void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    if (launching)
+        return;
+    // Only existing files are added, as Add EXE(s) chooses them: a program, a script, a desktop
+    // entry or a shortcut, kept as the shortcut itself.
+    QStringList added;
+    QStringList unsupported;
+    QStringList not_files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            not_files.append(quoted_path(url.toDisplayString()));
+            continue;
+        }
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        if (!names_regular_file(path.toUtf8().constData()))
+            not_files.append(quoted_path(path));
+        else if (!can_keep_in_profile(path))
+            unsupported.append(path);
+        else if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
+    }
+    // All of them one edit, as Add EXE(s) makes; saved also when nothing was added. Added and
+    // saved before a box tells what was left out, so that the list the box's event loop shows
+    // is the list on disk.
+    if (added.isEmpty())
+        save_profile();
+    else
+        edit_list(new InsertEntriesCommand(listWidget, qBound(0, row, listWidget->count()), added,
+                                           [this]() { save_profile(); }));
+    if (!not_files.isEmpty())
+        message_box::warning(this, tr("Not Added"),
+                             tr("Not added, since they are not files:") + "\n" +
+                                 not_files.join('\n'));
+    tell_unsupported_paths(this, unsupported);
+}
+
+void MultiProfileLauncher::move_entry(int from, int to)
+{
+    const int count = listWidget->count();
+    if (launching || from < 0 || from >= count || to < 0 || to > count)
+        return;
+    const int row = to > from ? to - 1 : to;
+    if (row == from)
+        return;
+    // One edit, as Move Up and Move Down make; the entry's kept lines go with it.
+    edit_list(new MoveEntryCommand(listWidget, from, row, [this]() { save_profile(); }));
+}
+
+void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
+{
+    // The platform may turn the Menu key into a context-menu request too: one menu is enough.
+    if (launching || (entry_menu && entry_menu->isVisible()))
+        return;
+    QListWidgetItem *item = listWidget->itemAt(pos);
+    if (!item)
+        return;
+    // The menu is the entry's: it is current and selected, as for the buttons below the list.
+    listWidget->setCurrentItem(item);
+    const QString path = item->text();
+
+    // Deleted once closed. Its items act from the event loop, after the menu has finished
+    // handling the click or key that chose them (a box they open runs an event loop of its
+    // own), and only while no run goes on.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add_item = [&](const QString &text, std::function<void()> command) {
+        QAction *action = menu->addAction(text);
+        connect(
+            action, &QAction::triggered, this,
+            [this, command]() {
+                if (!launching)
+                    command();
+            },
+            Qt::QueuedConnection);
+    };
+    // The ways to start the entry come first: this one for every system, then any that only
+    // one system offers.
+    // The entry the menu was opened on, wherever it is by now (a profile written by hand may
+    // list one path twice).
+    const QPersistentModelIndex entry = listWidget->model()->index(listWidget->row(item), 0);
+    add_item(tr("Start This Program"), [this, path]() { start_this_program(path); });
+    if (can_start_as_administrator())
+        add_item(tr("Start as Administrator"), [this, entry]() {
+            if (entry.isValid())
+                start_entry_as_administrator(entry.row());
+        });
+    add_item(tr("Open Containing Folder"), [this, path]() { open_containing_folder(path); });
+    add_item(tr("Copy Path"), [path]() { QGuiApplication::clipboard()->setText(path); });
+    menu->addSeparator();
+    add_item(tr("Remove"), [this, entry]() {
+        if (!entry.isValid())
+            return;
+        listWidget->setCurrentRow(entry.row());
+        remove_selected_exe();
+    });
+
+    entry_menu = menu;
+    menu->popup(listWidget->viewport()->mapToGlobal(pos));
+}
+
+void MultiProfileLauncher::start_this_program(const QString &path)
+{
+    // Through the engine of a run, at once: a sequence of one has no pause.
+    LaunchSequence sequence({path}, 0);
+    connect(&sequence, &LaunchSequence::start_failed, this,
+            [this](int, const QString &failed, const StartResult &result) {
+                tell_start_failure(failed, result);
+            });
+    QEventLoop loop;
+    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence.start();
+    if (sequence.is_running())
+        loop.exec();
+}
+
+void MultiProfileLauncher::open_containing_folder(const QString &path)
+{
+    // As the profiles folder is opened (shortcut_methods.cpp): Qt tells no reason for a failure.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        message_box::warning(this, tr("Open Folder Failed"),
+                             tr("Could not open the folder '%1': no file manager could be "
+                                "started.")
+                                 .arg(quoted_text(folder)));
 }

@@ -3,8 +3,10 @@
 #include "core/profiles/profile_folder_watch.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
+#include "window/launch_list_widget.h"
 #include "window/message_box.h"
 #include "window/path_item_delegate.h"
+#include "window/quoted_text.h"
 #include "window/window_placement.h"
 
 #include <QAction>
@@ -74,9 +76,12 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
-        message_box::critical(this, tr("Error"),
-                              tr("Cannot create the profiles directory '%1': %2")
-                                  .arg(QDir(profiles_dir).absolutePath(), reason));
+        message_box::critical(
+            this, tr("Error"),
+            tr("Cannot create the profiles directory '%1': %2")
+                .arg(left_to_right_unit(
+                         QDir::toNativeSeparators(QDir(profiles_dir).absolutePath())),
+                     reason));
         return;
     }
 
@@ -109,7 +114,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     profile_row->addWidget(delete_button);
     layout->addLayout(profile_row);
 
-    listWidget = new QListWidget;
+    auto *launch_list = new LaunchListWidget;
+    listWidget = launch_list;
     listWidget->setAccessibleName(tr("Programs to start"));
     // Every row has the same height; this spares the view measuring each of a large profile's
     // items on its first layout.
@@ -121,6 +127,16 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         auto *shortcut = new QShortcut(key, listWidget, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, &MultiProfileLauncher::remove_selected_exe);
     }
+    // Files dropped onto the list are added where they are dropped, and an entry dragged in it
+    // moves; neither while a run goes on.
+    launch_list->set_change_allowed([this]() { return !launching; });
+    connect(launch_list, &LaunchListWidget::urls_dropped, this,
+            &MultiProfileLauncher::add_dropped_files);
+    connect(launch_list, &LaunchListWidget::entry_dragged, this, &MultiProfileLauncher::move_entry);
+    // Right-click, the Menu key or Shift+F10 opens the menu of an entry.
+    listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listWidget, &QWidget::customContextMenuRequested, this,
+            &MultiProfileLauncher::show_entry_menu);
     layout->addWidget(listWidget);
     list_history = new QUndoStack(this);
     // Window shortcuts with no menu or button: Undo, and Redo in both of its usual forms.

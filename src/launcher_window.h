@@ -10,9 +10,11 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QUrl;
 class QUndoCommand;
 class QUndoStack;
 enum class ShortcutPlace;
+struct StartResult;
 class ProfileFolderWatch;
 
 // The launcher's one window. The widgets hold the state: the selector's current text is the
@@ -59,6 +61,16 @@ class MultiProfileLauncher : public QWidget {
     void move_up();
     void move_down();
     bool is_in_list(const QString &filepath) const;
+    // Adds the files among urls before row, in their order, leaving out those listed already,
+    // and saves; what is not an existing file is told in one box.
+    void add_dropped_files(int row, const QList<QUrl> &urls);
+    // Moves the entry at row from to before the entry at row to (the end when to is the number
+    // of entries), keeps it current and selected, and saves.
+    void move_entry(int from, int to);
+    // The menu of the entry at pos (the list's viewport's coordinates), and its items.
+    void show_entry_menu(const QPoint &pos);
+    void start_this_program(const QString &path);
+    void open_containing_folder(const QString &path);
     // Applies an edit of the list (window/list_edit_commands.h), which saves the profile, and
     // keeps it in the current profile's history for Undo and Redo. Takes the command.
     void edit_list(QUndoCommand *command);
@@ -90,6 +102,8 @@ class MultiProfileLauncher : public QWidget {
     // missing. Otherwise tells the user why, once for each time the profile is loaded and only
     // when the list no longer holds what was read, and returns false.
     bool may_save_profile();
+    // The "Error" box of a program that could not be started.
+    void tell_start_failure(const QString &path, const StartResult &result);
 
     QString profiles_dir;
     QComboBox *profile_combo = nullptr;
@@ -100,6 +114,7 @@ class MultiProfileLauncher : public QWidget {
     // The edits of the current profile's list; cleared whenever the list is loaded.
     QUndoStack *list_history = nullptr;
     QPointer<QMenu> profile_menu; // while the selector's menu is open
+    QPointer<QMenu> entry_menu;   // while an entry's menu is open
     ProfileFolderWatch *folder_watch = nullptr;
     bool usable = true;
     // A launch sequence is running.

@@ -7,12 +7,12 @@
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "os/file_rename.h"
 #include "window/kept_lines.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,10 +43,10 @@ QStringList item_texts(const QListWidget *list)
     return texts;
 }
 
-// A profile's name as a box quotes it: at most kLongestQuote characters.
+// A profile's name as a box quotes it (inside the box's quotation marks).
 QString quoted(const QString &name)
 {
-    return elide_middle(name);
+    return quoted_text(name);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // (profile_methods.cpp) offers beside renaming.
 
 #include "core/profiles/profile_files.h"
-#include "core/text/long_text.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "window/message_box.h"
+#include "window/quoted_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ QString add_failed_text(ShortcutPlace place, const QString &name, const QString 
     return (place == ShortcutPlace::ApplicationsMenu
                 ? MultiProfileLauncher::tr("Could not add the menu entry of profile '%1': %2")
                 : MultiProfileLauncher::tr("Could not add the login entry of profile '%1': %2"))
-        .arg(elide_middle(name), reason);
+        .arg(quoted_text(name), reason);
 }
 
 // The same for removing it.
@@ -32,7 +32,7 @@ QString remove_failed_text(ShortcutPlace place, const QString &name, const QStri
     return (place == ShortcutPlace::ApplicationsMenu
                 ? MultiProfileLauncher::tr("Could not remove the menu entry of profile '%1': %2")
                 : MultiProfileLauncher::tr("Could not remove the login entry of profile '%1': %2"))
-        .arg(elide_middle(name), reason);
+        .arg(quoted_text(name), reason);
 }
 
 // Why an entry could not be made or removed, in the program's language where the words are
@@ -61,9 +61,12 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
     }
     ProfileShortcut shortcut;
     shortcut.profile_name = name.toStdString();
-    shortcut.executable = QCoreApplication::applicationFilePath().toStdString();
+    // Written as the system writes paths (with backslashes on Windows): the shortcut shows
+    // them in its properties as they are given.
+    shortcut.executable =
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
     shortcut.delay_seconds = delay_spin->value();
-    shortcut.working_directory = QDir::currentPath().toStdString();
+    shortcut.working_directory = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     shortcut.comment = tr("Start the programs of profile '%1'").arg(name).toStdString();
     const ShortcutResult result = add_shortcut(place, shortcut);
     if (!result.ok)
@@ -113,9 +116,10 @@ void MultiProfileLauncher::open_profiles_folder()
     // Qt tells no reason: it fails when it finds no program to hand the folder to (no file
     // manager, no xdg-open) or cannot start the one it found, and leaves a line on stderr.
     const QString folder = QDir(profiles_dir).absolutePath();
+    const QString shown = QDir::toNativeSeparators(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         message_box::warning(this, tr("Open Folder Failed"),
                              tr("Could not open the profiles folder '%1': no file manager could "
                                 "be started.")
-                                 .arg(folder));
+                                 .arg(shown));
 }

@@ -22,12 +22,6 @@
 
 namespace test_support {
 
-namespace {
-
-const QString kAllFiles = "All Files (*)";
-
-} // namespace
-
 QComboBox *profileCombo(QWidget *window)
 {
     return window->findChild<QComboBox *>();
@@ -51,6 +45,21 @@ QAbstractButton *button(QWidget *window, const QString &text)
             return candidate;
     }
     return nullptr;
+}
+
+QString systemPath(QString path)
+{
+#ifdef _WIN32
+    path.replace('/', '\\');
+#endif
+    return path;
+}
+
+QStringList systemPaths(QStringList paths)
+{
+    for (QString &path : paths)
+        path = systemPath(path);
+    return paths;
 }
 
 QStringList listEntries(QWidget *window)
@@ -285,7 +294,7 @@ void ModalDriver::expectFiles(const QString &title, std::optional<QStringList> f
 }
 
 void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameFilters,
-                                  std::optional<QStringList> files)
+                                  const QString &selectedFilter, std::optional<QStringList> files)
 {
     expectFiles(title, files);
     Handler answer = std::move(expected_.back().handler);
@@ -297,15 +306,14 @@ void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameF
             if (!chooser->testOption(QFileDialog::DontResolveSymlinks))
                 failures->append("file dialog \"" + title +
                                  "\" would give the targets of shortcuts and links");
-            // A folder must not look empty: every file is shown at first when that is offered.
-            const QString preselected =
-                nameFilters.contains(kAllFiles) ? kAllFiles : nameFilters.value(0);
             if (chooser->nameFilters() != nameFilters ||
-                chooser->selectedNameFilter() != preselected)
+                chooser->selectedNameFilter() != selectedFilter)
                 failures->append(
-                    QString("file dialog \"%1\" offers \"%2\" (\"%3\" chosen), not \"%4\"")
+                    QString("file dialog \"%1\" offers \"%2\" (\"%3\" chosen), not \"%4\" "
+                            "(\"%5\" chosen)")
                         .arg(title, chooser->nameFilters().join(";;"),
-                             chooser->selectedNameFilter(), nameFilters.join(";;")));
+                             chooser->selectedNameFilter(), nameFilters.join(";;"),
+                             selectedFilter));
         }
         answer(dialog, failures);
     };

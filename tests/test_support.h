@@ -34,6 +34,12 @@ QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
 
+// path (with Qt's forward slashes, as the file dialog gives it) as the system writes paths, and
+// so as the list keeps an entry added through the dialog and the boxes show a path: with
+// backslashes on Windows, unchanged elsewhere.
+QString systemPath(QString path);
+QStringList systemPaths(QStringList paths);
+
 // What painting widget (with its children) draws: each run of text, and where each picture (an
 // icon, a pixmap) goes, in widget's coordinates, in the order drawn. Recorded from the paint
 // engine itself, so it is the text as painted, after any eliding.
@@ -75,10 +81,9 @@ class ModalDriver : public QObject {
     void expectFiles(const QString &title, std::optional<QStringList> files);
     // The same, for the dialog of QFileDialog::getOpenFileNames: it must also be for opening
     // any number of existing files, give shortcuts and symbolic links as chosen (not their
-    // targets), and offer exactly nameFilters, in that order, with "All Files (*)" chosen when
-    // it is among them, else the first one.
+    // targets), and offer exactly nameFilters, in that order, with selectedFilter chosen.
     void expectOpenFiles(const QString &title, const QStringList &nameFilters,
-                         std::optional<QStringList> files);
+                         const QString &selectedFilter, std::optional<QStringList> files);
 
     // Runs command, answering dialogs while it runs. Returns true when every expected dialog
     // came and matched, no other dialog appeared, and the command returned within timeout_ms.

@@ -22,7 +22,6 @@
 #include <cstring>
 #include <memory>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,7 +32,9 @@ namespace {
 // Starts may not come early at all; how late they may come is wide, for a loaded machine (the
 // precision itself is measured by bench_command_line).
 constexpr double kEarly = 0.005;
-constexpr double kLate = 0.75;
+// Just under the shortest pause the tests time (1 s): a start held up by a whole pause is
+// still caught.
+constexpr double kLate = 0.9;
 
 const QString kTry = "Try 'simple-dovrant --help'.";
 // The line after the failure of a file that lacks its execute bit, as in the window's box.
@@ -154,11 +155,14 @@ class CommandLineTest : public QObject {
     void stopRequestEndsTheSequence();
     void oddProfileNamesRun_data();
     void oddProfileNamesRun();
-    void listPrintsNamesInDirectoryOrder();
+    void listPrintsNamesInNaturalOrder_data();
+    void listPrintsNamesInNaturalOrder();
     void listOfNoProfilesIsEmpty_data();
     void listOfNoProfilesIsEmpty();
     void helpAndVersion_data();
     void helpAndVersion();
+    void outputThatCannotBeWrittenIsReported_data();
+    void outputThatCannotBeWrittenIsReported();
     void runsWithNoDisplay_data();
     void runsWithNoDisplay();
     void commandLineLoadsNoGui_data();
@@ -259,52 +263,52 @@ void CommandLineTest::exitStatusAndReports_data()
     QTest::newRow("an empty profile") << "" << runP << 0 << QStringList() << QStringList();
     QTest::newRow("one missing file")
         << "$CWD/bin/a\n$CWD/gone\nbin/b\n"
-        << runP << 1 << QStringList{"simple-dovrant: skipped '$CWD/gone': not an existing file"}
+        << runP << 1 << QStringList{"simple-dovrant: Skipped '$CWD/gone': not an existing file"}
         << both;
     QTest::newRow("one not executable")
         << "bin/plain\n$CWD/bin/a\n"
         << runP << 1
-        << QStringList{"simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES),
+        << QStringList{"simple-dovrant: Cannot start 'bin/plain': Error 13: " + systemError(EACCES),
                        kNotMarked}
         << QStringList{"$CWD/bin/a"};
     QTest::newRow("a line that is not UTF-8")
         << "$CWD/bin/a\n$CWD/bin/caf<E9>\nbin/b\n"
         << runP << 1
-        << QStringList{"simple-dovrant: skipped '$CWD/bin/caf" + QString(QChar(0xFFFD)) +
+        << QStringList{"simple-dovrant: Skipped '$CWD/bin/caf" + QString(QChar(0xFFFD)) +
                        "': not UTF-8 text"}
         << both;
     QTest::newRow("a directory line")
         << "$CWD/bin\n$CWD/bin/a\n"
-        << runP << 1 << QStringList{"simple-dovrant: skipped '$CWD/bin': not an existing file"}
+        << runP << 1 << QStringList{"simple-dovrant: Skipped '$CWD/bin': not an existing file"}
         << QStringList{"$CWD/bin/a"};
     // Skips are met when the profile is read, failures when their turn comes.
     QTest::newRow("reports in the order met")
         << "bin/plain\n$CWD/gone\nbin/b\n"
         << runP << 1
-        << QStringList{"simple-dovrant: skipped '$CWD/gone': not an existing file",
-                       "simple-dovrant: cannot start 'bin/plain': Error 13: " + systemError(EACCES),
+        << QStringList{"simple-dovrant: Skipped '$CWD/gone': not an existing file",
+                       "simple-dovrant: Cannot start 'bin/plain': Error 13: " + systemError(EACCES),
                        kNotMarked}
         << QStringList{"bin/b"};
     QTest::newRow("unknown profile")
         << good << QStringList{"--run", "Q"} << 2
-        << QStringList{"simple-dovrant: no profile 'Q' in $CWD/profiles"} << QStringList();
+        << QStringList{"simple-dovrant: No profile 'Q' in $CWD/profiles"} << QStringList();
     QTest::newRow("no profiles folder")
-        << "<none>" << runP << 2 << QStringList{"simple-dovrant: no profile 'P' in $CWD/profiles"}
+        << "<none>" << runP << 2 << QStringList{"simple-dovrant: No profile 'P' in $CWD/profiles"}
         << QStringList();
     QTest::newRow("unreadable profile (a directory)")
         << "<directory>" << runP << 2
-        << QStringList{"simple-dovrant: cannot read profile 'P': " + systemError(EISDIR)}
+        << QStringList{"simple-dovrant: Cannot read profile 'P': " + systemError(EISDIR)}
         << QStringList();
     // Names that would reach P.txt itself, were they used as paths: only plain names are.
     for (const QString &name : QStringList{"../profiles/P", "./P", "$CWD/profiles/P", "sub\\..\\P"})
         QTest::newRow(qPrintable("a name that is a path: " + name))
             << good << QStringList{"--run", name} << 2
-            << QStringList{"simple-dovrant: no profile '" + name + "' in $CWD/profiles"}
+            << QStringList{"simple-dovrant: No profile '" + name + "' in $CWD/profiles"}
             << QStringList();
     for (const QString &name : QStringList{".", "..", "", "a:b", "line\nbreak"})
         QTest::newRow(qPrintable("a name New Profile refuses: '" + name + "'"))
             << good << QStringList{"--run", name} << 2
-            << QString("simple-dovrant: no profile '" + name + "' in $CWD/profiles").split('\n')
+            << QString("simple-dovrant: No profile '" + name + "' in $CWD/profiles").split('\n')
             << QStringList();
 
     const struct {
@@ -335,21 +339,37 @@ void CommandLineTest::exitStatusAndReports_data()
         {"delay in words",
          {"--run", "P", "--delay", "soon"},
          "Invalid delay 'soon': give a whole number of seconds from 0 to 300."},
-        {"delay without --run", {"--delay", "0"}, "'--delay' goes with '--run' only."},
-        {"delay with --list", {"--list", "--delay", "0"}, "'--delay' goes with '--run' only."},
-        {"two actions", {"--list", "--run", "P"}, "'--run' and '--list' cannot be given together."},
+        {"delay without --run", {"--delay", "0"}, "Option '--delay' goes with '--run' only."},
+        {"delay with --list",
+         {"--list", "--delay", "0"},
+         "Option '--delay' goes with '--run' only."},
+        {"two actions",
+         {"--list", "--run", "P"},
+         "Options '--run' and '--list' cannot be given together."},
         {"help and version",
          {"--help", "--version"},
-         "'--help' and '--version' cannot be given together."},
-        {"two profiles", {"--run", "P", "--run", "P"}, "'--run' can be given only once."},
+         "Options '--help' and '--version' cannot be given together."},
+        {"two profiles", {"--run", "P", "--run", "P"}, "Option '--run' can be given only once."},
         {"two delays",
          {"--run", "P", "--delay", "0", "--delay", "1"},
-         "'--delay' can be given only once."},
+         "Option '--delay' can be given only once."},
         {"an argument", {"P"}, "Unexpected argument 'P'."},
         {"an argument beside --run", {"--run", "P", "extra"}, "Unexpected argument 'extra'."},
         {"nothing to do",
          {"--"},
          "Nothing to do: give '--run', '--list', '--help' or '--version'."},
+        {"nothing to do but --no-dialog",
+         {"--no-dialog"},
+         "Option '--no-dialog' goes with '--run' only."},
+        {"--no-dialog with --list",
+         {"--list", "--no-dialog"},
+         "Option '--no-dialog' goes with '--run' only."},
+        // Windows' way of asking for the help is one action like the others.
+        {"/? beside --list",
+         {"--list", "/?"},
+         "Options '--list' and '/?' cannot be given together."},
+        {"/? twice", {"/?", "/?"}, "Unexpected argument '/?'."},
+        {"/? beside another argument", {"/?", "P"}, "Unexpected argument '/?'."},
     };
     for (const auto &row : usage)
         QTest::newRow(qPrintable(QString("usage error: ") + row.row))
@@ -570,8 +590,18 @@ void CommandLineTest::oddProfileNamesRun()
     QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
 }
 
-void CommandLineTest::listPrintsNamesInDirectoryOrder()
+void CommandLineTest::listPrintsNamesInNaturalOrder_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("C.UTF-8") << "C.UTF-8";
+    QTest::newRow("en_US.UTF-8") << "en_US.UTF-8";
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8";
+}
+
+void CommandLineTest::listPrintsNamesInNaturalOrder()
+{
+    QFETCH(QString, locale);
     const QStringList files = {"Work.txt",
                                ".hidden.txt",
                                "my work.txt",
@@ -579,6 +609,9 @@ void CommandLineTest::listPrintsNamesInDirectoryOrder()
                                QString::fromUtf8("caf\xC3\xA9.txt"),
                                "-x.txt",
                                "--list.txt",
+                               "Profile 10.txt",
+                               "profile 3.txt",
+                               "Profile 2.txt",
                                "notes.TXT",
                                "Work.txt.bak",
                                "plain",
@@ -592,28 +625,18 @@ void CommandLineTest::listPrintsNamesInDirectoryOrder()
     QVERIFY(QFile::link("Work.txt", "profiles/link.txt"));
     QVERIFY(QFile::link("nowhere", "profiles/broken.txt"));
 
-    // The directory's own order, as the system lists it; every kind of entry ending in
-    // ".txt", but for the names --run refuses.
-    QByteArray expected;
-    DIR *dir = opendir("profiles");
-    QVERIFY(dir);
-    while (const dirent *entry = readdir(dir)) {
-        const QByteArray file = entry->d_name;
-        if (!file.endsWith(".txt"))
-            continue;
-        const QByteArray name = file.chopped(4);
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('\n'))
-            continue;
-        expected += name + '\n';
-    }
-    closedir(dir);
-
-    const Outcome outcome = run({"--list"});
+    // The window's order: every kind of entry ending in ".txt", but for the names --run
+    // refuses, punctuation before letters, letter case aside and numbers by their value.
+    const QByteArray expected = QByteArray("--list\n-x\n.hidden\na folder\nbroken\n") +
+                                "caf\xC3\xA9\nit's \"quoted\"\nlink\nmy work\n" +
+                                "Profile 2\nprofile 3\nProfile 10\nWork\n";
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANG", locale);
+    const Outcome outcome = run({"--list"}, environment);
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, expected);
-    // Checked apart from the oracle: all ten are there.
-    QCOMPARE(lines(outcome.out).size(), 10);
 }
 
 void CommandLineTest::listOfNoProfilesIsEmpty_data()
@@ -645,6 +668,7 @@ void CommandLineTest::helpAndVersion_data()
         << QStringList{"-platform", "offscreen", "--version"} << false;
     QTest::newRow("--help") << QStringList{"--help"} << true;
     QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("/?, as on Windows") << QStringList{"/?"} << true;
 }
 
 void CommandLineTest::helpAndVersion()
@@ -667,14 +691,40 @@ void CommandLineTest::helpAndVersion()
     const int options = text.indexOf("Options:");
     QVERIFY(options > 0);
     const QStringList optionLines = text.mid(options + 1);
-    const QStringList expected = {"--run <name>", "--delay <seconds>", "--list", "-h, --help",
-                                  "-v, --version"};
+    const QStringList expected = {"--run <name>", "--delay <seconds>", "--no-dialog",
+                                  "--list",       "-h, --help",        "-v, --version"};
     QCOMPARE(optionLines.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         const QString line = optionLines[i].trimmed();
         QVERIFY2(line.startsWith(expected[i] + "  ") && line.size() > expected[i].size() + 10,
                  qPrintable(optionLines[i]));
     }
+}
+
+void CommandLineTest::outputThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--list") << QStringList{"--list"};
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+}
+
+void CommandLineTest::outputThatCannotBeWrittenIsReported()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(writeFile("profiles/P.txt", "bin/a\n"));
+    // A full disk: every write to /dev/full fails with ENOSPC.
+    QProcess process;
+    process.setProcessEnvironment(scriptEnvironment());
+    process.setWorkingDirectory(scratch_->path());
+    process.start("bash",
+                  QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full", DOVRANT_PROGRAM} + arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(
+        lines(process.readAllStandardError()),
+        QStringList{"simple-dovrant: Cannot write to standard output: " + systemError(ENOSPC)});
+    QCOMPARE(process.exitCode(), 1);
 }
 
 void CommandLineTest::runsWithNoDisplay_data()
@@ -704,19 +754,28 @@ void CommandLineTest::commandLineLoadsNoGui_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::newRow("--run") << QStringList{"--run", "P", "--delay", "0"} << 0;
+    // A person's display, on which a box could be shown (standard error is a pipe).
+    QTest::addColumn<bool>("display");
+    QTest::newRow("--run") << QStringList{"--run", "P", "--delay", "0"} << 0 << false;
     QTest::newRow("--run with a failure, no display")
-        << QStringList{"--run", "Q", "--delay", "0"} << 1;
-    QTest::newRow("--list") << QStringList{"--list"} << 0;
-    QTest::newRow("--help") << QStringList{"--help"} << 0;
-    QTest::newRow("--version") << QStringList{"--version"} << 0;
-    QTest::newRow("usage error") << QStringList{"--bogus"} << 2;
+        << QStringList{"--run", "Q", "--delay", "0"} << 1 << false;
+    // For scripts and scheduled tasks in a desktop session: no box, whatever the streams.
+    QTest::newRow("--run with a failure, a display and --no-dialog")
+        << QStringList{"--run", "Q", "--delay", "0", "--no-dialog"} << 1 << true;
+    QTest::newRow("--run of a missing profile, a display and --no-dialog")
+        << QStringList{"--no-dialog", "--run", "Gone"} << 2 << true;
+    QTest::newRow("--list") << QStringList{"--list"} << 0 << false;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << false;
+    QTest::newRow("/?") << QStringList{"/?"} << 0 << false;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << false;
+    QTest::newRow("usage error") << QStringList{"--bogus"} << 2 << false;
 }
 
 void CommandLineTest::commandLineLoadsNoGui()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QFETCH(bool, display);
     probes({"a"});
     QVERIFY(writeFile("profiles/P.txt", "bin/a\n"));
     QVERIFY(writeFile("profiles/Q.txt", "bin/a\ngone\n"));
@@ -724,6 +783,11 @@ void CommandLineTest::commandLineLoadsNoGui()
     // LD_DEBUG=files, on standard error).
     QProcessEnvironment environment = scriptEnvironment();
     environment.insert("LD_DEBUG", "files");
+    if (display) {
+        // The box would be shown offscreen, and wait there for a person.
+        environment.insert("DISPLAY", ":0");
+        environment.insert("DOVRANT_TEST_BOX_OFFSCREEN", "1");
+    }
     const Outcome outcome = run(arguments, environment);
     QVERIFY(!outcome.crashed);
     QCOMPARE(outcome.status, status);
@@ -745,8 +809,8 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
     const QString accessError = "Error 13: " + systemError(EACCES);
     const QStringList both = {"bin/a", "bin/b"};
     const QStringList runP = {"--run", "P", "--delay", "1"};
-    const QString skip = "skipped '$CWD/gone': not an existing file";
-    const QString failure = "cannot start 'bin/plain': " + accessError;
+    const QString skip = "Skipped '$CWD/gone': not an existing file";
+    const QString failure = "Cannot start 'bin/plain': " + accessError;
     QTest::newRow("a skip and a failure")
         << "P"
         << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
@@ -759,12 +823,12 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
         << "<i>gone\nbin/a\nbin/b\n"
         << QStringList{"--run", "<i>x & y", "--delay", "1"}
         << "Could not start 1 of 3 programs of profile '<i>x & y':\n\n"
-           "skipped '<i>gone': not an existing file"
-        << QStringList{"skipped '<i>gone': not an existing file"} << 1 << 1 << both;
+           "Skipped '<i>gone': not an existing file"
+        << QStringList{"Skipped '<i>gone': not an existing file"} << 1 << 1 << both;
     // Quoted with its middle left out, in the box and on standard error alike.
     const QString huge = "huge/" + QString(10 * 1024 * 1024, 'x') + "/end";
     const QString hugeSkipped =
-        "skipped '" + huge.left(149) + QChar(0x2026) + huge.right(150) + "': not an existing file";
+        "Skipped '" + huge.left(149) + QChar(0x2026) + huge.right(150) + "': not an existing file";
     QTest::newRow("a 10 MB line") << "P" << huge + "\nbin/a\nbin/b\n"
                                   << runP
                                   << "Could not start 1 of 3 programs of profile 'P':\n\n" +
@@ -774,17 +838,17 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
                                          << "bin/a\nbin/b\n"
                                          << runP << "" << QStringList() << 0 << 1 << both;
     // What a login entry of a profile renamed or deleted by hand meets.
-    const QString noProfile = "no profile 'Gone' in $CWD/profiles";
+    const QString noProfile = "No profile 'Gone' in $CWD/profiles";
     QTest::newRow("no such profile") << "P"
                                      << "bin/a\n"
                                      << QStringList{"--run", "Gone"} << noProfile
                                      << QStringList{noProfile} << 2 << 0 << QStringList();
-    const QString notPlain = "no profile '../profiles/P' in $CWD/profiles";
+    const QString notPlain = "No profile '../profiles/P' in $CWD/profiles";
     QTest::newRow("a name that is a path") << "P"
                                            << "bin/a\n"
                                            << QStringList{"--run", "../profiles/P"} << notPlain
                                            << QStringList{notPlain} << 2 << 0 << QStringList();
-    const QString unreadable = "cannot read profile 'P': " + systemError(EISDIR);
+    const QString unreadable = "Cannot read profile 'P': " + systemError(EISDIR);
     QTest::newRow("a profile that cannot be read")
         << "P"
         << "<directory>" << runP << unreadable << QStringList{unreadable} << 2 << 0
@@ -794,6 +858,17 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
                                            << "bin/a\n"
                                            << QStringList{"--run", "P", "--bogus"} << ""
                                            << QStringList{usage, kTry} << 2 << 0 << QStringList();
+    // --no-dialog: standard error alone tells, though a person on a display would see a box.
+    QTest::newRow("--no-dialog: a skip and a failure, no box")
+        << "P"
+        << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
+        << QStringList{"--run", "P", "--delay", "1", "--no-dialog"} << ""
+        << QStringList{skip, failure, kNotMarked} << 1 << 2 << both;
+    QTest::newRow("--no-dialog: no such profile, no box")
+        << "P"
+        << "bin/a\n"
+        << QStringList{"--no-dialog", "--run", "Gone"} << "" << QStringList{noProfile} << 2 << 0
+        << QStringList();
 }
 
 void CommandLineTest::boxReportsProblemsAfterTheLastStart()
@@ -908,7 +983,7 @@ void CommandLineTest::programsEndingWhileTheBoxIsOpenAreCollected()
     QVERIFY2(waited, "the program did not wait for its box");
     // Qt's own lines for the offscreen platform may follow.
     QCOMPARE(lines(process.readAllStandardError()).value(0),
-             QString("simple-dovrant: skipped 'gone': not an existing file"));
+             QString("simple-dovrant: Skipped 'gone': not an existing file"));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -11,6 +11,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace test_support;
@@ -88,11 +92,12 @@ QString longProfileName()
 
 // The x extent of each component of text (the parts between '/' and '\\') as laid out on one
 // line of a left-to-right paragraph, as the list lays out its items, in the components' order.
-QList<QPair<qreal, qreal>> componentExtents(const QString &text, const QFont &font)
+QList<QPair<qreal, qreal>> componentExtents(const QString &text, const QFont &font,
+                                            Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -103,13 +108,17 @@ QList<QPair<qreal, qreal>> componentExtents(const QString &text, const QFont &fo
     for (int i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '/' && text[i] != '\\')
             continue;
-        // Left-to-right marks draw nothing; a component is what remains.
+        // Left-to-right marks and the isolate's marks draw nothing; a component is what
+        // remains.
         int begin = start;
-        while (begin < i && text[begin] == QChar(0x200E))
+        while (begin < i && (text[begin] == QChar(0x200E) || text[begin] == QChar(0x2066)))
             ++begin;
-        if (begin < i) {
+        int end = i;
+        if (end > begin && text[end - 1] == QChar(0x2069))
+            --end;
+        if (begin < end) {
             QRectF box;
-            for (const QGlyphRun &run : layout.glyphRuns(begin, i - begin))
+            for (const QGlyphRun &run : layout.glyphRuns(begin, end - begin))
                 box |= run.boundingRect();
             extents.append({box.left(), box.right()});
         }
@@ -148,6 +157,9 @@ class DesktopTest : public QObject {
     void desktopEntryShowsItsApplication();
     void rightToLeftComponentsKeepTheirOrder_data();
     void rightToLeftComponentsKeepTheirOrder();
+    void pathsReadLeftToRightInARightToLeftLayout_data();
+    void pathsReadLeftToRightInARightToLeftLayout();
+    void boxesQuoteNamesAsOneUnitInARightToLeftLayout();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeShownWindow();
@@ -474,21 +486,27 @@ void DesktopTest::windowOpensInsideTheScreen()
     };
     QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(shown()));
     // Where it was asked to be, unless its frame crossed the screen's edge there: then moved
-    // just to that edge, and shrunk only where the screen has no room for the whole of it.
+    // just to that edge, and shrunk only where the screen has no room for the whole of it. At
+    // a fractional scale the screen and the frame are rounded to whole pixels, so that the
+    // window keeps off the edge by a pixel or two there.
+    const int rounding = factor == std::floor(factor) ? 0 : 2;
+    const auto near = [rounding](int actual, int expected) {
+        return actual <= expected && actual >= expected - rounding;
+    };
     const QRect asked(200, 200, 450, 400);
     const QMargins frame = window->windowHandle()->frameMargins();
     const QRect framed = window->frameGeometry();
     const QSize room = available.marginsRemoved(frame).size();
-    QCOMPARE(window->width(), std::min(asked.width(), room.width()));
-    QCOMPARE(window->height(), std::min(asked.height(), room.height()));
+    QVERIFY2(near(window->width(), std::min(asked.width(), room.width())), qPrintable(shown()));
+    QVERIFY2(near(window->height(), std::min(asked.height(), room.height())), qPrintable(shown()));
     if (asked.marginsAdded(frame).right() <= available.right())
         QCOMPARE(window->geometry().x(), asked.x());
     else
-        QCOMPARE(framed.right(), available.right());
+        QVERIFY2(near(framed.right(), available.right()), qPrintable(shown()));
     if (asked.marginsAdded(frame).bottom() <= available.bottom())
         QCOMPARE(window->geometry().y(), asked.y());
     else
-        QCOMPARE(framed.bottom(), available.bottom());
+        QVERIFY2(near(framed.bottom(), available.bottom()), qPrintable(shown()));
 }
 
 void DesktopTest::listShowsPathsWhole_data()
@@ -539,11 +557,15 @@ void DesktopTest::listShowsPathsWhole()
     QCOMPARE(tip.remove(QChar(0x200E)), path);
     QToolTip::hideText();
 
-    // The list paints what path_for_display gives: the same as a list holding that text.
+    // The list paints what path_for_display gives, with the system's icon for the file: the
+    // same as a list holding that text and icon.
     QListWidget reference(window.get());
     reference.setUniformItemSizes(true);
     reference.setTextElideMode(Qt::ElideMiddle);
-    reference.addItems({first, path_for_display(path)});
+    const QFileIconProvider icons;
+    for (const QString &shown : {first, path})
+        reference.addItem(
+            new QListWidgetItem(icons.icon(QFileInfo(shown)), path_for_display(shown)));
     reference.setGeometry(list->geometry());
     reference.show();
     QCOMPARE(list->viewport()->grab().toImage(), reference.viewport()->grab().toImage());
@@ -559,7 +581,7 @@ void DesktopTest::desktopEntryShowsItsApplication_data()
     QTest::addColumn<QString>("file");    // in the scratch directory
     QTest::addColumn<QByteArray>("keys"); // of its [Desktop Entry], @ICON@: an icon's path
     QTest::addColumn<QString>("name");    // what the list shows before the path; empty: only it
-    QTest::addColumn<bool>("icon");       // an icon is painted
+    QTest::addColumn<bool>("icon");       // its own icon is painted (else the system's for a file)
 
     const QByteArray app = "[Desktop Entry]\nType=Application\nExec=true\n";
     QTest::newRow("an application with an icon file")
@@ -608,7 +630,18 @@ void DesktopTest::desktopEntryShowsItsApplication()
     const QString shown = name.isEmpty() ? path : name + " " + QChar(0x2014) + " " + path;
     Painted painted = paintedBy(list->viewport());
     QCOMPARE(painted.texts.join(QString()), shown);
-    QCOMPARE(painted.pictures.size(), icon ? 1 : 0);
+    // Every entry has an icon; its own is the red one.
+    QCOMPARE(painted.pictures.size(), 1);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QColor middle = shot.pixelColor(painted.pictures.first().center().toPoint());
+    QCOMPARE(middle == QColor(Qt::red), icon);
+    // A screen reader hears the row as it shows: by the application's name for a desktop
+    // entry, by its path otherwise.
+    QAccessibleInterface *listAccess = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(listAccess);
+    QAccessibleInterface *row = listAccess->child(0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), shown);
     // Read once: a later change of the entry does not show while the window is open.
     QVERIFY(writeFile(path, QByteArray(keys).replace("Name=", "Name=New ")));
     painted = paintedBy(list->viewport());
@@ -656,6 +689,71 @@ void DesktopTest::rightToLeftComponentsKeepTheirOrder()
                                 .arg(i)
                                 .arg(extents[i].first)));
     }
+}
+
+void DesktopTest::pathsReadLeftToRightInARightToLeftLayout_data()
+{
+    rightToLeftComponentsKeepTheirOrder_data();
+}
+
+void DesktopTest::pathsReadLeftToRightInARightToLeftLayout()
+{
+    QFETCH(QString, path);
+    QCOMPARE(path_as_shown(path), QDir::toNativeSeparators(path_for_display(path)));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QString shown = path_as_shown(path);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(shown,
+             QChar(0x2066) + QDir::toNativeSeparators(path_for_display(path)) + QChar(0x2069));
+
+    // Laid out in a right-to-left paragraph, as the mirrored list draws it: the components in
+    // their order from the left, and a leading slash at the left end, not the right.
+    const QFont font = QApplication::font();
+    const QList<QPair<qreal, qreal>> extents = componentExtents(shown, font, Qt::RightToLeft);
+    QVERIFY(extents.size() >= 2);
+    for (int i = 1; i < extents.size(); ++i)
+        QVERIFY2(extents[i - 1].second <= extents[i].first + 0.5,
+                 qPrintable(QString("component %1 ends at x %2, after component %3 begins at %4")
+                                .arg(i - 1)
+                                .arg(extents[i - 1].second)
+                                .arg(i)
+                                .arg(extents[i].first)));
+    if (path.startsWith('/')) {
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        QRectF slash;
+        for (const QGlyphRun &run : layout.glyphRuns(1, 1))
+            slash |= run.boundingRect();
+        QVERIFY2(slash.right() <= extents.first().first + 0.5,
+                 qPrintable(QString("the leading slash is at x %1, the first component at %2")
+                                .arg(slash.left())
+                                .arg(extents.first().first)));
+    }
+}
+
+void DesktopTest::boxesQuoteNamesAsOneUnitInARightToLeftLayout()
+{
+    touch("profiles/Work.txt");
+    auto window = makeShownWindow();
+    QVERIFY(window);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    driver_.expectMessage(QMessageBox::Question, "Delete Profile",
+                          "Are you sure you want to delete profile '" + QString(QChar(0x2066)) +
+                              "Work" + QChar(0x2069) + "'?",
+                          QMessageBox::No);
+    const bool ok = driver_.run([&]() { button(window.get(), "Delete Profile")->click(); });
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY2(ok, qPrintable(driver_.report()));
+    // The same box in a left-to-right layout quotes the name as it is.
+    driver_.expectMessage(QMessageBox::Question, "Delete Profile",
+                          "Are you sure you want to delete profile 'Work'?", QMessageBox::No);
+    DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    QVERIFY(QFileInfo::exists("profiles/Work.txt"));
 }
 
 QTEST_MAIN(DesktopTest)

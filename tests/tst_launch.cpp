@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -38,7 +39,9 @@ namespace {
 // A start may not come early at all; how late it may come is wide, for a loaded machine
 // (the precision itself is measured by bench_launch).
 constexpr double kEarly = 0.005;
-constexpr double kLate = 0.75;
+// Just under the shortest pause the tests time (1 s): a start held up by a whole pause is
+// still caught.
+constexpr double kLate = 0.9;
 
 const char kRun[] = "Run EXEs with Delay";
 
@@ -96,10 +99,13 @@ class ButtonRecorder : public QObject {
         double at = 0;
         QString text;
         QString name;
+        QString description;
         bool enabled = false;
     };
 
-    explicit ButtonRecorder(QAbstractButton *button) : button_(button)
+    // Reads the button as a screen reader does too, through its accessible interface.
+    explicit ButtonRecorder(QAbstractButton *button)
+        : button_(button), accessible_(QAccessible::queryAccessibleInterface(button))
     {
         connect(&poller_, &QTimer::timeout, this, &ButtonRecorder::look);
         poller_.setTimerType(Qt::PreciseTimer);
@@ -110,17 +116,25 @@ class ButtonRecorder : public QObject {
     // The texts in the order shown, and when each came.
     QStringList texts() const { return texts_; }
     QList<double> textTimes() const { return times_; }
-    // What is wrong with the states seen: the button always took input, and was named "Stop
-    // starting programs" exactly while it read "Stop (...)".
+    // What is wrong with the states seen: the button always took input, was named "Stop
+    // starting programs" exactly while it read "Stop (...)", and then had that text as its
+    // description, and no description otherwise.
     QStringList problems() const
     {
         QStringList problems;
+        if (!accessible_)
+            problems.append("the button has no accessible interface");
         for (const State &state : states_) {
-            const QString name =
-                state.text.startsWith("Stop (") ? "Stop starting programs" : QString();
+            const bool stop = state.text.startsWith("Stop (");
+            // Otherwise the name is the button's text, as for any button.
+            const QString name = stop ? "Stop starting programs" : state.text;
             if (state.name != name)
                 problems.append(
                     QString("named \"%1\" while reading \"%2\"").arg(state.name, state.text));
+            const QString description = stop ? state.text : QString();
+            if (state.description != description)
+                problems.append(QString("described as \"%1\" while reading \"%2\"")
+                                    .arg(state.description, state.text));
             if (!state.enabled)
                 problems.append("disabled while reading \"" + state.text + "\"");
         }
@@ -130,10 +144,13 @@ class ButtonRecorder : public QObject {
   private:
     void look()
     {
-        const State now = {probe::now(), button_->text(), button_->accessibleName(),
+        const State now = {probe::now(), button_->text(),
+                           accessible_ ? accessible_->text(QAccessible::Name) : QString(),
+                           accessible_ ? accessible_->text(QAccessible::Description) : QString(),
                            button_->isEnabled()};
         if (states_.isEmpty() || states_.last().text != now.text ||
-            states_.last().name != now.name || states_.last().enabled != now.enabled)
+            states_.last().name != now.name || states_.last().description != now.description ||
+            states_.last().enabled != now.enabled)
             states_.append(now);
         if (texts_.isEmpty() || texts_.last() != now.text) {
             texts_.append(now.text);
@@ -142,6 +159,7 @@ class ButtonRecorder : public QObject {
     }
 
     QAbstractButton *button_;
+    QAccessibleInterface *accessible_;
     QTimer poller_;
     QList<State> states_;
     QStringList texts_;
@@ -580,16 +598,23 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
 
     QStringList problems;
     int paintsBefore = 0;
+    QListWidget *list = launchList(window.get());
+    QList<int> marked;
     // Half-way through the first pause: every control greyed, a wait cursor, and whatever the
-    // user does goes nowhere.
+    // user does goes nowhere; the list can be read, and shows the entry that starts next.
     QTimer::singleShot(400, this, [&]() {
-        // All but the Run button, which is the Stop button now.
+        // All but the Run button, which is the Stop button now, and the list.
         for (QWidget *control : controls(window.get())) {
-            if (control != run && control->isEnabled())
+            if (control != run && control != list && control->isEnabled())
                 problems.append(QString("%1 is enabled").arg(control->metaObject()->className()));
         }
         if (!run->isEnabled())
             problems.append("the Stop button is disabled");
+        if (!list->isEnabled())
+            problems.append("the list is disabled");
+        if (list->cursor().shape() != Qt::ArrowCursor)
+            problems.append("the list has no arrow cursor");
+        marked.append(list->currentRow());
         if (window->cursor().shape() != Qt::WaitCursor)
             problems.append("no wait cursor");
         if (!window->isEnabled())
@@ -605,10 +630,22 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
                           moveDown->mapTo(window.get(), moveDown->rect().center()));
         QTest::keyClick(combo, otherProfileKey);
         QTest::keyClick(delaySpin(window.get()), Qt::Key_Up);
-        QTest::keyClick(launchList(window.get()), Qt::Key_Down);
+        // The list's own keys that would change it, with the focus on it as a click puts it,
+        // and the commands however they are reached.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Backspace);
+        window->add_exes();
+        window->remove_selected_exe();
+        window->move_up();
+        window->move_down();
         // Undo too: the list a sequence started from stays as it is.
         QTest::keySequence(window.get(), QKeySequence::Undo);
+        // Reading moves only the current entry; the next mark moves it on again.
+        QTest::keyClick(list, Qt::Key_Up);
     });
+    // In the second pause the third entry is the next.
+    QTimer::singleShot(1400, this, [&]() { marked.append(list->currentRow()); });
     QTimer::singleShot(900, this, [&]() {
         if (paints.count <= paintsBefore)
             problems.append("the window did not repaint during the pause");
@@ -633,7 +670,10 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     for (QWidget *control : controls(window.get()))
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run));
+    QVERIFY(!list->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(marked, (QList<int>{1, 2}));
+    // Not on the Run button, where one Enter too many would start the profile again.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     // Once the sequence is over, Undo takes back the last edit, the move up.
     QTest::keySequence(window.get(), QKeySequence::Undo);
     QCOMPARE(listEntries(window.get()), (QStringList{entries[0], entries[2], entries[1]}));
@@ -845,7 +885,7 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     double dismissed = 0;
     if (failure) {
         const QString text =
-            "Could not start 1 of 3 programs of profile 'P':\n\ncannot start '" + entries[1] +
+            "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" + entries[1] +
             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",

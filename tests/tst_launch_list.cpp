@@ -33,9 +33,21 @@ QByteArray profileBytes(const QStringList &entries)
 QStringList programFilters()
 {
 #ifdef _WIN32
-    return {"Executable Files (*.exe)", "Shortcuts (*.lnk)"};
+    return {"Executable Files (*.exe)", "Shortcuts (*.lnk)", "Batch Files (*.bat *.cmd)",
+            "All Files (*)"};
 #else
     return {"Executable Files (*.exe)", "All Files (*)"};
+#endif
+}
+
+// The filter the dialog opens with: programs on Windows, every file elsewhere, where a folder
+// of programs would otherwise look empty.
+QString programFilter()
+{
+#ifdef _WIN32
+    return "Executable Files (*.exe)";
+#else
+    return "All Files (*)";
 #endif
 }
 
@@ -56,12 +68,15 @@ class LaunchListTest : public QObject {
     void addAppendsNewPathsInDialogOrder();
     void addKeepsPathsWrittenAnotherWay_data();
     void addKeepsPathsWrittenAnotherWay();
+    void addTakesEitherSeparatorAsOneOnWindows_data();
+    void addTakesEitherSeparatorAsOneOnWindows();
     void addSavesInEveryCase_data();
     void addSavesInEveryCase();
     void addOffersProgramsWithoutExe();
     void addRefusesPathsAProfileCannotKeep_data();
     void addRefusesPathsAProfileCannotKeep();
     void editsWithoutProfileWriteNothing();
+    void entriesShowTheSystemsSeparators();
 
     void removeTakesTheCurrentEntry_data();
     void removeTakesTheCurrentEntry();
@@ -192,12 +207,14 @@ void LaunchListTest::addAppendsNewPathsInDialogOrder()
         return names;
     };
     chosen = absolute(chosen);
+    // The first is listed as the profile holds it; the others come from the dialog.
     expected = absolute(expected);
+    expected = QStringList{expected.first()} + systemPaths(expected.mid(1));
     auto window = makeWindow(profileBytes({expected.first()}));
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), QStringList{expected.first()});
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(), chosen);
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), chosen);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
@@ -235,10 +252,50 @@ void LaunchListTest::addKeepsPathsWrittenAnotherWay()
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), QStringList{listed});
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(), QStringList{tool});
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                            QStringList{tool});
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{listed, tool}));
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, tool}));
+    QCOMPARE(listEntries(window.get()), (QStringList{listed, systemPath(tool)}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, systemPath(tool)}));
+}
+
+void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<bool>("sameFile");
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = false;
+#endif
+    // The scratch directory stands for %1; the dialog gives %1/sub/tool.exe. Elsewhere than on
+    // Windows a backslash is a character of a file's name, and sub\tool.exe another file.
+    QTest::newRow("as the dialog gives it") << "%1/sub/tool.exe" << true;
+    QTest::newRow("a backslash before the name") << "%1/sub\\tool.exe" << windows;
+    QTest::newRow("backslashes only") << "%1\\sub\\tool.exe" << windows;
+}
+
+void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows()
+{
+    QFETCH(QString, listed);
+    QFETCH(bool, sameFile);
+    const QString tool = touch(scratch_->filePath("sub/tool.exe"));
+    const QString dir = scratch_->path();
+    listed = listed.arg(listed.startsWith("%1\\") ? QString(dir).replace('/', '\\') : dir);
+    // Where it is another file's name, that file is there, so that the line is kept.
+    if (!sameFile)
+        touch(listed);
+    auto window = makeWindow(profileBytes({listed}));
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()), QStringList{listed});
+
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                            QStringList{tool});
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    const QStringList expected =
+        sameFile ? QStringList{listed} : QStringList{listed, systemPath(tool)};
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
 }
 
 void LaunchListTest::addSavesInEveryCase_data()
@@ -261,7 +318,7 @@ void LaunchListTest::addSavesInEveryCase()
     const QStringList loaded{abc[0], abc[1], abc[0]};
     QCOMPARE(listEntries(window.get()), loaded);
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(),
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), loaded);
@@ -278,10 +335,10 @@ void LaunchListTest::addOffersProgramsWithoutExe()
     QVERIFY(window);
 
     const QStringList chosen{script, exe, shell};
-    driver_.expectOpenFiles("Select EXE Files", programFilters(), chosen);
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), chosen);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), chosen);
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(chosen));
+    QCOMPARE(listEntries(window.get()), systemPaths(chosen));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(systemPaths(chosen)));
 }
 
 void LaunchListTest::addRefusesPathsAProfileCannotKeep_data()
@@ -328,14 +385,14 @@ void LaunchListTest::addRefusesPathsAProfileCannotKeep()
     auto window = makeWindow("");
     QVERIFY(window);
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(),
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             QStringList{first} + odd + QStringList{last});
     if (refused)
         driver_.expectMessage(QMessageBox::Warning, "Unsupported Path",
-                              kUnsupportedText + "\n" + odd.join('\n'));
+                              kUnsupportedText + "\n" + systemPaths(odd).join('\n'));
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    const QStringList expected =
-        refused ? QStringList{first, last} : QStringList{first} + odd + QStringList{last};
+    const QStringList expected = systemPaths(
+        refused ? QStringList{first, last} : QStringList{first} + odd + QStringList{last});
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
 
@@ -351,16 +408,36 @@ void LaunchListTest::editsWithoutProfileWriteNothing()
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(), abc);
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), abc);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), abc);
+    const QStringList added = systemPaths(abc);
+    QCOMPARE(listEntries(window.get()), added);
     clickRow(window.get(), 1);
     DRIVE(driver_, button(window.get(), "Move Down")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{abc[0], abc[2], abc[1]}));
+    QCOMPARE(listEntries(window.get()), (QStringList{added[0], added[2], added[1]}));
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{abc[0], abc[2]}));
+    QCOMPARE(listEntries(window.get()), (QStringList{added[0], added[2]}));
     QVERIFY(QDir("profiles")
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void LaunchListTest::entriesShowTheSystemsSeparators()
+{
+    // Written with forward slashes, as Qt's file dialog gives them on every system.
+    touch("apps/tools/a.exe");
+    const QByteArray content = "apps/tools/a.exe" + QByteArray(kProfileLineEnd);
+    auto window = makeWindow(content);
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    // Shown as the system writes paths: with backslashes on Windows, as written elsewhere.
+    const QString shown =
+        QSysInfo::productType() == "windows" ? "apps\\tools\\a.exe" : "apps/tools/a.exe";
+    QCOMPARE(paintedBy(list->viewport()).texts.join(QString()), shown);
+    // Only shown so: the item, a comparison and the file keep the text as written.
+    QCOMPARE(listEntries(window.get()), QStringList{"apps/tools/a.exe"});
+    QVERIFY(window->is_in_list("apps/tools/a.exe"));
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
 void LaunchListTest::removeTakesTheCurrentEntry_data()
@@ -634,10 +711,14 @@ void LaunchListTest::keptLinesStayInTheirPlaces()
         DRIVE(driver_, window->close());
     } else {
         if (command == "Add EXE(s)")
-            driver_.expectOpenFiles("Select EXE Files", programFilters(), QStringList{abcd[3]});
+            driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                                    QStringList{abcd[3]});
         DRIVE(driver_, button(window.get(), command)->click());
     }
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(saved, abcd)));
+    // Add stores the file it is given as the system writes paths.
+    QStringList written = abcd;
+    written[3] = systemPath(abcd[3]);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(saved, written)));
 }
 
 void LaunchListTest::keptLineShownOnceItsFileExists()
@@ -696,14 +777,18 @@ void LaunchListTest::undoAndRedoRestoreListAndFile()
     QFETCH(QKeySequence, redo);
     const QStringList abcde = programs(5);
     const QStringList before = withPrograms({"top", "A", "after a", "B", "C", "after c"}, abcde);
-    after = withPrograms(after, abcde);
+    // Add stores the files it is given as the system writes paths.
+    QStringList written = abcde;
+    written[3] = systemPath(abcde[3]);
+    written[4] = systemPath(abcde[4]);
+    after = withPrograms(after, written);
     auto window = makeWindow(profileBytes(before));
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     const QStringList entriesBefore = listEntries(window.get());
     clickRow(window.get(), row);
     if (command == "Add EXE(s)")
-        driver_.expectOpenFiles("Select EXE Files", programFilters(),
+        driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                                 QStringList{abcde[3], abcde[4]});
     DRIVE(driver_, button(window.get(), command)->click());
     const QStringList entriesAfter = listEntries(window.get());

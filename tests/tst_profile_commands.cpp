@@ -2,6 +2,7 @@
 // in a scratch working directory, with the profiles directory checked on disk after each.
 
 #include "core/profiles/profile_format.h"
+#include "core/text/natural_order.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
@@ -47,8 +48,9 @@ QStringList everyEntry()
     return entries;
 }
 
-// The profile names the profiles directory holds, in the order the file system lists them.
-QStringList profilesInDirectoryOrder()
+// The profile names the profiles directory holds, in the selector's natural order (whose rules
+// tst_natural_order checks).
+QStringList profilesInNaturalOrder()
 {
     QStringList names;
     for (const auto &entry : std::filesystem::directory_iterator("profiles")) {
@@ -56,6 +58,7 @@ QStringList profilesInDirectoryOrder()
         if (name.endsWith(".txt"))
             names.append(name.chopped(4));
     }
+    sort_naturally(&names);
     return names;
 }
 
@@ -296,7 +299,7 @@ void ProfileCommandsTest::createMakesAnEmptyCurrentProfile()
     clickNew(window.get());
     QCOMPARE(readFile("profiles/" + name + ".txt"), QByteArray(""));
     QVERIFY(QFileInfo("profiles/" + name + ".txt").isFile());
-    QCOMPARE(comboItems(window.get()), profilesInDirectoryOrder());
+    QCOMPARE(comboItems(window.get()), profilesInNaturalOrder());
     QCOMPARE(comboItems(window.get()).size(), 2);
     QCOMPARE(profileCombo(window.get())->currentText(), name);
     QCOMPARE(launchList(window.get())->count(), 0);
@@ -330,14 +333,15 @@ void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile()
     QFETCH(bool, emptyName);
     if (emptyName)
         QVERIFY(writeFile("profiles/.txt", ""));
-    const QStringList programs{touch(scratch_->filePath("b.exe")),
-                               touch(scratch_->filePath("a.exe"))};
+    const QStringList chosen{touch(scratch_->filePath("b.exe")),
+                             touch(scratch_->filePath("a.exe"))};
+    const QStringList programs = systemPaths(chosen);
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
 
     // Added while no profile is current: nothing can be written yet.
-    driver_.expectFiles("Select EXE Files", programs);
+    driver_.expectFiles("Select EXE Files", chosen);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), programs);
     QCOMPARE(readFile("profiles/First.txt"), QByteArray());
@@ -432,7 +436,7 @@ void ProfileCommandsTest::createRefusesATakenName()
                                : kind == "broken link" ? reason(ENOENT)
                                : kind == "fifo"        ? QString("not a regular file")
                                                        : QString();
-    if (!unreadable.isEmpty() && profilesInDirectoryOrder().value(0) == "Games")
+    if (!unreadable.isEmpty() && profilesInNaturalOrder().value(0) == "Games")
         expectUnreadable("Games", unreadable);
     auto window = makeWindow();
     QVERIFY(window);
@@ -475,7 +479,7 @@ void ProfileCommandsTest::letterCaseIsTheFileSystemsCall()
         QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
     } else {
         QCOMPARE(readFile("profiles/WORK.txt"), QByteArray(""));
-        QCOMPARE(comboItems(window.get()), profilesInDirectoryOrder());
+        QCOMPARE(comboItems(window.get()), profilesInNaturalOrder());
         QCOMPARE(profileCombo(window.get())->currentText(), QString("WORK"));
         QCOMPARE(launchList(window.get())->count(), 0);
     }
@@ -579,7 +583,7 @@ void ProfileCommandsTest::deleteAsksThenShowsTheFirstProfile()
         contents[name] = program.toUtf8() + "\nmissing.exe\n";
         QVERIFY(writeFile("profiles/" + QString(name) + ".txt", contents[name]));
     }
-    const QStringList order = profilesInDirectoryOrder();
+    const QStringList order = profilesInNaturalOrder();
     // Not the first one, so that the first one coming current shows the refill.
     const QString doomed = order.at(2);
     auto window = makeWindow();
@@ -720,7 +724,7 @@ void ProfileCommandsTest::deleteRemovesWhateverIsThere()
         else if (!unreadable.isEmpty())
             expectUnreadable("Doomed", unreadable);
     };
-    const bool doomedFirst = profilesInDirectoryOrder().value(0) == "Doomed";
+    const bool doomedFirst = profilesInNaturalOrder().value(0) == "Doomed";
     if (doomedFirst)
         expectOdd();
     auto window = makeWindow();
@@ -773,7 +777,7 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
     QVERIFY(QDir().mkpath("profiles/Old.txt"));
     if (withContent)
         QVERIFY(writeFile("profiles/Old.txt/inside.txt", "inside\n"));
-    const bool oldFirst = profilesInDirectoryOrder().value(0) == "Old";
+    const bool oldFirst = profilesInNaturalOrder().value(0) == "Old";
     if (oldFirst)
         expectUnreadable("Old", reason(EISDIR));
     auto window = makeWindow();
@@ -794,13 +798,13 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
     driver_.expectMessageStartingWith(QMessageBox::Warning, "Delete Failed", prefix);
 #endif
     // The refill makes the first profile current, which may be Old again.
-    if (profilesInDirectoryOrder().value(0) == "Old")
+    if (profilesInNaturalOrder().value(0) == "Old")
         expectUnreadable("Old", reason(EISDIR));
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(QFileInfo("profiles/Old.txt").isDir());
     if (withContent)
         QCOMPARE(readFile("profiles/Old.txt/inside.txt"), QByteArray("inside\n"));
-    const QStringList order = profilesInDirectoryOrder();
+    const QStringList order = profilesInNaturalOrder();
     QCOMPARE(order.size(), 3);
     QCOMPARE(comboItems(window.get()), order);
     QCOMPARE(combo->currentText(), order.first());

@@ -173,7 +173,12 @@ void ProfileMenuTest::cleanup()
 
 std::unique_ptr<MultiProfileLauncher> ProfileMenuTest::makeWindow()
 {
-    auto window = std::make_unique<MultiProfileLauncher>();
+    // A box the first profile opens with is answered as the test expects it.
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
@@ -659,6 +664,9 @@ void ProfileMenuTest::renameRefusedByTheNameRules()
     QFETCH(QString, text);
     writeProfiles();
     QVERIFY(QDir().mkpath("profiles/folder.txt"));
+    // The folder is the first profile in name order, and says so as it opens.
+    driver_.expectMessage(QMessageBox::Warning, "Read Failed",
+                          "Could not read profile 'folder': " + reason(EISDIR));
     auto window = makeWindow();
     QVERIFY(window);
     profileCombo(window.get())->setCurrentText("Work");

@@ -4,6 +4,7 @@
 
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/natural_order.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
@@ -25,8 +26,9 @@ using namespace test_support;
 namespace {
 
 // Long enough for the watch to have seen a change, waited for quiet and told the window, on a
-// loaded machine.
-constexpr int kFollowMs = 5000;
+// loaded machine under the sanitizers: nothing here times how fast it follows, and each wait
+// ends as soon as the window shows the change.
+constexpr int kFollowMs = 20000;
 
 QByteArray profileBytes(const QStringList &entries)
 {
@@ -50,8 +52,9 @@ bool writeByHand(const QString &path, const QByteArray &bytes, bool inPlace)
     return first && file.write(bytes.mid(half)) == bytes.size() - half;
 }
 
-// The profile names as the file system lists the folder's entries.
-QStringList profilesInFolderOrder()
+// The profile names the folder's entries give, in the selector's natural order (whose rules
+// tst_natural_order checks).
+QStringList profilesInNaturalOrder()
 {
     QStringList names;
     for (const auto &entry : std::filesystem::directory_iterator("profiles")) {
@@ -59,6 +62,7 @@ QStringList profilesInFolderOrder()
         if (name.endsWith(".txt"))
             names.append(name.chopped(4));
     }
+    sort_naturally(&names);
     return names;
 }
 
@@ -205,15 +209,17 @@ void ProfileWatchTest::twoWindowsOnOneFolderLoseNothing()
 
     driver_.expectFiles("Select EXE Files", QStringList{p[2]});
     DRIVE(driver_, second->add_exes());
-    QTRY_COMPARE_WITH_TIMEOUT(listEntries(first.get()), (QStringList{p[1], p[0], p[2]}), kFollowMs);
+    const QString added = systemPath(p[2]);
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(first.get()), (QStringList{p[1], p[0], added}),
+                              kFollowMs);
 
     launchList(first.get())->setCurrentRow(0);
     DRIVE(driver_, first->remove_selected_exe());
-    QTRY_COMPARE_WITH_TIMEOUT(listEntries(second.get()), (QStringList{p[0], p[2]}), kFollowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(second.get()), (QStringList{p[0], added}), kFollowMs);
 
     DRIVE(driver_, second->close());
     DRIVE(driver_, first->close());
-    QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[0], p[2]}));
+    QCOMPARE(readFile("profiles/Work.txt"), profileBytes({p[0], added}));
 }
 
 void ProfileWatchTest::ownSavesCauseNoReload()
@@ -241,10 +247,10 @@ void ProfileWatchTest::ownSavesCauseNoReload()
     expectNoReload({p[0], p[1], p[2]});
     driver_.expectFiles("Select EXE Files", QStringList{p[3]});
     DRIVE(driver_, window->add_exes());
-    expectNoReload({p[0], p[1], p[2], p[3]});
+    expectNoReload({p[0], p[1], p[2], systemPath(p[3])});
     list->setCurrentRow(0);
     DRIVE(driver_, window->remove_selected_exe());
-    expectNoReload({p[1], p[2], p[3]});
+    expectNoReload({p[1], p[2], systemPath(p[3])});
     QCOMPARE(list->currentItem()->text(), p[1]);
 }
 
@@ -300,7 +306,7 @@ void ProfileWatchTest::profilesMadeByHandShowInTheSelector()
     if (change == "delete" || change == "several")
         QVERIFY(QFile::remove("profiles/Music.txt"));
 
-    const QStringList expected = profilesInFolderOrder();
+    const QStringList expected = profilesInNaturalOrder();
     QTRY_COMPARE_WITH_TIMEOUT(comboItems(window.get()), expected, kFollowMs);
     // The current profile stays current and is not loaded again.
     QCOMPARE(combo->currentText(), QString("Work"));
@@ -340,7 +346,7 @@ void ProfileWatchTest::currentProfileDeletedByHand()
         QVERIFY(QFile::rename("profiles/Work.txt", "profiles/Old.txt"));
     else
         QVERIFY(QFile::remove("profiles/Work.txt"));
-    const QStringList expected = profilesInFolderOrder();
+    const QStringList expected = profilesInNaturalOrder();
     QTRY_COMPARE_WITH_TIMEOUT(comboItems(window.get()), expected, kFollowMs);
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), expected.first());
@@ -400,7 +406,7 @@ void ProfileWatchTest::changesDuringASequenceAreAppliedAfterIt()
     QCOMPARE(namesMidway, QStringList{"Work"});
 
     QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{s[2], s[1]}), kFollowMs);
-    QCOMPARE(comboItems(window.get()), profilesInFolderOrder());
+    QCOMPARE(comboItems(window.get()), profilesInNaturalOrder());
     // The sequence started what the list held when it began.
     QTRY_COMPARE_WITH_TIMEOUT(readFile(log), QByteArray("one\ntwo\n"), kFollowMs);
 }

@@ -3,10 +3,13 @@
 
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_format.h"
+#include "core/text/natural_order.h"
 #include "launcher_window.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
@@ -64,7 +67,9 @@ class ProfilesTest : public QObject {
     void blockedProfilesDirectoryIsReported();
     void delayIsFiveAtEveryStart();
 
-    void selectorListsProfilesInDirectoryOrder();
+    void selectorListsProfilesInNaturalOrder();
+    void typingANameFindsItSpacesIncluded();
+    void spaceAloneOpensTheList();
     void profileNamesAreTxtEntriesOfEveryKind();
     void selectorIsFilledAtOnceAndLoadsTheFirstProfileOnce();
 
@@ -172,7 +177,9 @@ void ProfilesTest::windowHasItsControlsInOrder()
     QVERIFY(!combo->isEditable());
     QListWidget *list = launchList(window.get());
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+    // Files are dropped onto it, and its entries dragged within it (tst_list_drops).
+    QCOMPARE(list->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(list->viewport()->acceptDrops());
     QSpinBox *spin = delaySpin(window.get());
     QCOMPARE(spin->minimum(), 0);
     QCOMPARE(spin->maximum(), 300);
@@ -209,7 +216,7 @@ void ProfilesTest::firstStartCreatesTheProfilesDirectory()
 void ProfilesTest::blockedProfilesDirectoryIsReported()
 {
     QVERIFY(writeFile("profiles", "not a directory"));
-    const QString absolute = QDir::current().absoluteFilePath("profiles");
+    const QString absolute = systemPath(QDir::current().absoluteFilePath("profiles"));
     driver_.expectMessageStartingWith(QMessageBox::Critical, "Error",
                                       "Cannot create the profiles directory '" + absolute + "': ");
     std::unique_ptr<MultiProfileLauncher> window;
@@ -235,21 +242,74 @@ void ProfilesTest::delayIsFiveAtEveryStart()
     QVERIFY(profileFiles().isEmpty());
 }
 
-void ProfilesTest::selectorListsProfilesInDirectoryOrder()
+void ProfilesTest::selectorListsProfilesInNaturalOrder()
 {
-    QStringList created;
-    for (int i = 0; i < 40; ++i) {
-        const QString name = QString("p%1").arg((i * 17) % 40, 2, 10, QChar('0'));
-        touch("profiles/" + name + ".txt");
-    }
-    QStringList expected;
-    for (const QString &entry : directoryOrder("profiles"))
-        expected.append(entry.chopped(4));
+    // Written in an order of their own; the file system lists them in yet another.
+    const QStringList expected = {"Profile 1",  "Profile 2",   "profile 3",
+                                  "Profile 10", "Profile 200", "Work"};
+    const QString program = touch(scratch_->filePath("first.exe"));
+    for (const char *name : {"Profile 200", "Work", "profile 3", "Profile 10", "Profile 2"})
+        touch(QString("profiles/") + name + ".txt");
+    QVERIFY(writeFile("profiles/Profile 1.txt", program.toUtf8() + "\n"));
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(comboItems(window.get()), expected);
     QCOMPARE(profileCombo(window.get())->currentIndex(), 0);
-    QCOMPARE(profileCombo(window.get())->currentText(), expected.first());
+    QCOMPARE(profileCombo(window.get())->currentText(), QString("Profile 1"));
+    QCOMPARE(listEntries(window.get()), QStringList{program});
+}
+
+void ProfilesTest::typingANameFindsItSpacesIncluded()
+{
+    for (int i = 1; i <= 300; ++i)
+        touch(QString("profiles/Profile %1.txt").arg(i, 3, 10, QChar('0')));
+    const QString program = touch(scratch_->filePath("a.exe"));
+    QVERIFY(writeFile("profiles/Profile 150.txt", program.toUtf8() + "\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QComboBox *combo = profileCombo(window.get());
+    QCOMPARE(combo->count(), 300);
+    QCOMPARE(combo->currentText(), QString("Profile 001"));
+    QCOMPARE(combo->itemText(299), QString("Profile 300"));
+    QSignalSpy activated(combo, QOverload<int>::of(&QComboBox::activated));
+    // Key by key, as fast as QTest sends them: each well within the search interval.
+    QTest::keyClicks(combo, "Profile 150");
+    QVERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), QString("Profile 150"));
+    QCOMPARE(listEntries(window.get()), QStringList{program});
+    QVERIFY(!activated.isEmpty());
+    QCOMPARE(activated.last().at(0).toInt(), 149);
+    // Enter picks nothing else.
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QString("Profile 150"));
+}
+
+void ProfilesTest::spaceAloneOpensTheList()
+{
+    touch("profiles/Games.txt");
+    touch("profiles/Work.txt");
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QComboBox *combo = profileCombo(window.get());
+    // A search typed long before does not make the space part of it.
+    QTest::keyClick(combo, 'w');
+    QCOMPARE(combo->currentText(), QString("Work"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClick(combo, Qt::Key_Space);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), QString("Work"));
+    combo->hidePopup();
+    QTRY_VERIFY(!combo->view()->isVisible());
+    // And right at the start, with nothing typed before.
+    auto second = makeWindow();
+    QVERIFY(second);
+    second->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+    QTest::keyClick(profileCombo(second.get()), Qt::Key_Space);
+    QTRY_VERIFY(profileCombo(second.get())->view()->isVisible());
+    profileCombo(second.get())->hidePopup();
 }
 
 void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
@@ -271,6 +331,7 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
         if (entry.endsWith(".txt"))
             expected.append(entry.chopped(4));
     }
+    sort_naturally(&expected);
     // The odd ones say, as they become current, why they are not read.
     const auto expectOddBox = [&](const QString &name) {
         if (name == "Old")

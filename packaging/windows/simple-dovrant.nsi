@@ -1,10 +1,13 @@
 ; The Windows installer: per user, without elevation, into %LOCALAPPDATA%\Programs. Made by
 ; scripts/windows.sh, which passes the folder to install (the one the zip holds) as two lists:
 ;   makensis -DVERSION=1.0.0 -DOUTFILE=<setup.exe> -DICON=<.ico> -DESTIMATED_SIZE=<KB>
-;            -DINSTALL_FILES=<install.nsh> -DUNINSTALL_FILES=<uninstall.nsh> simple-dovrant.nsi
+;            -DINSTALL_FILES=<install.nsh> -DUNINSTALL_FILES=<uninstall.nsh>
+;            -DUNINSTALL_START=<uninstall.exe> simple-dovrant.nsi
 ; INSTALL_FILES puts each file in place (SetOutPath, File); UNINSTALL_FILES deletes each of
 ; them and removes their folders once empty, so that the uninstaller removes exactly what was
-; installed and nothing a user put beside it.
+; installed and nothing a user put beside it. UNINSTALL_START is uninstall.exe, made from
+; uninstall-start.nsi: what Settings starts to uninstall, which checks that the program is
+; not running and then starts this script's uninstaller, installed as uninstaller.exe.
 
 Unicode true
 Target amd64-unicode
@@ -42,13 +45,34 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+; What is installed and where, in place of the stock advice to close every other application
+; and reboot (a per-user copy replaces no system file).
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION} for you alone, without \
+    administrator rights: the program into $INSTDIR (you can choose another folder on the next \
+    page) and a shortcut in the Start menu, which starts it in ${DATA_FOLDER}, where it keeps \
+    your profiles.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunProgram
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "${PRODUCT} will be removed from $INSTDIR, with its Start \
+    menu shortcut and the shortcuts it made for your profiles. Your profiles are kept: \
+    ${DATA_FOLDER}\profiles stays as it is."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+; "Run Simple Dovrant" on the finish page: the program as its Start menu shortcut starts it, in
+; its profiles' folder (the working folder Exec gives is the output folder). The installer asks
+; for no elevation, and neither does the program it starts.
+Function RunProgram
+    SetOutPath "${DATA_FOLDER}"
+    Exec '"$INSTDIR\${PROGRAM}"'
+    SetOutPath "$INSTDIR"
+FunctionEnd
 
 ; A running copy holds its files: ask the user to close it, or give up (the silent answer).
 !macro CLOSE_RUNNING_PROGRAM
@@ -71,7 +95,8 @@ Section "Install"
     !insertmacro CLOSE_RUNNING_PROGRAM
     !include "${INSTALL_FILES}"
     SetOutPath "$INSTDIR"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    WriteUninstaller "$INSTDIR\uninstaller.exe"
+    File "/oname=$INSTDIR\uninstall.exe" "${UNINSTALL_START}"
 
     ; The shortcut's "Start in" folder is the output folder at the time it is made.
     CreateDirectory "${DATA_FOLDER}"
@@ -155,9 +180,23 @@ Section "Uninstall"
     !insertmacro REMOVE_PROFILE_SHORTCUTS "$SMSTARTUP"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     !include "${UNINSTALL_FILES}"
-    Delete "$INSTDIR\uninstall.exe"
+    Delete "$INSTDIR\uninstaller.exe"
+    ; uninstall.exe, which started this copy, ends right after: wait for it to go.
+    StrCpy $0 0
+    ${DoWhile} ${FileExists} "$INSTDIR\uninstall.exe"
+        Delete "$INSTDIR\uninstall.exe"
+        IntOp $0 $0 + 1
+        ${If} $0 >= 100
+            ${Break}
+        ${EndIf}
+        ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+            Sleep 100
+        ${EndIf}
+    ${Loop}
     RMDir "$INSTDIR"
     ; The profiles stay, and with them this folder; it goes only when nothing is left in it.
     RMDir "${DATA_FOLDER}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; This copy, in the temporary folder, goes at the next start of Windows.
+    Delete /REBOOTOK "$EXEPATH"
 SectionEnd

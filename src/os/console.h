@@ -1,16 +1,22 @@
 #pragma once
 
 // What the program meets when it is started from a terminal, a script or the desktop rather
-// than used through its window: whether its error stream goes to a terminal, and the requests
-// to stop that the system sends it. One implementation per OS (console_posix.cpp,
-// console_win.cpp), chosen by the build. No Qt and no OS types in this interface.
+// than used through its window: whether what it writes to its standard streams is read, how
+// text reaches them, and the requests to stop that the system sends it. One implementation per
+// OS (console_posix.cpp, console_win.cpp), chosen by the build. No Qt and no OS types in this
+// interface.
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 
-// Whether standard error is a terminal that a person reads (not a file, a pipe or nothing).
-bool standard_error_is_terminal();
+// Whether a report written to the standard streams reaches a reader, so that no box need tell
+// it. On POSIX systems: standard error is a terminal that a person reads (not a file, a pipe or
+// nothing; started from a menu or at login it is none). On Windows: standard output or standard
+// error leads to a console, a file or a pipe, as from cmd.exe, PowerShell or a script, redirected
+// or not (call attach_to_parent_console() first); started from a shortcut, Explorer or the
+// Startup folder, neither leads anywhere.
+bool standard_streams_reach_a_reader();
 
 // Lets the command line's output reach the console it was started from. A Windows program of
 // the GUI subsystem gets no console: when standard output or error has nowhere to go (not
@@ -23,10 +29,15 @@ void attach_to_parent_console();
 
 enum class StandardStream { Output, Error };
 
-// Writes size bytes of text (in the locale's 8-bit encoding, lines ending in '\n') to the
-// standard stream, whole; false, with errno set, when not all of it could be written. On
-// Windows a console gets the text through WriteConsoleW, so that every character shows as it
-// is whatever the console's code page, and a file or a pipe gets it with CR LF line ends.
+// Whether write_standard takes its text in UTF-8 (on Windows) rather than in the locale's
+// 8-bit encoding (elsewhere, as a terminal, a file or a pipe there expects it).
+bool standard_streams_take_utf8();
+
+// Writes size bytes of text (in the encoding standard_streams_take_utf8() tells, lines ending
+// in '\n') to the standard stream, whole; false, with errno set, when not all of it could be
+// written. On Windows a console gets the text as UTF-16 through WriteConsoleW, so that every
+// character shows as it is whatever the console's code page, and a file or a pipe gets it as
+// UTF-8 without a byte-order mark, with CR LF line ends.
 bool write_standard(StandardStream stream, const char *bytes, std::size_t size);
 
 // While it lives, the requests to stop the program (SIGINT and SIGTERM on POSIX; Ctrl+C and

@@ -34,9 +34,14 @@ void note_signal(int signal)
 
 } // namespace
 
-bool standard_error_is_terminal()
+bool standard_streams_reach_a_reader()
 {
     return isatty(STDERR_FILENO) == 1;
+}
+
+bool standard_streams_take_utf8()
+{
+    return false;
 }
 
 void attach_to_parent_console() {}

@@ -32,12 +32,6 @@ BOOL WINAPI note_control(DWORD type)
 
 } // namespace
 
-bool standard_error_is_terminal()
-{
-    DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE;
-}
-
 namespace {
 
 // Whether the standard handle `which` leads somewhere: a file, a pipe, or a console or device
@@ -79,6 +73,16 @@ bool write_console(HANDLE handle, const std::wstring &text)
 
 } // namespace
 
+bool standard_streams_reach_a_reader()
+{
+    return leads_somewhere(STD_OUTPUT_HANDLE) || leads_somewhere(STD_ERROR_HANDLE);
+}
+
+bool standard_streams_take_utf8()
+{
+    return true;
+}
+
 void attach_to_parent_console()
 {
     const bool output = leads_somewhere(STD_OUTPUT_HANDLE);
@@ -117,8 +121,8 @@ bool write_standard(StandardStream stream, const char *bytes, std::size_t size)
     if (GetConsoleMode(handle, &mode)) {
         const int length = static_cast<int>(size);
         std::wstring text(
-            static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, bytes, length, nullptr, 0)), L'\0');
-        MultiByteToWideChar(CP_ACP, 0, bytes, length, &text[0], static_cast<int>(text.size()));
+            static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, bytes, length, nullptr, 0)), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, bytes, length, &text[0], static_cast<int>(text.size()));
         written = write_console(handle, text);
     } else {
         std::string lines;

@@ -14,9 +14,10 @@ enum class ShortcutPlace {
 };
 
 // What an entry starts: the profile named profile_name, by executable (an absolute path), with
-// the pause delay_seconds, in working_directory (absolute), where its profiles folder is.
-// comment is what the entry says it does (a desktop entry's Comment, a shortcut's description),
-// in the program's language.
+// the pause delay_seconds, in working_directory (absolute), where its profiles folder is. On
+// Windows the shortcut holds both paths with backslashes, whichever separators they are given
+// with. comment is what the entry says it does (a desktop entry's Comment, a shortcut's
+// description), in the program's language.
 struct ProfileShortcut {
     std::string profile_name;
     std::string executable;

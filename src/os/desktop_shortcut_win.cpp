@@ -105,6 +105,16 @@ bool is_profile_shortcut(const std::wstring &path)
            std::wstring(arguments).rfind(L"--run ", 0) == 0;
 }
 
+// path as Windows writes it, which a shortcut's properties show as given: with backslashes.
+std::wstring with_backslashes(std::wstring path)
+{
+    for (wchar_t &c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    return path;
+}
+
 bool is_there(const std::wstring &path)
 {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -156,6 +166,8 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
     if (!to_wide(shortcut.executable, &executable) || !to_wide(shortcut.profile_name, &name) ||
         !to_wide(shortcut.working_directory, &working_directory))
         return failure(GetLastError());
+    executable = with_backslashes(executable);
+    working_directory = with_backslashes(working_directory);
     if (!wide_shortcut_path(place, shortcut.profile_name, &path))
         return failure(static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
     // The Start Menu holds other programs' shortcuts too: one of them is never replaced.

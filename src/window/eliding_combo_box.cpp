@@ -2,6 +2,9 @@
 
 #include "window/path_item_delegate.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -27,4 +30,43 @@ void ElidingComboBox::paintEvent(QPaintEvent *)
         room -= option.iconSize.width() + 4;
     option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ElidingComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool searches = !isEditable() && !text.isEmpty() && text.at(0).isPrint() &&
+                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!searches) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    const bool space = event->key() == Qt::Key_Space;
+    const bool searching = since_search_key_.isValid() &&
+                           since_search_key_.elapsed() < QApplication::keyboardInputInterval();
+    if (space && !searching) {
+        // A space alone opens the list, as ever.
+        since_search_key_.invalidate();
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    since_search_key_.start();
+    search(text);
+    event->accept();
+}
+
+void ElidingComboBox::search(const QString &text)
+{
+    // The view keeps what was typed within the interval and finds the first item that begins
+    // with it, from the current one on.
+    QAbstractItemView *list = view();
+    list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    const int before = list->currentIndex().row();
+    list->keyboardSearch(text);
+    const int found = list->currentIndex().row();
+    if (found != before && found >= 0) {
+        setCurrentIndex(found);
+        emit activated(found);
+        emit textActivated(itemText(found));
+    }
 }

@@ -1,9 +1,12 @@
 #include "window/path_item_delegate.h"
 
 #include "os/desktop_entry_look.h"
+#include "window/quoted_text.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
@@ -62,26 +65,31 @@ QString path_for_display(const QString &path)
     return shown;
 }
 
+QString path_as_shown(const QString &path)
+{
+    return left_to_right_unit(path_for_display(QDir::toNativeSeparators(path)));
+}
+
 bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                  const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString path = index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event->globalPos(), plain_tool_tip(path_for_display(path)), view,
+    QToolTip::showText(event->globalPos(), plain_tool_tip(path_as_shown(path)), view,
                        view->visualRect(index));
     return true;
 }
 
-const PathItemDelegate::MenuLook &PathItemDelegate::menu_look(const QString &path) const
+const PathItemDelegate::EntryLook &PathItemDelegate::entry_look(const QString &path) const
 {
-    auto known = menu_looks_.constFind(path);
-    if (known != menu_looks_.constEnd())
+    auto known = looks_.constFind(path);
+    if (known != looks_.constEnd())
         return *known;
-    MenuLook look;
+    EntryLook look;
     const DesktopEntryLook read = read_desktop_entry_look(path.toStdString());
     if (read.found) {
-        look.found = true;
+        look.desktop_entry = true;
         look.name = QString::fromStdString(read.name);
         const QString icon = QString::fromStdString(read.icon);
         // A file named in Icon, or else a name in the icon theme (QIcon::fromTheme gives a null
@@ -91,20 +99,38 @@ const PathItemDelegate::MenuLook &PathItemDelegate::menu_look(const QString &pat
         else if (!icon.isEmpty() && !icon.startsWith('/'))
             look.icon = QIcon::fromTheme(icon);
     }
-    return *menu_looks_.insert(path, look);
+    if (look.icon.isNull()) {
+        // The system's icon for the file: on Windows a program's own (a shortcut's target's);
+        // elsewhere the icon theme's for a program, else its file type's. Without any theme
+        // the style's icon for a file.
+        const QFileInfo file(path);
+        if (file.isExecutable())
+            look.icon = QIcon::fromTheme("application-x-executable");
+        if (look.icon.isNull())
+            look.icon = icon_provider_.icon(file);
+    }
+    return *looks_.insert(path, look);
 }
 
 void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const QString path = option->text;
-    option->text = path_for_display(path);
-    const MenuLook &look = menu_look(path);
-    if (!look.found)
-        return;
-    option->text = look.name + ' ' + QChar(0x2014) + ' ' + option->text;
+    const EntryLook &look = entry_look(path);
     if (!look.icon.isNull()) {
         option->icon = look.icon;
         option->features |= QStyleOptionViewItem::HasDecoration;
     }
+    if (!look.desktop_entry) {
+        option->text = path_as_shown(path);
+        return;
+    }
+    const QString dash = QString(' ') + QChar(0x2014) + ' ';
+    option->text = look.name + dash + path_as_shown(path);
+    // A screen reader reads the row as it shows, once it has been shown (the model is the
+    // list's own, whose texts stay the paths).
+    const QString spoken = look.name + dash + QDir::toNativeSeparators(path);
+    if (index.data(Qt::AccessibleTextRole).toString() != spoken)
+        const_cast<QAbstractItemModel *>(index.model())
+            ->setData(index, spoken, Qt::AccessibleTextRole);
 }

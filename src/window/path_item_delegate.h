@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QFileIconProvider>
 #include <QHash>
 #include <QIcon>
 #include <QStyledItemDelegate>
 
-// Draws the launch list's items, whose texts are paths, for reading: a path that holds
-// right-to-left text is shown with its components in their order (path_for_display); a desktop
-// entry is shown as the menu shows it, its application's icon and name first, then its path;
-// and hovering an item shows its whole path as a tooltip. All are worked out for an item only
-// when it is painted or hovered, never when the list is filled, so a profile of any length
-// loads at the same cost; the items' texts stay exactly the paths.
+// Draws the launch list's items, whose texts are paths, for reading: every item with an icon
+// (a desktop entry's own, else the system's for the file); a path with the system's separators
+// (backslashes on Windows), as one left-to-right unit under a right-to-left layout, and one that
+// holds right-to-left text with its components in their order (path_as_shown); a desktop entry
+// as the menu shows it, its application's name first, then its path, which is also the row's
+// accessible text; and hovering an item shows its whole path as a tooltip. All are worked out
+// for an item only when it is painted or hovered, and kept per path, never when the list is
+// filled, so a profile of any length loads at the same cost; the items' texts stay exactly the
+// paths (the file, comparisons and starts use them).
 class PathItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -23,17 +27,22 @@ class PathItemDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
   private:
-    // How the menu shows the desktop entry at a path; found is false for any other path.
-    struct MenuLook {
-        bool found = false;
-        QString name;
+    // How an entry shows: a desktop entry as the menu shows it, any file with its icon.
+    struct EntryLook {
+        bool desktop_entry = false;
+        QString name; // a desktop entry's
         QIcon icon;
     };
     // The look of path, read the first time it is asked for and kept from then on.
-    const MenuLook &menu_look(const QString &path) const;
+    const EntryLook &entry_look(const QString &path) const;
 
-    mutable QHash<QString, MenuLook> menu_looks_;
+    QFileIconProvider icon_provider_;
+    mutable QHash<QString, EntryLook> looks_;
 };
+
+// path as the list and its tool tips show it: with the system's separators, with
+// path_for_display's marks, and as one unit (left_to_right_unit).
+QString path_as_shown(const QString &path);
 
 // path as it is shown. Paths are left-to-right data, but the bidirectional algorithm would lay
 // out a run of right-to-left components as one right-to-left text, reversing their order (in

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +26,13 @@ void fit_into_available_geometry(QWidget *window)
     if (!screen)
         return;
     const QWindow *handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    QMargins frame = handle ? handle->frameMargins() : QMargins();
+    // At a fractional scale (150 %) the frame and the screen come rounded to whole pixels of
+    // the window's: a pixel more at each edge keeps that rounding from putting an edge of the
+    // frame off the screen.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        frame += QMargins(1, 1, 1, 1);
     const QRect available = screen->availableGeometry().marginsRemoved(frame);
     // The client area, without the frame (x() and y() of a window would include it).
     const QRect asked = window->geometry();

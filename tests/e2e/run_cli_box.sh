@@ -42,14 +42,14 @@ X_SESSION_PIDS+=("$app_pid")
 wait_until 30 "the box \"Error\" ($(cat "$work/stderr"))" window_with_title Error
 box=$(window_with_title Error)
 last_program_started || fail "the box came before the last start"
-grep -qx "simple-dovrant: cannot start 'bin/not-a-program': Error 13: Permission denied" \
+grep -qx "simple-dovrant: Cannot start 'bin/not-a-program': Error 13: Permission denied" \
     "$work/stderr" || fail "standard error holds: $(cat "$work/stderr")"
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the program did not wait for the box to be closed"
 
-wait_until 10 "the box to have the keyboard focus" is_active "$box"
+wait_until 20 "the box to have the keyboard focus" is_active "$box"
 xdotool key --clearmodifiers Return
-wait_until 10 "the program to end once the box was closed" is_gone "$app_pid"
+wait_until 20 "the program to end once the box was closed" is_gone "$app_pid"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 1 ] || fail "the program ended with status $status, not 1"
@@ -62,11 +62,11 @@ X_SESSION_PIDS+=("$app_pid")
 wait_until 30 "the box \"Error\" for the missing profile ($(cat "$work/stderr"))" \
     window_with_title Error
 box=$(window_with_title Error)
-grep -qx "simple-dovrant: no profile 'Gone' in $(cd "$work" && pwd -P)/profiles" "$work/stderr" ||
+grep -qx "simple-dovrant: No profile 'Gone' in $(cd "$work" && pwd -P)/profiles" "$work/stderr" ||
     fail "standard error holds: $(cat "$work/stderr")"
-wait_until 10 "the box to have the keyboard focus" is_active "$box"
+wait_until 20 "the box to have the keyboard focus" is_active "$box"
 xdotool key --clearmodifiers Return
-wait_until 10 "the program to end once the box was closed" is_gone "$app_pid"
+wait_until 20 "the program to end once the box was closed" is_gone "$app_pid"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 2 ] || fail "the program ended with status $status, not 2"

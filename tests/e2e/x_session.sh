@@ -3,7 +3,8 @@
 # bounded waits. Sourced by tests/e2e/run_e2e.sh and scripts/screenshot.sh.
 #
 #   x_session_tools_missing     prints the missing tools, if any
-#   x_session_start [XVFB_ARGS] starts the session; sets DISPLAY, X_SESSION_DIR
+#   x_session_start [XVFB_ARGS] starts the session (1024 x 768 at 96 dpi unless XVFB_ARGS say
+#                               otherwise); sets DISPLAY, X_SESSION_DIR
 #   x_session_stop              ends everything the session started (also on EXIT)
 #   wait_until SECONDS WHAT CMD polls CMD every 0.1 s; fails with WHAT after SECONDS
 #   window_with_title TITLE     prints the id of the visible window named exactly TITLE
@@ -56,7 +57,9 @@ x_session_start() {
     X_SESSION_DIR=$(mktemp -d)
     trap x_session_stop EXIT
     # Xvfb picks the first free display itself and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" \
+    # A screen of 96 dpi (Xvfb's own is 100), where Qt scales by 1, unless XVFB_ARGS give
+    # another -dpi: Qt scales windows by the screen's dpi over 96, fractions included.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp "$@" \
         3>"$X_SESSION_DIR/display" 2>"$X_SESSION_DIR/xvfb.log" &
     X_SESSION_PIDS+=($!)
     wait_until 30 "Xvfb to start ($(cat "$X_SESSION_DIR/xvfb.log" 2>/dev/null))" \

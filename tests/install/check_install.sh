@@ -77,7 +77,7 @@ warnings=$(zcat "$man_page" | groff -man -z -ww 2>&1) || fail "groff fails on th
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 page=$(zcat "$man_page" | groff -man -Tascii -P-cbou 2>/dev/null)
 [[ "$page" == *"simple-dovrant - start a profile"* ]] || fail "the manual page has no NAME line"
-for option in --run --delay --list --help --version; do
+for option in --run --delay --no-dialog --list --help --version; do
     grep -q -- "$option" <<<"$page" || fail "the manual page does not describe $option"
 done
 for section in SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do

@@ -2,17 +2,23 @@
 # Checks the Windows installer that scripts/windows.sh made, under wine, in a wine prefix of its
 # own: "setup.exe /S" installs the folder of the zip per user, with its Start menu shortcut
 # (target and "Start in" read back) and its uninstall entry (read back with reg query); the
-# installed program runs from the shortcut's folder; installing again upgrades in place; and
-# "uninstall.exe /S" removes exactly what was installed, the shortcut, the entry and the
-# profile shortcuts the program made, and leaves the profiles and everything else alone.
-# Wine's exit statuses are not trusted here: files and keys are checked.
-#   check_installer.sh <setup.exe> <zip> <version> <shortcut_tool.exe> <wine-run.sh>
+# installed program runs from the shortcut's folder; installing again upgrades in place;
+# "uninstall.exe /S" while the installed program runs fails with status 2 and removes
+# nothing; and once it has ended, "uninstall.exe /S" removes exactly what was installed, the
+# shortcut, the entry and the profile shortcuts the program made, and leaves the profiles and
+# everything else alone. Also checks the installer's and the uninstaller's page texts, read
+# from the built programs (nsis_strings.py), and that the installed files carry the date of
+# the source's last commit. Files and keys are checked, and the one exit status that tells
+# something: wine hands on a Windows program's own.
+#   check_installer.sh <setup.exe> <zip> <version> <shortcut_tool.exe> <wine-run.sh> <source>
 set -u
 setup=$1
 zip=$2
 version=$3
 tool=$4
 wine_run=$5
+source=$6
+here=$(cd "$(dirname "$0")" && pwd)
 failed=0
 fail() {
     echo "FAIL $*"
@@ -58,8 +64,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\SimpleDovrant'
 # What the installer must put in the install folder: the zip's files, and the uninstaller.
 mkdir -p "$work/zip"
 unzip -q "$zip" -d "$work/zip"
-expected=$( (cd "$work/zip/Simple Dovrant" && find . -type f -printf '%P\n'; echo uninstall.exe) |
-    LC_ALL=C sort)
+expected=$( (cd "$work/zip/Simple Dovrant" && find . -type f -printf '%P\n'
+    echo uninstall.exe; echo uninstaller.exe) | LC_ALL=C sort)
 installed_files() { (cd "$install" 2>/dev/null && find . -type f -printf '%P\n') | LC_ALL=C sort; }
 
 # reg query's value of name in the uninstall entry, "" when there is none.
@@ -122,10 +128,37 @@ check_installed() { # check_installed <when>
     [ $failed -eq $failed_before ] && pass "$when: the uninstall entry is complete"
 }
 
+# The texts of a page, from the strings of the built program $1: the one holding $2.
+page_text() { python3 "$here/nsis_strings.py" "$1" | grep -F -- "$2"; }
+welcome=$(page_text "$setup" "Setup will install Simple Dovrant $version")
+[[ "$welcome" == *"for you alone"*"the program into "*"a shortcut in the Start menu"* ]] &&
+    [[ "$welcome" != *"close all other applications"* && "$welcome" != *reboot* ]] &&
+    pass "the welcome page says what is installed and where" ||
+    fail "the welcome page reads \"$welcome\""
+page_text "$setup" "Setup will guide you" | grep -q . &&
+    fail "the installer still holds the stock welcome text"
+page_text "$setup" "Run Simple Dovrant" | grep -qx "Run Simple Dovrant" &&
+    pass "the finish page offers \"Run Simple Dovrant\"" ||
+    fail "the finish page offers no \"Run Simple Dovrant\""
+
 # 1. Install.
 run "$setup" /S >/dev/null
 settle
 check_installed "installed"
+removal=$(page_text "$install/uninstaller.exe" "Simple Dovrant will be removed from")
+[[ "$removal" == *"Your profiles are kept"*"\Simple Dovrant\profiles stays as it is."* ]] &&
+    pass "the uninstaller's first page says that the profiles are kept" ||
+    fail "the uninstaller's first page reads \"$removal\""
+# Every file from the build (uninstaller.exe is written as the installer runs).
+if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
+    dated=$(cd "$install" && find . -type f ! -name uninstaller.exe -printf '%T@ %P\n' |
+        awk -v c="$commit" '{ if ($1 < c - 1 || $1 > c + 1) print $2 " " $1 }' | head -n 5 |
+        tr '\n' ' ')
+    [ -z "$dated" ] && pass "the installed files carry the commit's date" ||
+        fail "installed files not of the commit's date ($commit): $dated"
+else
+    echo "NOTE $source is no git checkout: the installed files' dates are not checked"
+fi
 
 # 2. The installed program, started as its shortcut starts it.
 mkdir -p "$data/profiles"
@@ -170,7 +203,39 @@ expected=$saved_expected
     grep -ci 'SimpleDovrant$')" = 1 ] && pass "installed again: one uninstall entry" ||
     fail "installed again: not exactly one uninstall entry"
 
-# 5. Uninstall.
+# 5. Uninstall while the installed program runs (a --run in its pause): status 2, and nothing
+# removed. Its first entry, a shortcut to cmd.exe, leaves a file once it has been started.
+run "$tool" make "$data_win\\Started.lnk" 'C:\windows\system32\cmd.exe' \
+    "/c echo started> \"$data_win\\started.txt\"" "$data_win" >/dev/null
+printf '%s\r\n' "$data_win\\Started.lnk" 'C:\windows\system32\hostname.exe' >"$data/profiles/Slow.txt"
+(cd "$data" && exec "$wine_run" -- "$program_win" --run Slow --delay 300 >/dev/null 2>&1) &
+running=$!
+for _ in $(seq 1 1200); do
+    [ -f "$data/started.txt" ] && break
+    sleep 0.1
+done
+check "the installed program runs (--run Slow, in its pause)" test -f "$data/started.txt"
+"$wine_run" -- "$install_win\\uninstall.exe" /S >/dev/null 2>&1
+status=$?
+# An uninstaller it may have started nevertheless (its command line ends in _?=<folder>) is
+# given the time to do its work before the files are checked.
+for _ in $(seq 1 600); do
+    pgrep -f '_[?]=' >/dev/null || break
+    sleep 0.1
+done
+[ "$status" -ne 0 ] && pass "uninstall.exe /S while the program runs fails (status $status)" ||
+    fail "uninstall.exe /S while the program runs returned 0"
+saved_expected=$expected
+expected=$expected_with_notes
+check_installed "asked to uninstall while it runs"
+expected=$saved_expected
+check "asked to uninstall while it runs: the profile's shortcut stays" test -f "$programs/Work.lnk"
+kill "$running" 2>/dev/null
+wait "$running" 2>/dev/null
+timeout 60 "$wineserver" -w 2>/dev/null || "$wineserver" -k 2>/dev/null
+rm -f "$data/profiles/Slow.txt" "$data/started.txt" "$data/Started.lnk"
+
+# 6. Uninstall.
 run "$install_win\\uninstall.exe" /S >/dev/null
 settle
 left=$(installed_files)
@@ -186,7 +251,7 @@ read_registry
     pass "uninstalled: the uninstall entry is gone" || fail "uninstalled: the uninstall entry is left"
 check "uninstalled: the profile is left as it was" cmp -s "$data/profiles/Work.txt" "$work/Work.txt"
 
-# 6. Install and uninstall once more, nothing of the user's in the install folder: the folder
+# 7. Install and uninstall once more, nothing of the user's in the install folder: the folder
 # goes; the profiles folder, and so the shortcut's folder, stays.
 rm -f "$install/notes.txt"
 run "$setup" /S >/dev/null

@@ -3,12 +3,14 @@
 # program with every DLL it imports, Qt's plugins and qt.conf, Qt's own translations, and the
 # licence texts; the program's icon, version information and manifest; and, unpacked and run
 # under wine with no other DLL folder on its path, that it prints its version, speaks German
-# under LANG=de_DE.UTF-8 and opens its window.
-#   check_zip.sh <zip> <version> <wine-run.sh>
+# under LANG=de_DE.UTF-8 and opens its window. Every file carries the date of the source's last
+# commit (when the source is a git checkout).
+#   check_zip.sh <zip> <version> <wine-run.sh> <source folder>
 set -uo pipefail
 zip=$1
 version=$2
 wine_run=$3
+source=$4
 here=$(cd "$(dirname "$0")" && pwd)
 failed=0
 fail() {
@@ -28,6 +30,21 @@ outside=$(unzip -Z1 "$zip" | grep -v '^Simple Dovrant/')
 [ -z "$outside" ] && pass "every entry lies in the folder Simple Dovrant/" ||
     fail "entries outside the folder Simple Dovrant/: $outside"
 unzip -q "$zip" -d "$work" || fail "cannot unpack $zip"
+
+# The entries' dates (written in UTC, to the even second), against the commit's.
+if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
+    wrong=$(TZ=UTC unzip -Z -T "$zip" | awk -v c="$commit" '$1 ~ /^[d-]/ {
+        split($7, t, "."); cmd = "date -u -d \"" substr(t[1], 1, 4) "-" substr(t[1], 5, 2) "-" \
+            substr(t[1], 7, 2) " " substr(t[2], 1, 2) ":" substr(t[2], 3, 2) ":" \
+            substr(t[2], 5, 2) "\" +%s"
+        cmd | getline at; close(cmd)
+        if (at < c - 2 || at > c + 2) print $NF " " t[1] "." t[2] }' | head -n 5 | tr '\n' ' ')
+    [ -z "$wrong" ] &&
+        pass "every file carries the commit's date, $(date -u -d "@$commit" '+%Y-%m-%d %H:%M:%S') UTC" ||
+        fail "files not of the commit's date ($(date -u -d "@$commit" +%Y%m%d.%H%M%S)): $wrong"
+else
+    echo "NOTE $source is no git checkout: the files' dates are not checked"
+fi
 folder="$work/Simple Dovrant"
 missing=()
 for file in simple-dovrant.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \

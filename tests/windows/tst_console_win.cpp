@@ -1,12 +1,18 @@
 // The Windows program's command line in a console, natively or under wine. The program is a
 // GUI-subsystem program, which Windows starts without a console: --help, --version, --list and
 // --run must still write to the console of the process that started them (as cmd.exe does,
-// without redirection), and into a file or a pipe when their output is redirected. This driver
-// makes a console of its own, starts the real program in it as cmd.exe would, and reads back
-// what reached the console's screen, the file or the pipe, and the exit status.
+// without redirection), and into a file or a pipe when their output is redirected; the console
+// gets every character of every name, a file or a pipe UTF-8. This driver makes a console of
+// its own, starts the real program in it as cmd.exe would, and reads back what reached the
+// console's screen, the file or the pipe, and the exit status. A box waits for a person, so
+// --run shows one only where nothing else would show its report: started with no console and
+// nothing redirected, as from a shortcut, and never with --no-dialog. The driver closes such a
+// box as a person would. Last, it starts profiles whose names Windows' ANSI code page cannot
+// hold through their Start at Login shortcuts, as Windows starts them at login.
 //   tst_console_win <simple-dovrant.exe>
 // Plain C++ and Win32. Prints one line per case and exits with the number of failed checks.
 
+#include "os/desktop_shortcut.h"
 #include "windows_check.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -17,6 +23,11 @@
 #endif
 #include <windows.h>
 
+#include <objbase.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +40,9 @@ using namespace windows_check;
 
 namespace {
 
-// Where a standard stream of the started program goes.
-enum class To { Console, File, Pipe };
+// Where a standard stream of the started program goes. Nothing: the program is started with
+// no console and no standard handles, as Explorer starts it (for both streams alike).
+enum class To { Console, File, Pipe, Nothing };
 
 struct Case {
     const char *name;
@@ -44,6 +56,8 @@ struct Case {
     std::vector<std::string> error_text;
     // Exactly what a redirected standard output must hold, when not empty.
     std::string exact_output;
+    // Whether the program shows a box "Error", which nothing else would show its report in.
+    bool box = false;
 };
 
 std::string utf8(const std::wstring &wide)
@@ -158,7 +172,63 @@ std::string drained(Redirection &redirection)
 
 const char *describe(To to)
 {
-    return to == To::Console ? "the console" : to == To::File ? "a file" : "a pipe";
+    return to == To::Console ? "the console"
+           : to == To::File  ? "a file"
+           : to == To::Pipe  ? "a pipe"
+                             : "nowhere";
+}
+
+struct BoxSearch {
+    DWORD process_id;
+    HWND found;
+};
+
+BOOL CALLBACK find_box(HWND window, LPARAM parameter)
+{
+    auto *search = reinterpret_cast<BoxSearch *>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t title[16] = {};
+    GetWindowTextW(window, title, 16);
+    if (owner != search->process_id || !IsWindowVisible(window) || std::wstring(title) != L"Error")
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// Waits up to 60 s for process to end. A box "Error" that it shows meanwhile is closed, as a
+// person would close it; whether one came is told in box_seen. Returns false, the process
+// ended by force, when it did not end in time.
+bool wait_for_end(const PROCESS_INFORMATION &process, bool *box_seen)
+{
+    *box_seen = false;
+    for (int waited = 0; waited < 60000; waited += 100) {
+        if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0)
+            return true;
+        BoxSearch search = {process.dwProcessId, nullptr};
+        EnumWindows(find_box, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr && !*box_seen) {
+            *box_seen = true;
+            PostMessageW(search.found, WM_CLOSE, 0, 0);
+        }
+    }
+    TerminateProcess(process.hProcess, 255);
+    WaitForSingleObject(process.hProcess, 10000);
+    return false;
+}
+
+// Checks the exit status of an ended process, and the box it showed against the one expected.
+void check_end(const PROCESS_INFORMATION &process, bool ended, bool box_seen, bool box,
+               DWORD expected_status)
+{
+    check(ended, box_seen ? "still running after 60 s, its box closed"
+                          : "still running after 60 s (waiting for a box?)");
+    if (box_seen != box)
+        check(false, box ? "no box \"Error\" was shown" : "a box \"Error\" was shown");
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    check(status == expected_status, "exit status " + std::to_string(status) + ", expected " +
+                                         std::to_string(expected_status));
 }
 
 void run_case(const std::wstring &program, HANDLE screen, const Case &c)
@@ -170,18 +240,20 @@ void run_case(const std::wstring &program, HANDLE screen, const Case &c)
 
     // As Windows starts a GUI program from cmd.exe: with the standard handles cmd.exe
     // redirected, and none for a stream it left alone, since a GUI program gets no console of
-    // its own. (Wine would hand it the console's handles; Windows does not.)
+    // its own. (Wine would hand it the console's handles; Windows does not.) Or as Explorer
+    // starts it: with no console to find and no handles at all.
+    const bool detached = c.output == To::Nothing;
     STARTUPINFOW startup = {};
     startup.cb = static_cast<DWORD>(sizeof(startup));
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = output.handle;
     startup.hStdError = error.handle;
-    const bool redirected = c.output != To::Console || c.error != To::Console;
+    const bool redirected = !detached && (c.output != To::Console || c.error != To::Console);
     std::wstring command_line = L"\"" + program + L"\" " + c.arguments;
     PROCESS_INFORMATION process = {};
-    const BOOL started =
-        CreateProcessW(program.c_str(), &command_line[0], nullptr, nullptr,
-                       redirected ? TRUE : FALSE, 0, nullptr, nullptr, &startup, &process);
+    const BOOL started = CreateProcessW(program.c_str(), &command_line[0], nullptr, nullptr,
+                                        redirected ? TRUE : FALSE, detached ? DETACHED_PROCESS : 0,
+                                        nullptr, nullptr, &startup, &process);
     check(started != FALSE,
           "cannot start " + utf8(program) + ": error " + std::to_string(GetLastError()));
     if (!started) {
@@ -191,17 +263,11 @@ void run_case(const std::wstring &program, HANDLE screen, const Case &c)
         return;
     }
     CloseHandle(process.hThread);
-    // A box would wait for a person: the program must not show one here.
-    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
-        check(false, "still running after 60 s (waiting for a box?)");
-        TerminateProcess(process.hProcess, 255);
-        WaitForSingleObject(process.hProcess, 10000);
-    }
-    DWORD status = 0;
-    GetExitCodeProcess(process.hProcess, &status);
+    // A box would wait for a person: the program must show one only where it is expected.
+    bool box_seen = false;
+    const bool ended = wait_for_end(process, &box_seen);
+    check_end(process, ended, box_seen, c.box, c.status);
     CloseHandle(process.hProcess);
-    check(status == c.status,
-          "exit status " + std::to_string(status) + ", expected " + std::to_string(c.status));
 
     const std::string on_screen = screen_text(screen);
     const std::string output_bytes = drained(output);
@@ -229,6 +295,86 @@ void run_case(const std::wstring &program, HANDLE screen, const Case &c)
     end_case();
 }
 
+// The processes running program that are children of this driver.
+std::vector<DWORD> children_running(const std::wstring &program)
+{
+    const std::wstring file = fs::path(program).filename().wstring();
+    std::vector<DWORD> found;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = static_cast<DWORD>(sizeof(entry));
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == GetCurrentProcessId() &&
+            _wcsicmp(entry.szExeFile, file.c_str()) == 0)
+            found.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+// The process running program that the shell started for this driver, which was not among
+// earlier, opened to be waited for; null when none comes within 10 s. (The shell may start a
+// shortcut's program without handing its process back.)
+HANDLE started_child(const std::wstring &program, const std::vector<DWORD> &earlier)
+{
+    for (int waited = 0; waited < 10000; waited += 100) {
+        for (const DWORD id : children_running(program)) {
+            if (std::find(earlier.begin(), earlier.end(), id) == earlier.end())
+                return OpenProcess(
+                    SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, id);
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// Starts profile through its Start at Login shortcut, made as the program makes it (delay 0,
+// starting in work), as Windows starts the Startup folder's shortcuts at login: through the
+// shell, with no console and nothing redirected. Checks its exit status and whether it showed
+// the box "Error", and removes the shortcut again.
+void run_login_case(const char *name, const std::wstring &program, const fs::path &work,
+                    const std::wstring &profile, DWORD status, bool box)
+{
+    begin_case(name);
+    ProfileShortcut shortcut;
+    shortcut.profile_name = utf8(profile);
+    shortcut.executable = utf8(program);
+    shortcut.delay_seconds = 0;
+    shortcut.working_directory = utf8(work.wstring());
+    const ShortcutResult made = add_shortcut(ShortcutPlace::Login, shortcut);
+    check(made.ok, "cannot make the shortcut: " + made.message);
+    const std::wstring file = fs::u8path(shortcut_path(ShortcutPlace::Login, utf8(profile)));
+    if (made.ok) {
+        SHELLEXECUTEINFOW info = {};
+        info.cbSize = static_cast<DWORD>(sizeof(info));
+        info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+        info.lpVerb = L"open";
+        info.lpFile = file.c_str();
+        info.nShow = SW_SHOWNORMAL;
+        const std::vector<DWORD> earlier = children_running(program);
+        const BOOL started = ShellExecuteExW(&info);
+        check(started != FALSE, "the shell did not start " + utf8(file) + ": error " +
+                                    std::to_string(GetLastError()));
+        PROCESS_INFORMATION process = {};
+        process.hProcess = info.hProcess;
+        if (started != FALSE && process.hProcess == nullptr)
+            process.hProcess = started_child(program, earlier);
+        if (started != FALSE)
+            check(process.hProcess != nullptr, "no process of the program was seen");
+        if (process.hProcess != nullptr) {
+            process.dwProcessId = GetProcessId(process.hProcess);
+            bool box_seen = false;
+            const bool ended = wait_for_end(process, &box_seen);
+            check_end(process, ended, box_seen, box, status);
+            CloseHandle(process.hProcess);
+        }
+    }
+    const ShortcutResult removed = remove_shortcut(ShortcutPlace::Login, utf8(profile));
+    check(removed.ok, "cannot remove the shortcut: " + removed.message);
+    end_case();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -239,19 +385,55 @@ int wmain(int argc, wchar_t **argv)
     }
     std::error_code ec;
     const std::wstring program = fs::absolute(argv[1], ec).wstring();
+    // For the shell, which starts the shortcuts.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+
+    // Profiles named in scripts that Windows' ANSI code pages cannot hold all at once.
+    const std::wstring cyrillic = L"Тест Профиль";
+    const std::wstring greek = L"Ελληνικό προφίλ";
+    const std::wstring chinese = L"中文配置";
+    const std::wstring emoji = L"Rocket 🚀";
 
     begin_case("set-up");
     check(fs::is_regular_file(program, ec), "no program at " + utf8(program));
-    // A fresh working directory with two profiles: one whose only entry is a text file (it
-    // cannot start: error 193), and one that starts nothing.
+    // A fresh working directory with its profiles: Bad, whose only entry is a text file (it
+    // cannot start: error 193); Empty, which starts nothing; Slashes, whose lines are written
+    // with forward slashes, one of them gone; and the four with names in other scripts: two
+    // empty, the Greek one with a text file in a Greek folder, the one with the emoji with a
+    // file gone from a Chinese folder.
     const fs::path work =
         fs::temp_directory_path() / (L"dovrant-console-" + std::to_wstring(GetCurrentProcessId()));
+    const fs::path profiles = work / L"profiles";
     fs::remove_all(work, ec);
-    fs::create_directories(work / L"profiles", ec);
+    fs::create_directories(profiles, ec);
+    fs::create_directories(work / L"Φάκελος", ec);
     fs::current_path(work, ec);
-    write_file(work / L"notes.exe", "These are notes, not a program.\r\n");
-    write_file(work / L"profiles" / L"Bad.txt", utf8((work / L"notes.exe").wstring()) + "\r\n");
-    write_file(work / L"profiles" / L"Empty.txt", "");
+    const fs::path notes = work / L"notes.exe";
+    const fs::path greek_notes = work / L"Φάκελος" / L"σημειώσεις.exe";
+    const fs::path gone = work / L"gone.exe";
+    const fs::path chinese_gone = work / L"文件" / L"🚀.exe";
+    for (const fs::path &text : {notes, greek_notes})
+        write_file(text, "These are notes, not a program.\r\n");
+    const auto with_slashes = [](const fs::path &path) {
+        return fs::path(path).generic_u8string();
+    };
+    write_file(profiles / L"Bad.txt", utf8(notes.wstring()) + "\r\n");
+    write_file(profiles / L"Empty.txt", "");
+    write_file(profiles / L"Slashes.txt",
+               with_slashes(gone) + "\r\n" + with_slashes(notes) + "\r\n");
+    write_file(profiles / (cyrillic + L".txt"), "");
+    write_file(profiles / (greek + L".txt"), utf8(greek_notes.wstring()) + "\r\n");
+    write_file(profiles / (chinese + L".txt"), "");
+    write_file(profiles / (emoji + L".txt"), utf8(chinese_gone.wstring()) + "\r\n");
+    // The names as --list must print them: in the order the folder lists its entries.
+    std::vector<std::string> names;
+    std::string listed;
+    for (const fs::directory_entry &entry : fs::directory_iterator(profiles, ec)) {
+        names.push_back(utf8(entry.path().stem().wstring()));
+        listed += names.back() + "\r\n";
+    }
+    check(names.size() == 7,
+          "the profiles folder lists " + std::to_string(names.size()) + " profiles, not 7");
     // A console of this driver's own, which the program must find by its parent, wide enough
     // that no line of theirs wraps. The driver's reports keep going where they went.
     FreeConsole();
@@ -267,7 +449,13 @@ int wmain(int argc, wchar_t **argv)
         return failed_checks;
 
     const std::string version = "simple-dovrant 1.0.0";
-    const std::string bad = utf8((work / L"notes.exe").wstring());
+    const std::string bad = utf8(notes.wstring());
+    const std::string folder = utf8(profiles.wstring());
+    const std::string cannot_start = "Cannot start '" + bad + "': Error 193: ";
+    const std::string greek_cannot_start =
+        "simple-dovrant: Cannot start '" + utf8(greek_notes.wstring()) + "': Error 193: ";
+    const std::string emoji_skipped =
+        "simple-dovrant: Skipped '" + utf8(chinese_gone.wstring()) + "': not an existing file";
     const Case cases[] = {
         {"--version on the console", L"--version", To::Console, To::Console, 0, {version}, {}, ""},
         {"--version into a file",
@@ -286,30 +474,41 @@ int wmain(int argc, wchar_t **argv)
          {version},
          {},
          version + "\r\n"},
+        // The profiles folder as Windows writes paths.
         {"--help on the console",
          L"--help",
          To::Console,
          To::Console,
          0,
-         {"Usage: simple-dovrant", "--run <name>", "--list"},
+         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n"},
          {},
          ""},
-        {"--list on the console", L"--list", To::Console, To::Console, 0, {"Bad\nEmpty\n"}, {}, ""},
-        {"--list into a file",
-         L"--list",
-         To::File,
+        {"/? on the console, as --help",
+         L"/?",
+         To::Console,
          To::Console,
          0,
-         {"Bad"},
+         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n"},
          {},
-         "Bad\r\nEmpty\r\n"},
+         ""},
+        {"--list on the console, every name as it is",
+         L"--list",
+         To::Console,
+         To::Console,
+         0,
+         names,
+         {},
+         ""},
+        {"--list into a file, in UTF-8", L"--list", To::File, To::Console, 0, names, {}, listed},
+        {"--list into a pipe, in UTF-8", L"--list", To::Pipe, To::Console, 0, names, {}, listed},
         {"usage error on the console",
          L"--delay 3",
          To::Console,
          To::Console,
          2,
          {},
-         {"simple-dovrant: '--delay' goes with '--run' only.", "Try 'simple-dovrant --help'."},
+         {"simple-dovrant: Option '--delay' goes with '--run' only.",
+          "Try 'simple-dovrant --help'."},
          ""},
         {"usage error into a file, output on the console",
          L"--bogus",
@@ -333,7 +532,7 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          2,
          {},
-         {"simple-dovrant: no profile 'Nothing' in "},
+         {"simple-dovrant: No profile 'Nothing' in " + folder + "\n"},
          ""},
         // The failure goes to the console, with Windows' own text naming the file, and no box
         // waits for a person.
@@ -343,15 +542,153 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          1,
          {},
-         {"simple-dovrant: cannot start '" + bad + "': Error 193: ", bad},
+         {"simple-dovrant: " + cannot_start, bad},
+         ""},
+        // A script's "> log.txt 2> errors.txt" and "| more": the report is there, and no box
+        // waits.
+        {"--run with a failure, both streams into files",
+         L"--run Bad --delay 0",
+         To::File,
+         To::File,
+         1,
+         {},
+         {"simple-dovrant: " + cannot_start, bad},
+         ""},
+        {"--run with a failure, both streams into pipes",
+         L"--run Bad --delay 0",
+         To::Pipe,
+         To::Pipe,
+         1,
+         {},
+         {"simple-dovrant: " + cannot_start, bad},
+         ""},
+        {"--run of a missing profile, output into a file",
+         L"--run Nothing",
+         To::File,
+         To::Console,
+         2,
+         {},
+         {"simple-dovrant: No profile 'Nothing' in " + folder + "\n"},
+         ""},
+        // Lines written with forward slashes are reported with backslashes.
+        {"--run of lines with forward slashes",
+         L"--run Slashes --delay 0",
+         To::Console,
+         To::Pipe,
+         1,
+         {},
+         {"simple-dovrant: Skipped '" + utf8(gone.wstring()) + "': not an existing file",
+          "simple-dovrant: " + cannot_start},
+         ""},
+        {"--run of a Cyrillic name on the console",
+         L"--run \"" + cyrillic + L"\" --delay 0",
+         To::Console,
+         To::Console,
+         0,
+         {},
+         {},
+         ""},
+        {"--run of a Chinese name into files",
+         L"--run " + chinese + L" --delay 0",
+         To::File,
+         To::File,
+         0,
+         {},
+         {},
+         ""},
+        {"--run of a Greek name, its failure on the console",
+         L"--run \"" + greek + L"\" --delay 0",
+         To::Console,
+         To::Console,
+         1,
+         {},
+         {greek_cannot_start},
+         ""},
+        {"--run of a Greek name, its failure into a file",
+         L"--run \"" + greek + L"\" --delay 0",
+         To::Console,
+         To::File,
+         1,
+         {},
+         {greek_cannot_start},
+         ""},
+        {"--run of a name with an emoji, its skipped line into a pipe",
+         L"--run \"" + emoji + L"\" --delay 0",
+         To::Pipe,
+         To::Pipe,
+         1,
+         {},
+         {emoji_skipped},
+         ""},
+        {"--run of a missing name with an emoji on the console",
+         L"--run \"Ракета 🚀\"",
+         To::Console,
+         To::Console,
+         2,
+         {},
+         {"simple-dovrant: No profile 'Ракета 🚀' in " + folder + "\n"},
          ""},
     };
     for (const Case &c : cases)
         run_case(program, screen, c);
 
+    // Started as from Explorer, by a process with no console (which the program would find
+    // and write to, as it does a command prompt's): nothing would show the report, and the box
+    // does.
     CloseHandle(screen);
+    FreeConsole();
+    const Case unattended[] = {
+        {"--run with a failure, started with nothing to show the report",
+         L"--run Bad --delay 0",
+         To::Nothing,
+         To::Nothing,
+         1,
+         {},
+         {},
+         "",
+         true},
+        {"--run of a missing profile, started with nothing to show the report",
+         L"--run Nothing",
+         To::Nothing,
+         To::Nothing,
+         2,
+         {},
+         {},
+         "",
+         true},
+        // Unless --no-dialog says never.
+        {"--run --no-dialog with a failure, started with nothing to show the report",
+         L"--run Bad --delay 0 --no-dialog",
+         To::Nothing,
+         To::Nothing,
+         1,
+         {},
+         {},
+         ""},
+        {"--run --no-dialog of a missing profile, started with nothing to show the report",
+         L"--no-dialog --run Nothing",
+         To::Nothing,
+         To::Nothing,
+         2,
+         {},
+         {},
+         ""},
+    };
+    for (const Case &c : unattended)
+        run_case(program, INVALID_HANDLE_VALUE, c);
+
+    // Started as at login: the names reach the program whole, and a failure is shown in the
+    // box, as nothing else would show it.
+    run_login_case("the login shortcut of a Cyrillic name", program, work, cyrillic, 0, false);
+    run_login_case("the login shortcut of a Chinese name", program, work, chinese, 0, false);
+    run_login_case("the login shortcut of a Greek name, with a failure", program, work, greek, 1,
+                   true);
+    run_login_case("the login shortcut of a name with an emoji, with a skipped line", program, work,
+                   emoji, 1, true);
+
     fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(work, ec);
+    CoUninitialize();
     std::printf("%d failed check(s)\n", failed_checks);
     return failed_checks;
 }

@@ -17,6 +17,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,8 +125,11 @@ void check_quoting(const std::string &name)
     end_case();
 }
 
+// The shortcut of profile name, made for executable in work, holds shown_executable and
+// shown_work (the same paths, as Windows writes them).
 void check_shortcut(const std::string &name, const std::wstring &executable,
-                    const std::wstring &work)
+                    const std::wstring &work, const std::wstring &shown_executable,
+                    const std::wstring &shown_work)
 {
     for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login}) {
         const bool menu = place == ShortcutPlace::ApplicationsMenu;
@@ -146,9 +150,9 @@ void check_shortcut(const std::string &name, const std::wstring &executable,
         check(shortcut_exists(place, name), "not there after it was added");
         const Shortcut read = read_shortcut(path);
         check(read.loaded, "the shell cannot read it");
-        check_equal(utf8(read.target), utf8(executable), "its target");
-        check_equal(utf8(read.working_directory), utf8(work), "its working directory");
-        check_equal(utf8(read.icon), utf8(executable) + ",0", "its icon");
+        check_equal(utf8(read.target), utf8(shown_executable), "its target");
+        check_equal(utf8(read.working_directory), utf8(shown_work), "its working directory");
+        check_equal(utf8(read.icon), utf8(shown_executable) + ",0", "its icon");
         check_equal(utf8(read.description), shortcut.comment, "its description");
         const std::vector<std::wstring> split = split_arguments(read.arguments);
         check(split == std::vector<std::wstring>{L"--run", wide(name), L"--delay", L"7"},
@@ -255,8 +259,18 @@ int main()
                                             u8"Gr\u00FC\u00DFe \u65E5\u672C\u8A9E",
                                             u8"\U0001F3AE Games \U0001D11E",
                                             std::string(200, 'L')};
+    const std::wstring with_space = (work / L"with space").wstring();
     for (const std::string &name : names)
-        check_shortcut(name, self, (work / L"with space").wstring());
+        check_shortcut(name, self, with_space, self, with_space);
+    // Paths as Qt writes them, with forward slashes: the shortcut shows them with backslashes,
+    // as the Start-in folder and icon path Explorer writes.
+    auto forward = [](std::wstring path) {
+        std::replace(path.begin(), path.end(), L'\\', L'/');
+        return path;
+    };
+    check(forward(self).find(L'\\') == std::wstring::npos && forward(self) != self,
+          "the program's path has no backslash to turn");
+    check_shortcut("Forward slashes", forward(self), forward(with_space), self, with_space);
 
     begin_case("a name no Windows file can have is reported, not made");
     const ProfileShortcut refused = {"a\"b", utf8(self), 5, utf8(work.wstring()), "Start"};

@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QtTest>
@@ -143,6 +145,7 @@ class LaunchWinTest : public QObject {
     void startAsAdministratorStartsTheEntry_data();
     void startAsAdministratorStartsTheEntry();
     void startAsAdministratorReportsAFailure();
+    void entryMenuOffersStartAsAdministrator();
     void failureTextTellsWhatToDo_data();
     void failureTextTellsWhatToDo();
 
@@ -257,23 +260,29 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND);
-    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND);
+    QTest::addColumn<bool>("forwardSlashes");
+    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND) << false;
+    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND) << false;
     // The system's text names the file with an insert, "%1", which must be filled.
-    QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT);
+    QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT) << false;
+    // A line written with forward slashes (by hand, or by an older version) is shown in the
+    // box with backslashes, as the system's text writes it.
+    QTest::newRow("not a program, written with /") << "text" << int(ERROR_BAD_EXE_FORMAT) << true;
 }
 
 void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(bool, forwardSlashes);
     const int delay = 1;
     QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad " + kind + ".exe"));
     if (kind == "missing folder")
         bad = QDir::toNativeSeparators(scratch_->filePath("gone/bad.exe"));
     QVERIFY(writeFile(bad, "not a program\r\n"));
     const QStringList good = helpers({"apps/first.exe", "apps/third.exe"});
-    const QStringList entries = {good[0], bad, good[1]};
+    const QStringList entries = {good[0], forwardSlashes ? QDir::fromNativeSeparators(bad) : bad,
+                                 good[1]};
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
     // Gone after the profile was loaded.
@@ -380,6 +389,43 @@ void LaunchWinTest::startAsAdministratorReportsAFailure()
     DRIVE(driver_, window->start_entry_as_administrator(0));
 }
 
+void LaunchWinTest::entryMenuOffersStartAsAdministrator()
+{
+    if (!runningUnderWine())
+        QSKIP("Windows asks for consent");
+    const QStringList entries = helpers({"a.exe", "b.exe"});
+    auto window = makeWindow(entries, 5);
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    QAction *elevated = nullptr;
+    for (QAction *action : menu->actions()) {
+        texts.append(action->isSeparator() ? QString() : action->text());
+        if (action->text() == "Start as Administrator")
+            elevated = action;
+    }
+    // Right after the plain start, on Windows only.
+    QCOMPARE(texts, (QStringList{"Start This Program", "Start as Administrator",
+                                 "Open Containing Folder", "Copy Path", QString(), "Remove"}));
+    QVERIFY(elevated);
+    DRIVE(driver_, {
+        menu->setActiveAction(elevated);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    });
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QList<Run> runs = waitForRuns({entries[1]});
+    QCOMPARE(programsOf(runs), QStringList{entries[1]});
+    QTest::qWait(1000);
+    QVERIFY(!record(entries[0]).has_value());
+}
+
 void LaunchWinTest::failureTextTellsWhatToDo_data()
 {
     QTest::addColumn<int>("error");
@@ -403,10 +449,11 @@ void LaunchWinTest::failureTextTellsWhatToDo()
                          "from its menu.";
     const QString failure =
         "Error " + QString::number(error) + ": the system's text" + (asks ? "\n" + line : "");
-    // The window's box says it on its third line, and --run's report after its failure.
+    // The window's box says it on its third line, and --run's report after its failure, which
+    // writes the path as Windows does.
     QCOMPARE(start_failure_text(result), failure);
-    QCOMPARE(cannot_start_text("C:\\Apps\\admin.exe", result),
-             "cannot start 'C:\\Apps\\admin.exe': " + failure);
+    QCOMPARE(cannot_start_text("C:/Apps/admin.exe", result),
+             "Cannot start 'C:\\Apps\\admin.exe': " + failure);
 }
 
 int main(int argc, char **argv)

@@ -436,6 +436,12 @@ int main()
     begin_case("shortcuts made with IShellLinkW");
     check(make_shortcut(shortcut_dir / L"helper.lnk", spaced, arguments, shortcut_dir),
           "cannot make helper.lnk");
+    // Kept in one folder, started in another: the Start-in folder, not the shortcut's own
+    // folder nor the starter's, is where its program runs (a program's own folder, say).
+    const fs::path start_in = fixture.work / L"start in";
+    fs::create_directories(start_in);
+    check(make_shortcut(shortcut_dir / L"elsewhere.lnk", spaced, L"", start_in),
+          "cannot make elsewhere.lnk");
     check(make_shortcut(fixture.work / L"BARE.LNK", plain, L"", L""), "cannot make BARE.LNK");
     check(make_shortcut(fixture.work / L"gone.lnk", gone, L"", L""), "cannot make gone.lnk");
     fs::remove(gone, ec);
@@ -446,6 +452,8 @@ int main()
                 utf8(shortcut_dir / L"helper.lnk"), spaced, false, with_arguments);
     check_start(fixture, "shortcut again, by a relative path", "shortcut dir\\helper.lnk", spaced,
                 true, with_arguments);
+    check_start(fixture, "shortcut started in its Start-in folder, not its own",
+                "shortcut dir\\elsewhere.lnk", spaced, false, Seen{{}, start_in});
     check_start(fixture, "shortcut without arguments, upper-case .LNK", "BARE.LNK", plain, true);
     check_failure("shortcut whose target is gone", "gone.lnk", ERROR_FILE_NOT_FOUND);
     check_failure("missing shortcut", "missing.lnk", ERROR_FILE_NOT_FOUND);

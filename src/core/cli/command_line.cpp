@@ -7,13 +7,12 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
 #include "core/text/long_text.h"
-#include "os/console.h"
+#include "core/text/standard_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QOperatingSystemVersion>
 
 #include <cerrno>
@@ -73,18 +72,27 @@ const QtOption *qt_option(const char *name, size_t length)
     return nullptr;
 }
 
-// The context of the command line's texts in the translations.
-class CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
+// Windows programs show their help for this argument.
+constexpr char kWindowsHelp[] = "/?";
+
+// A path as the system writes it, for display: with backslashes on Windows.
+QString shown_path(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString profiles_folder_shown()
+{
+    return shown_path(QDir(kProfilesFolder).absolutePath());
+}
 
 // 'a', 'b', 'c': names as the command line quotes them in a list.
 QString quoted_list(const QStringList &names)
 {
     QStringList quoted;
     for (const QString &name : names)
-        quoted.append(CommandLine::tr("'%1'").arg(name));
-    return quoted.join(CommandLine::tr(", "));
+        quoted.append(QCoreApplication::translate("CommandLine", "'%1'").arg(name));
+    return quoted.join(QCoreApplication::translate("CommandLine", ", "));
 }
 
 // What the command line asks for.
@@ -93,6 +101,8 @@ struct Request {
     Action action = Help;
     QString profile;
     int delay = kDefaultDelay;
+    // --no-dialog: --run's problems are never shown in a box.
+    bool no_dialog = false;
     // The platform Qt would use for a window: -platform, else QT_QPA_PLATFORM.
     QString platform;
 };
@@ -100,23 +110,34 @@ struct Request {
 class Parser {
   public:
     Parser()
-        : help_({"h", "help"}, CommandLine::tr("Show this help and exit.")),
-          version_({"v", "version"}, CommandLine::tr("Show the version and exit.")),
-          run_("run", CommandLine::tr("Start the programs of profile <name>, then exit."),
-               CommandLine::tr("name")),
-          delay_("delay", CommandLine::tr("Seconds between two starts, 0 to 300 (default 5)."),
-                 CommandLine::tr("seconds")),
-          list_("list", CommandLine::tr("Print the profile names, one a line, and exit."))
+        : help_({"h", "help"},
+                QCoreApplication::translate("CommandLine", "Show this help and exit.")),
+          version_({"v", "version"},
+                   QCoreApplication::translate("CommandLine", "Show the version and exit.")),
+          run_("run",
+               QCoreApplication::translate("CommandLine",
+                                           "Start the programs of profile <name>, then exit."),
+               QCoreApplication::translate("CommandLine", "name")),
+          delay_("delay",
+                 QCoreApplication::translate("CommandLine",
+                                             "Seconds between two starts, 0 to 300 (default 5)."),
+                 QCoreApplication::translate("CommandLine", "seconds")),
+          no_dialog_("no-dialog", QCoreApplication::translate(
+                                      "CommandLine",
+                                      "Never show a box: report problems on standard error only.")),
+          list_("list", QCoreApplication::translate(
+                            "CommandLine", "Print the profile names, one a line, and exit."))
     {
         // Qt's convention: -platform is one option, not -p -l -a -t ...
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser_.setApplicationDescription(
-            CommandLine::tr(
+            QCoreApplication::translate(
+                "CommandLine",
                 "Starts the programs of a profile one after another, with a pause between two "
                 "starts.\nWithout options the window opens. Profiles are read from the folder\n"
                 "\"profiles\" in the working directory, here:\n%1")
-                .arg(QDir(kProfilesFolder).absolutePath()));
-        parser_.addOptions({run_, delay_, list_, help_, version_});
+                .arg(profiles_folder_shown()));
+        parser_.addOptions({run_, delay_, no_dialog_, list_, help_, version_});
         for (const QtOption &qt : kQtOptions) {
             QCommandLineOption option(qt.name, QString(), qt.takes_value ? "value" : QString());
             option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -131,16 +152,22 @@ class Parser {
         if (!parser_.parse(arguments)) {
             const QStringList unknown = typed_unknown_options(arguments);
             if (unknown.size() == 1)
-                *error = CommandLine::tr("Unknown option '%1'.").arg(unknown.first());
+                *error = QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
+                             .arg(unknown.first());
             else if (unknown.size() > 1)
-                *error = CommandLine::tr("Unknown options: %1.").arg(quoted_list(unknown));
+                *error = QCoreApplication::translate("CommandLine", "Unknown options: %1.")
+                             .arg(quoted_list(unknown));
             else
                 *error = parser_.errorText();
             return false;
         }
-        if (!parser_.positionalArguments().isEmpty()) {
-            *error = CommandLine::tr("Unexpected argument '%1'.")
-                         .arg(parser_.positionalArguments().first());
+        // "/?" asks for the help, as it does of Windows programs; any other argument that is no
+        // option's is a mistake.
+        const QStringList positional = parser_.positionalArguments();
+        const bool windows_help = positional.size() == 1 && positional.first() == kWindowsHelp;
+        if (!positional.isEmpty() && !windows_help) {
+            *error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                         .arg(positional.first());
             return false;
         }
         QStringList actions;
@@ -148,24 +175,33 @@ class Parser {
             if (parser_.isSet(*option))
                 actions.append("--" + option->names().last());
         }
+        if (windows_help)
+            actions.append(kWindowsHelp);
         for (const QCommandLineOption *option : {&run_, &delay_}) {
             if (parser_.values(*option).size() > 1) {
-                *error = CommandLine::tr("'%1' can be given only once.")
+                *error = QCoreApplication::translate("CommandLine",
+                                                     "Option '%1' can be given only once.")
                              .arg("--" + option->names().last());
                 return false;
             }
         }
         if (actions.size() > 1) {
-            *error = CommandLine::tr("'%1' and '%2' cannot be given together.")
+            *error = QCoreApplication::translate("CommandLine",
+                                                 "Options '%1' and '%2' cannot be given together.")
                          .arg(actions[0], actions[1]);
             return false;
         }
-        if (parser_.isSet(delay_) && !parser_.isSet(run_)) {
-            *error = CommandLine::tr("'%1' goes with '%2' only.").arg("--delay", "--run");
-            return false;
+        for (const QCommandLineOption *option : {&delay_, &no_dialog_}) {
+            if (parser_.isSet(*option) && !parser_.isSet(run_)) {
+                *error = QCoreApplication::translate("CommandLine",
+                                                     "Option '%1' goes with '%2' only.")
+                             .arg("--" + option->names().last(), "--run");
+                return false;
+            }
         }
         if (actions.isEmpty()) {
-            *error = CommandLine::tr("Nothing to do: give '%1', '%2', '%3' or '%4'.")
+            *error = QCoreApplication::translate(
+                "CommandLine", "Nothing to do: give '%1', '%2', '%3' or '%4'.")
                          .arg("--run", "--list", "--help", "--version");
             return false;
         }
@@ -174,7 +210,8 @@ class Parser {
             bool ok = false;
             request->delay = text.toInt(&ok);
             if (!ok || request->delay < 0 || request->delay > kLongestDelay) {
-                *error = CommandLine::tr(
+                *error = QCoreApplication::translate(
+                             "CommandLine",
                              "Invalid delay '%1': give a whole number of seconds from 0 to %2.")
                              .arg(text, QString::number(kLongestDelay));
                 return false;
@@ -185,6 +222,7 @@ class Parser {
                           : parser_.isSet(version_) ? Request::Version
                                                     : Request::Help;
         request->profile = parser_.value(run_);
+        request->no_dialog = parser_.isSet(no_dialog_);
         request->platform = parser_.isSet("platform") ? parser_.value("platform")
                                                       : qEnvironmentVariable("QT_QPA_PLATFORM");
         return true;
@@ -194,11 +232,11 @@ class Parser {
     {
         // Qt's first line names the program by the path it was started with.
         QString text = parser_.helpText();
-        text.replace(
-            0, text.indexOf('\n'),
-            CommandLine::tr("Usage: %1 [--run <name> [--delay <seconds>] | --list | --help | "
-                            "--version]")
-                .arg(kProgram));
+        text.replace(0, text.indexOf('\n'),
+                     QCoreApplication::translate("CommandLine",
+                                                 "Usage: %1 [--run <name> [--delay <seconds>] "
+                                                 "[--no-dialog] | --list | --help | --version]")
+                         .arg(kProgram));
         return text;
     }
 
@@ -242,37 +280,34 @@ class Parser {
     QCommandLineOption version_;
     QCommandLineOption run_;
     QCommandLineOption delay_;
+    QCommandLineOption no_dialog_;
     QCommandLineOption list_;
 };
-
-// Writes bytes to stream; false (errno set) when they could not all be written.
-bool write_all(StandardStream stream, const QByteArray &bytes)
-{
-    return write_standard(stream, bytes.constData(), size_t(bytes.size()));
-}
 
 // "simple-dovrant: message" on standard error, one line.
 void report(const QString &message)
 {
-    write_all(StandardStream::Error, (QString(kProgram) + ": " + message + '\n').toLocal8Bit());
+    write_standard_text(StandardStream::Error, QString(kProgram) + ": " + message + '\n');
 }
 
 int usage_error(const QString &message)
 {
     report(message);
-    write_all(
+    write_standard_text(
         StandardStream::Error,
-        (CommandLine::tr("Try '%1'.").arg(QString(kProgram) + " --help") + '\n').toLocal8Bit());
+        QCoreApplication::translate("CommandLine", "Try '%1'.").arg(QString(kProgram) + " --help") +
+            '\n');
     return kUsageError;
 }
 
 // What was asked for, on standard output; 0, or 1 when it could not be written.
-int print(const QByteArray &bytes)
+int print(const QString &text)
 {
-    if (write_all(StandardStream::Output, bytes))
+    if (write_standard_text(StandardStream::Output, text))
         return 0;
-    report(CommandLine::tr("cannot write to standard output: %1")
-               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    report(QCoreApplication::translate("CommandLine", "Cannot write to standard output: %1")
+               .arg(reason));
     return kProblems;
 }
 
@@ -280,19 +315,21 @@ int print(const QByteArray &bytes)
 // holding a line break, or ".txt" itself) is left out.
 int list_profiles()
 {
-    QByteArray out;
+    QString out;
     for (const QString &name : list_profile_names(kProfilesFolder)) {
         if (!name.isEmpty() && is_plain_profile_name(name))
-            out += QFile::encodeName(name) + '\n';
+            out += name + '\n';
     }
     return print(out);
 }
 
-// Whether a person will see a box: the program was not started from a terminal (but from a
-// menu, a shortcut or the session's start), and a display is there to show it on.
+// Whether a person will see a box: not with --no-dialog; nor when the report on the standard
+// streams reaches a reader (a terminal, or on Windows a console, a file or a pipe), but when the
+// program was started from a menu, a shortcut or the session's start; and only when a display
+// is there to show it on.
 bool person_sees_box(const Request &request)
 {
-    if (standard_error_is_terminal())
+    if (request.no_dialog || standard_streams_reach_a_reader())
         return false;
     const QString platform = request.platform.section(':', 0, 0);
     if ((platform == "offscreen" || platform == "minimal") &&
@@ -309,15 +346,17 @@ bool person_sees_box(const Request &request)
 // is started any more, and those already started are left to the system to collect.
 void show_error_box(const Request &request, int &argc, char **argv,
                     std::unique_ptr<QCoreApplication> &own, FailureBox show_box,
-                    const QString &message)
+                    const QString &text)
 {
     if (!person_sees_box(request))
         return;
+    // Translated while the application that holds the translation is still there.
+    const QString title = QCoreApplication::translate("CommandLine", "Error");
     if (own) {
         leave_started_programs_to_the_system();
         own.reset();
     }
-    show_box(argc, argv, CommandLine::tr("Error"), message);
+    show_box(argc, argv, title, text);
 }
 
 int run_profile(const Request &request, int &argc, char **argv,
@@ -331,8 +370,8 @@ int run_profile(const Request &request, int &argc, char **argv,
         show_error_box(request, argc, argv, own, show_box, message);
         return kUsageError;
     };
-    const QString no_profile = CommandLine::tr("no profile '%1' in %2")
-                                   .arg(elide_middle(name), QDir(kProfilesFolder).absolutePath());
+    const QString no_profile = QCoreApplication::translate("CommandLine", "No profile '%1' in %2")
+                                   .arg(elide_middle(name), profiles_folder_shown());
     // Only a plain name: "../x" or "/etc/x" must not read a file outside the profiles folder.
     if (name.isEmpty() || !is_plain_profile_name(name))
         return refuse(no_profile);
@@ -340,16 +379,19 @@ int run_profile(const Request &request, int &argc, char **argv,
     if (profile.status == ProfileFile::Missing)
         return refuse(no_profile);
     if (profile.status == ProfileFile::Unreadable)
-        return refuse(
-            CommandLine::tr("cannot read profile '%1': %2").arg(elide_middle(name), profile.error));
+        return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2")
+                          .arg(elide_middle(name), profile.error));
 
     QStringList problems;
     // Lines and paths are quoted elided: a profile may hold a line of megabytes.
     for (const SkippedLine &line : profile.skipped) {
-        problems.append((line.reason == SkippedLine::NotUtf8
-                             ? CommandLine::tr("skipped '%1': not UTF-8 text")
-                             : CommandLine::tr("skipped '%1': not an existing file"))
-                            .arg(elide_middle(line.text)));
+        const QString text = elide_middle(shown_path(line.text));
+        problems.append(
+            line.reason == SkippedLine::NotUtf8
+                ? QCoreApplication::translate("CommandLine", "Skipped '%1': not UTF-8 text")
+                      .arg(text)
+                : QCoreApplication::translate("CommandLine", "Skipped '%1': not an existing file")
+                      .arg(text));
         report(problems.last());
     }
     int stop_signal = 0;
@@ -409,10 +451,17 @@ int run_command_line(int &argc, char **argv, FailureBox show_box)
         own = std::make_unique<QCoreApplication>(argc, argv);
         install_translations();
     }
-    // Decoded as Qt decodes file names, once the application has set up the locale.
+    // As the system gave them: the application made here from argc and argv reads them as
+    // Windows passes them, in UTF-16 (argv holds their form in the ANSI code page, which loses
+    // every character outside it), and elsewhere decodes argv as Qt decodes file names. An
+    // application made by the caller may have other arguments: argv is decoded then.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (own) {
+        arguments = QCoreApplication::arguments();
+    } else {
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
 
     Parser parser;
     Request request;
@@ -421,9 +470,9 @@ int run_command_line(int &argc, char **argv, FailureBox show_box)
         return usage_error(error);
     switch (request.action) {
     case Request::Help:
-        return print(parser.help_text().toLocal8Bit());
+        return print(parser.help_text());
     case Request::Version:
-        return print(QString("%1 %2\n").arg(kProgram, DOVRANT_VERSION).toLocal8Bit());
+        return print(QString("%1 %2\n").arg(kProgram, DOVRANT_VERSION));
     case Request::List:
         return list_profiles();
     case Request::Run:

@@ -3,6 +3,7 @@
 #include "core/text/long_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <chrono>
@@ -39,9 +40,10 @@ QString start_failure_text(const StartResult &result)
 
 QString cannot_start_text(const QString &path, const StartResult &result)
 {
-    // Quoted elided: a profile may hold a line of megabytes.
-    return QCoreApplication::translate("LaunchSequence", "cannot start '%1': %2")
-        .arg(elide_middle(path), start_failure_text(result));
+    // Quoted elided: a profile may hold a line of megabytes. Shown as the system writes paths;
+    // the profile keeps the line as it is.
+    return QCoreApplication::translate("LaunchSequence", "Cannot start '%1': %2")
+        .arg(elide_middle(QDir::toNativeSeparators(path)), start_failure_text(result));
 }
 
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)

@@ -17,7 +17,8 @@
 QString start_failure_text(const StartResult &result);
 
 // One paragraph of the report of a launch's problems, for a program that could not be started:
-// "cannot start '<path>': Error N: <the system's message>".
+// "Cannot start '<path>': Error N: <the system's message>", the path with the system's
+// separators.
 QString cannot_start_text(const QString &path, const StartResult &result);
 
 // The report of a launch of profile that met problems (each one paragraph, in the order met),

@@ -3,6 +3,7 @@
 #include "core/profiles/profile_files.h"
 
 #include "core/profiles/profile_format.h"
+#include "core/text/natural_order.h"
 #include "os/regular_file.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,7 @@ QStringList list_profile_names(const QString &dir)
         if (entry.endsWith(".txt", Qt::CaseSensitive))
             names.append(entry.left(entry.size() - 4));
     }
+    sort_naturally(&names);
     return names;
 }
 

@@ -63,9 +63,9 @@ ProfileFile read_profile_bytes(const QString &path);
 // refuses every other name, and the command line treats them as naming no profile.
 bool is_plain_profile_name(const QString &name);
 
-// The names of the profiles in dir, in the order the file system lists its entries: every
-// entry (of any kind) whose name ends in ".txt", without that ending. Empty when dir is
-// missing or cannot be listed.
+// The names of the profiles in dir, in natural order (sort_naturally): every entry (of any
+// kind) whose name ends in ".txt", without that ending. Empty when dir is missing or cannot be
+// listed.
 QStringList list_profile_names(const QString &dir);
 
 // What the file system has at path, symbolic links not followed (a broken link is there too):

@@ -1,14 +1,12 @@
 #include "core/program/window_module.h"
 
-#include "os/console.h"
+#include "core/text/standard_text.h"
 #include "os/executable_path.h"
 
-#include <QByteArray>
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
-
-#include <cstddef>
 
 namespace {
 
@@ -47,8 +45,11 @@ QFunctionPointer module_entry(const char *symbol)
     }
     // Through write_standard rather than the C runtime's stderr, which a Windows program of the
     // GUI subsystem has bound to nothing: redirected, the line reaches the file or the pipe.
-    const QByteArray line = "simple-dovrant: cannot load the window: " + error.toLocal8Bit() + '\n';
-    write_standard(StandardStream::Error, line.constData(), static_cast<std::size_t>(line.size()));
+    write_standard_text(
+        StandardStream::Error,
+        "simple-dovrant: " +
+            QCoreApplication::translate("CommandLine", "Cannot load the window: %1").arg(error) +
+            '\n');
     return nullptr;
 }
 

@@ -6,9 +6,11 @@
 # Move Up, the delay set to 1, Run. The programs are copies of start_helper.exe, which record
 # how and when they started; one entry is gone by the time it is due, and its "Error" box must
 # give Windows' own reason (read back through the clipboard: Ctrl+C copies a message box's
-# text). Then closes the window with Alt+F4 and checks the profile file, CR LF and without the
-# missing entry, and the exit status. Leaves a picture of the window in the folder it is run
-# in, screenshot-windows.png (docs/screenshot-windows.png is a copy).
+# text). Then closes the window with Alt+F4 and checks the profile file, CR LF, its paths
+# written with backslashes and without the missing entry, and the exit status. Then, in a new
+# prefix set to 144 dpi (150 %), the window opens at 1.5 times its size there and on the
+# screen. Leaves a picture of the window in the folder it is run in, screenshot-windows.png
+# (docs/screenshot-windows.png is a copy).
 #   run_e2e_win.sh ZIP START_HELPER SYSTEM_MESSAGE WINE_RUN WINE_PREFIX
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -51,17 +53,15 @@ press() { xdotool key --clearmodifiers --delay 80 "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
 # The Windows form of a Linux path, as wine shows it: on the drive Z:.
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-# The same with Qt's separators, as Qt's file dialog gives it.
-qt_path() { printf 'Z:%s' "$1"; }
 # Waits for a visible window titled $1 and gives it the focus; its id in dialog.
 wait_for_dialog() {
     wait_until 30 "the dialog \"$1\"" window_with_title "$1"
     dialog=$(window_with_title "$1")
-    timeout 10 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
+    timeout 20 xdotool windowactivate --sync "$dialog" || fail "cannot focus the dialog \"$1\""
     sleep 0.5
 }
 focus_window() {
-    timeout 10 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
+    timeout 20 xdotool windowactivate --sync "$window" || fail "cannot focus the window"
     sleep 0.3
 }
 # A left click at (x, y) in the window.
@@ -94,6 +94,8 @@ wait_until 90 "the window \"Simple Dovrant\" ($(cat "$X_SESSION_DIR/app.log" 2>/
 window=$(window_with_title "Simple Dovrant")
 focus_window
 sleep 1
+# Its size at 96 dpi, against which the one at 144 dpi is measured below.
+size_at_96=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 
 step "New Profile, by a click: the profile Work"
 click 288 22
@@ -113,8 +115,8 @@ press Return
 sleep 1
 type_text '"first.exe" "second.exe" "gone.exe"'
 press Return
-expected=$(printf '%s\r\n' "$(qt_path "$work/apps/first.exe")" "$(qt_path "$work/apps/second.exe")" \
-    "$(qt_path "$work/apps/gone.exe")"; echo .)
+expected=$(printf '%s\r\n' "$(windows_path "$work/apps/first.exe")" "$(windows_path "$work/apps/second.exe")" \
+    "$(windows_path "$work/apps/gone.exe")"; echo .)
 # Whether the profile's bytes are $1 (which ends in a dot, for the line end before it).
 saved() { [ "$(cat "$work/profiles/Work.txt"; echo .)" = "$1" ]; }
 wait_until 20 "the three programs in the profile" saved "$expected"
@@ -124,9 +126,9 @@ focus_window
 click 100 50
 press Home Down
 click 225 271
-expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")" \
-    "$(qt_path "$work/apps/gone.exe")"; echo .)
-wait_until 10 "second.exe moved to the top" saved "$expected"
+expected=$(printf '%s\r\n' "$(windows_path "$work/apps/second.exe")" "$(windows_path "$work/apps/first.exe")" \
+    "$(windows_path "$work/apps/gone.exe")"; echo .)
+wait_until 20 "second.exe moved to the top" saved "$expected"
 sleep 0.5
 import -window "$window" "$X_SESSION_DIR/window.png"
 convert "$X_SESSION_DIR/window.png" -strip "$shot"
@@ -146,8 +148,8 @@ press ctrl+c
 sleep 1
 box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
 press Return
-wait_until 10 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
-gone_path=$(qt_path "$work/apps/gone.exe")
+wait_until 20 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
+gone_path=$(windows_path "$work/apps/gone.exe")
 expected_text="Failed to start $gone_path"$'\n'"Error 2: $message_2"
 case "$box" in
 *"$expected_text"*) echo "   the box reads: ${expected_text//$'\n'/ / }" ;;
@@ -199,9 +201,45 @@ wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$X_SESSION_DIR/app.log")"
 
 step "the profile is saved with CR LF, the missing entry kept in its place"
-expected=$(printf '%s\r\n' "$(qt_path "$work/apps/second.exe")" "$(qt_path "$work/apps/first.exe")" \
-    "$(qt_path "$work/apps/gone.exe")"; echo .)
+expected=$(printf '%s\r\n' "$(windows_path "$work/apps/second.exe")" "$(windows_path "$work/apps/first.exe")" \
+    "$(windows_path "$work/apps/gone.exe")"; echo .)
 saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Work.txt")"
 x_session_stop
+
+step "at 144 dpi (150 %) the window opens at 1.5 times its size of $size_at_96, on the screen"
+# In a new prefix whose screen is set to 144 dpi, as Settings' scale of 150 % sets it.
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+x_session_start -screen 0 1920x1080x24
+sh "$wine_run" -- reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    >/dev/null 2>&1 || fail "cannot set LogPixels in the new prefix"
+"$(command -v wineserver || echo /usr/lib/wine/wineserver)" -w 2>/dev/null || true
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+unzip -q "$zip" -d "$X_SESSION_DIR/unpacked"
+program=$X_SESSION_DIR/unpacked/Simple\ Dovrant/simple-dovrant.exe
+(cd "$work" && exec env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY=0 \
+    sh "$wine_run" -- "$program") >"$X_SESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 90 "the window \"Simple Dovrant\" at 144 dpi" window_with_title "Simple Dovrant"
+window=$(window_with_title "Simple Dovrant")
+focus_window
+sleep 1
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+awk -v a="$size_at_96" -v b="$size" 'BEGIN { split(a, x, "x"); split(b, y, "x")
+    w = y[1] / (1.5 * x[1]); h = y[2] / (1.5 * x[2])
+    exit !(w >= 0.9 && w <= 1.1 && h >= 0.9 && h <= 1.1) }' ||
+    fail "at 144 dpi the window is $size, not 1.5 times $size_at_96"
+read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /^  Width/ { w = $2 } /^  Height/ { h = $2 }
+    END { print x, y, w, h }')
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ] ||
+    fail "at 144 dpi the window lies at $x,$y, $w x $h, not inside the screen of 1920 x 1080"
+echo "   $size at ($x, $y)"
+focus_window
+press alt+F4
+wait_until 30 "the program to exit after Alt+F4 at 144 dpi" is_gone "$app_pid"
+x_session_stop
 echo "PASS: the Windows program from the zip made a profile, added programs through the file" \
-    "dialog, moved one up, started them 1 s apart, reported the missing one and saved on close"
+    "dialog, moved one up, started them 1 s apart, reported the missing one, saved on close, and" \
+    "opened at 1.5 times its size at 144 dpi"

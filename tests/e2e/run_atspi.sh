@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real window as a screen reader finds it: the program under Xvfb with Qt's accessibility on,
+# in a D-Bus session of its own (dbus-run-session, which starts the AT-SPI bus on demand), and
+# every control read through AT-SPI (atspi_controls.py): each has a role and a name.
+#   run_atspi.sh PROGRAM
+# Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+script=$here/$(basename "$0")
+
+if [ -z "${DOVRANT_ATSPI_SESSION:-}" ]; then
+    # shellcheck source=x_session.sh
+    source "$here/x_session.sh"
+    missing=$(x_session_tools_missing)
+    command -v dbus-run-session >/dev/null || missing="$missing dbus-run-session (dbus-daemon)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || missing="$missing at-spi-bus-launcher (at-spi2-core)"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing="$missing pyatspi (python3-pyatspi)"
+    if [ -n "$missing" ]; then
+        echo "SKIP: missing $missing (scripts/deps.sh test installs them)"
+        exit 77
+    fi
+    x_session_start
+    work=$X_SESSION_DIR/work
+    mkdir -p "$work/profiles"
+    touch "$work/apps.exe"
+    printf '%s\n' "$work/apps.exe" >"$work/profiles/Work.txt"
+    set +e
+    (cd "$work" && DOVRANT_ATSPI_SESSION=1 timeout 120 dbus-run-session -- bash "$script" "$program")
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || x_session_fail "the window's controls as AT-SPI reads them (status $status)"
+    echo "PASS: every control has a role and a name"
+    exit 0
+fi
+
+# Inside the D-Bus session, in the working directory with the profiles.
+env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=1 \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >app.log 2>&1 &
+app=$!
+set +e
+/usr/bin/python3 "$here/atspi_controls.py" "$app"
+status=$?
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+set -e
+[ "$status" -eq 0 ] || cat app.log
+exit "$status"
