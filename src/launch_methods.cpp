@@ -285,10 +285,10 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
 {
-    message_box::critical(this, tr("Error"),
-                          tr("Failed to start %1\n%2")
-                              .arg(quoted_text(QDir::toNativeSeparators(path)),
-                                   start_failure_text(result)));
+    message_box::critical(
+        this, tr("Error"),
+        tr("Failed to start %1\n%2")
+            .arg(quoted_text(QDir::toNativeSeparators(path)), start_failure_text(result)));
 }
 
 void MultiProfileLauncher::start_entry_as_administrator(int row)

@@ -76,12 +76,11 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
-        message_box::critical(
-            this, tr("Error"),
-            tr("Cannot create the profiles directory '%1': %2")
-                .arg(left_to_right_unit(
-                         QDir::toNativeSeparators(QDir(profiles_dir).absolutePath())),
-                     reason));
+        message_box::critical(this, tr("Error"),
+                              tr("Cannot create the profiles directory '%1': %2")
+                                  .arg(left_to_right_unit(QDir::toNativeSeparators(
+                                           QDir(profiles_dir).absolutePath())),
+                                       reason));
         return;
     }
 

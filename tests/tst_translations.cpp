@@ -593,9 +593,12 @@ void TranslationsTest::commandLineShowsNoUntranslatedText_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("data");
 
-    const QStringList options{"--run", "--delay", "--list", "--help", "--version", "-h", "-v"};
+    const QStringList options{"--run",  "--delay",   "--no-dialog", "--list",
+                              "--help", "--version", "-h",          "-v"};
     QTest::newRow("--help") << QStringList{"--help"}
                             << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
+    QTest::newRow("/?") << QStringList{"/?"}
+                        << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
     QTest::newRow("unknown option")
         << QStringList{"--bogus"} << QStringList{"simple-dovrant", "bogus"};
     QTest::newRow("unknown options")
@@ -607,6 +610,8 @@ void TranslationsTest::commandLineShowsNoUntranslatedText_data()
                               << QStringList{"simple-dovrant", "list", "version"};
     QTest::newRow("delay alone") << QStringList{"--delay", "3"}
                                  << QStringList{"simple-dovrant", "delay", "run"};
+    QTest::newRow("no-dialog alone")
+        << QStringList{"--no-dialog"} << QStringList{"simple-dovrant", "no-dialog", "run"};
     QTest::newRow("invalid delay")
         << QStringList{"--run", "P", "--delay", "soon"} << QStringList{"simple-dovrant", "soon"};
     QTest::newRow("nothing") << QStringList{"-platform", "offscreen", "--"}

@@ -62,18 +62,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>وسيط غير متوقع «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>لا يمكن تحديد «%1» إلا مرة واحدة.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>لا يمكن تحديد «%1» و«%2» معًا.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>لا يُستخدم «%1» إلا مع «%2».</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>لا شيء لفعله: حدّد «%1» أو «%2» أو «%3» أو «%4».</translation>
     </message>
@@ -82,36 +70,56 @@ Without options the window opens. Profiles are read from the folder
         <translation>تأخير غير صالح «%1»: حدّد عددًا صحيحًا من الثواني من 0 إلى %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>الاستخدام: %1 [--run &lt;الاسم&gt; [--delay &lt;الثواني&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>جرّب «%1».</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>تعذّرت الكتابة إلى المخرج القياسي: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>لا يعرض أي مربع حوار: يبلّغ عن المشكلات في الخطأ القياسي فقط.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>لا يمكن تحديد الخيار «%1» إلا مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>لا يمكن تحديد الخيارين «%1» و«%2» معًا.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>لا يُستخدم الخيار «%1» إلا مع «%2».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>الاستخدام: %1 [--run &lt;الاسم&gt; [--delay &lt;الثواني&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>تعذّرت الكتابة إلى المخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
         <translation>لا يوجد ملف تعريف «%1» في %2</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>تعذّرت قراءة ملف التعريف «%1»: %2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>تم تخطي «%1»: ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>تم تخطي «%1»: ليس ملفًا موجودًا</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>تعذّر تحميل النافذة: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>خطأ %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>تعذّر تشغيل «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -227,11 +231,15 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعلَّم الملف كبرنامج: اسمح بتنفيذه من خصائص الملف، أو شغّل الأمر chmod +x عليه.</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى صلاحيات المسؤول: شغّله بالأمر «التشغيل كمسؤول» من قائمته.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>تعذّر تشغيل «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -508,7 +516,47 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل ملف التعريف «%1» إلى سلة المهملات. هل تريد حذفه نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>الملفات الدفعية (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>لم تتم الإضافة</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>لم تتم إضافتها لأنها ليست ملفات:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>تشغيل هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>التشغيل كمسؤول</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>فتح المجلد المحتوي</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>تعذّر فتح المجلد «%1»: تعذّر تشغيل أي مدير ملفات.</translation>
     </message>
 </context>
 <context>

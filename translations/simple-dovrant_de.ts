@@ -62,18 +62,6 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>„%1“ darf nur einmal angegeben werden.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>„%1“ und „%2“ können nicht zusammen angegeben werden.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>„%1“ geht nur zusammen mit „%2“.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Nichts zu tun: Geben Sie „%1“, „%2“, „%3“ oder „%4“ an.</translation>
     </message>
@@ -82,36 +70,56 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <translation>Ungültige Verzögerung „%1“: Geben Sie eine ganze Zahl von Sekunden von 0 bis %2 an.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Aufruf: %1 [--run &lt;Name&gt; [--delay &lt;Sekunden&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Versuchen Sie „%1“.</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>Schreiben in die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>kein Profil „%1“ in %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Nie ein Meldungsfenster zeigen: Probleme nur in der Standardfehlerausgabe melden.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>Die Option „%1“ darf nur einmal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Die Optionen „%1“ und „%2“ können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>Die Option „%1“ geht nur zusammen mit „%2“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Aufruf: %1 [--run &lt;Name&gt; [--delay &lt;Sekunden&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Schreiben in die Standardausgabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Kein Profil „%1“ in %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>Profil „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>„%1“ übersprungen: kein UTF-8-Text</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>„%1“ übersprungen: keine vorhandene Datei</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Das Fenster kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>„%1“ kann nicht gestartet werden: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -228,6 +232,10 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Das Programm braucht Administratorrechte: Starten Sie es über „Als Administrator starten“ in seinem Menü.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gestartet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,46 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>Profil „%1“ kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Batchdateien (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Nicht hinzugefügt, da es keine Dateien sind:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Dieses Programm starten</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Als Administrator starten</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Enthaltenden Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Es konnte keine Dateiverwaltung gestartet werden.</translation>
     </message>
 </context>
 <context>

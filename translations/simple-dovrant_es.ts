@@ -62,18 +62,6 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>«%1» solo puede indicarse una vez.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>«%1» y «%2» no pueden indicarse juntos.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>«%1» solo va con «%2».</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Nada que hacer: indique «%1», «%2», «%3» o «%4».</translation>
     </message>
@@ -82,36 +70,56 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <translation>Retardo no válido «%1»: indique un número entero de segundos de 0 a %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Uso: %1 [--run &lt;nombre&gt; [--delay &lt;segundos&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Pruebe «%1».</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>no hay ningún perfil «%1» en %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Nunca muestra un cuadro de diálogo: informa de los problemas solo en la salida de error estándar.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>no se puede leer el perfil «%1»: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>La opción «%1» solo puede indicarse una vez.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
-        <translation>se omitió «%1»: no es texto UTF-8</translation>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Las opciones «%1» y «%2» no pueden indicarse juntas.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
-        <translation>se omitió «%1»: no es un archivo existente</translation>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>La opción «%1» solo va con «%2».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Uso: %1 [--run &lt;nombre&gt; [--delay &lt;segundos&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>No se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>No hay ningún perfil «%1» en %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>No se puede leer el perfil «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
+        <translation>Se omitió «%1»: no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
+        <translation>Se omitió «%1»: no es un archivo existente</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>No se puede cargar la ventana: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>no se puede iniciar «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -228,6 +232,10 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Necesita derechos de administrador: inícielo con «Iniciar como administrador» desde su menú.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>No se puede iniciar «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,46 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>El perfil «%1» no se puede mover a la papelera. ¿Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Archivos por lotes (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>No añadidos</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>No se añadieron porque no son archivos:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Iniciar este programa</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Iniciar como administrador</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>No se pudo abrir la carpeta «%1»: no se pudo iniciar ningún gestor de archivos.</translation>
     </message>
 </context>
 <context>

@@ -62,18 +62,6 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut être donné qu’une fois.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être donnés ensemble.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Rien à faire&#xa0;: indiquez «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;», «&#xa0;%3&#xa0;» ou «&#xa0;%4&#xa0;».</translation>
     </message>
@@ -82,36 +70,56 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <translation>Délai non valide «&#xa0;%1&#xa0;»&#xa0;: indiquez un nombre entier de secondes de 0 à %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Utilisation&#xa0;: %1 [--run &lt;nom&gt; [--delay &lt;secondes&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Essayez «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>aucun profil «&#xa0;%1&#xa0;» dans %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Ne jamais afficher de boîte de dialogue&#xa0;: signaler les problèmes uniquement sur la sortie d’erreur standard.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>L’option «&#xa0;%1&#xa0;» ne peut être donnée qu’une fois.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Les options «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être données ensemble.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>L’option «&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Utilisation&#xa0;: %1 [--run &lt;nom&gt; [--delay &lt;secondes&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Aucun profil «&#xa0;%1&#xa0;» dans %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>«&#xa0;%1&#xa0;» ignoré&#xa0;: ce n’est pas du texte UTF-8</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>«&#xa0;%1&#xa0;» ignoré&#xa0;: ce n’est pas un fichier existant</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Impossible de charger la fenêtre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Error %1: %2</source>
         <translation>Erreur %1&#xa0;: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -228,6 +232,10 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Il demande les droits d’administrateur&#xa0;: lancez-le avec «&#xa0;Lancer en tant qu’administrateur&#xa0;» depuis son menu.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>Impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,46 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être mis à la corbeille. Le supprimer définitivement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Fichiers de commandes (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Non ajoutés</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Non ajoutés, car ce ne sont pas des fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Lancer ce programme</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Lancer en tant qu’administrateur</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé.</translation>
     </message>
 </context>
 <context>

@@ -62,18 +62,6 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>«%1» può essere indicato una sola volta.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>«%1» e «%2» non possono essere indicati insieme.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>«%1» va usato solo con «%2».</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Niente da fare: indicare «%1», «%2», «%3» o «%4».</translation>
     </message>
@@ -82,36 +70,56 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <translation>Ritardo non valido «%1»: indicare un numero intero di secondi da 0 a %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Uso: %1 [--run &lt;nome&gt; [--delay &lt;secondi&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Provare «%1».</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>nessun profilo «%1» in %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Non mostra mai una finestra di dialogo: segnala i problemi solo sullo standard error.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>impossibile leggere il profilo «%1»: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>L&apos;opzione «%1» può essere indicata una sola volta.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Le opzioni «%1» e «%2» non possono essere indicate insieme.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>L&apos;opzione «%1» va usata solo con «%2».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Uso: %1 [--run &lt;nome&gt; [--delay &lt;secondi&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Nessun profilo «%1» in %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>Impossibile leggere il profilo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>«%1» saltato: non è testo UTF-8</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>«%1» saltato: non è un file esistente</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Impossibile caricare la finestra: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Error %1: %2</source>
         <translation>Errore %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>impossibile avviare «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -228,6 +232,10 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Richiede i diritti di amministratore: avviarlo con «Avvia come amministratore» dal suo menu.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>Impossibile avviare «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,46 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>Il profilo «%1» non può essere spostato nel cestino. Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>File batch (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Non aggiunti</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Non aggiunti perché non sono file:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Avvia questo programma</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Avvia come amministratore</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Apri cartella contenitore</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copia percorso</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Impossibile aprire la cartella «%1»: non è stato possibile avviare nessun gestore di file.</translation>
     </message>
 </context>
 <context>

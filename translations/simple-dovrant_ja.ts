@@ -62,18 +62,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>「%1」は 1 回しか指定できません。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>「%1」と「%2」は同時に指定できません。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>「%1」は「%2」と一緒にしか指定できません。</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>何もすることがありません。「%1」、「%2」、「%3」、「%4」のいずれかを指定してください。</translation>
     </message>
@@ -82,36 +70,56 @@ Without options the window opens. Profiles are read from the folder
         <translation>無効な間隔「%1」: 0 から %2 までの整数の秒数を指定してください。</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>使い方: %1 [--run &lt;名前&gt; [--delay &lt;秒数&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>詳しくは「%1」を実行してください。</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>標準出力に書き込めません: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>ダイアログを表示せず、問題は標準エラー出力にのみ報告します。</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>オプション「%1」は 1 回しか指定できません。</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>オプション「%1」と「%2」は同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>オプション「%1」は「%2」と一緒にしか指定できません。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>使い方: %1 [--run &lt;名前&gt; [--delay &lt;秒数&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
         <translation>%2 にプロファイル「%1」がありません</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>プロファイル「%1」を読み込めません: %2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>「%1」をスキップしました: UTF-8 テキストではありません</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>「%1」をスキップしました: 存在するファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>ウィンドウを読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>「%1」を起動できません: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -222,11 +226,15 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムとしてマークされていません。ファイルのプロパティで実行を許可するか、chmod +x を実行してください。</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者権限が必要です。メニューの「管理者として起動」で起動してください。</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>「%1」を起動できません: %2</translation>
     </message>
 </context>
 <context>
@@ -493,7 +501,47 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」をごみ箱に移動できません。完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>バッチ ファイル (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>追加されませんでした</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>ファイルではないため追加されませんでした:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>このプログラムを起動</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>管理者として起動</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>フォルダー「%1」を開けませんでした: ファイル マネージャーを起動できませんでした。</translation>
     </message>
 </context>
 <context>

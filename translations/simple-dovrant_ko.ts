@@ -62,18 +62,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>예기치 않은 인수 “%1”입니다.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>“%1” 옵션은 한 번만 지정할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>“%1” 및 “%2” 옵션은 함께 지정할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>“%1” 옵션은 “%2” 옵션과 함께만 쓸 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>할 일이 없습니다: “%1”, “%2”, “%3”, “%4” 중 하나를 지정하십시오.</translation>
     </message>
@@ -82,36 +70,56 @@ Without options the window opens. Profiles are read from the folder
         <translation>잘못된 간격 “%1”: 0에서 %2 사이의 정수로 초를 지정하십시오.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>사용법: %1 [--run &lt;이름&gt; [--delay &lt;초&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>자세한 내용은 “%1” 명령을 실행하십시오.</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>표준 출력에 쓸 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>대화 상자를 표시하지 않고 문제를 표준 오류로만 보고합니다.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>“%1” 옵션은 한 번만 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>“%1” 및 “%2” 옵션은 함께 지정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>“%1” 옵션은 “%2” 옵션과 함께만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>사용법: %1 [--run &lt;이름&gt; [--delay &lt;초&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>표준 출력에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
         <translation>%2에 “%1” 프로필이 없습니다</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>“%1” 프로필을 읽을 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” 건너뜀: UTF-8 텍스트가 아님</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>“%1” 건너뜀: 존재하는 파일이 아님</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>창을 불러올 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>오류 %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>“%1”을(를) 시작할 수 없습니다: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -222,11 +226,15 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램으로 표시되어 있지 않습니다. 파일 속성에서 실행을 허용하거나 chmod +x 명령을 실행하십시오.</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>관리자 권한이 필요합니다. 메뉴의 “관리자 권한으로 시작”으로 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>“%1”을(를) 시작할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -493,7 +501,47 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 프로필을 휴지통으로 옮길 수 없습니다. 완전히 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>배치 파일 (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>추가되지 않음</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>파일이 아니므로 추가되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>이 프로그램 시작</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>관리자 권한으로 시작</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>포함된 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>경로 복사</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>“%1” 폴더를 열 수 없습니다: 시작할 수 있는 파일 관리자가 없습니다.</translation>
     </message>
 </context>
 <context>

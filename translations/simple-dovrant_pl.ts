@@ -62,18 +62,6 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>„%1” można podać tylko raz.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>Nie można podać jednocześnie „%1” i „%2”.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>„%1” można podać tylko razem z „%2”.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Nic do zrobienia: podaj „%1”, „%2”, „%3” lub „%4”.</translation>
     </message>
@@ -82,36 +70,56 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <translation>Nieprawidłowe opóźnienie „%1”: podaj całkowitą liczbę sekund od 0 do %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Użycie: %1 [--run &lt;nazwa&gt; [--delay &lt;sekundy&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Więcej informacji: „%1”.</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>nie można pisać na standardowe wyjście: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>brak profilu „%1” w %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Nigdy nie wyświetla okna komunikatu: zgłasza problemy tylko na standardowe wyjście błędów.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>nie można odczytać profilu „%1”: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>Opcję „%1” można podać tylko raz.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
-        <translation>pominięto „%1”: to nie jest tekst UTF-8</translation>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Nie można podać jednocześnie opcji „%1” i „%2”.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
-        <translation>pominięto „%1”: taki plik nie istnieje</translation>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>Opcję „%1” można podać tylko razem z „%2”.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Użycie: %1 [--run &lt;nazwa&gt; [--delay &lt;sekundy&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Brak profilu „%1” w %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>Nie można odczytać profilu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
+        <translation>Pominięto „%1”: to nie jest tekst UTF-8</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
+        <translation>Pominięto „%1”: taki plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Nie można wczytać okna: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Error %1: %2</source>
         <translation>Błąd %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>nie można uruchomić „%1”: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -224,11 +228,15 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest oznaczony jako program: zezwól na jego wykonywanie we właściwościach pliku albo wykonaj na nim chmod +x.</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program wymaga uprawnień administratora: uruchom go poleceniem „Uruchom jako administrator” z jego menu.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>Nie można uruchomić „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -499,7 +507,47 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść profilu „%1” do kosza. Usunąć go na stałe?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Pliki wsadowe (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Nie dodano</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Nie dodano, ponieważ nie są to pliki:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Uruchom ten program</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Uruchom jako administrator</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Otwórz katalog zawierający</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Nie można otworzyć katalogu „%1”: nie udało się uruchomić żadnego menedżera plików.</translation>
     </message>
 </context>
 <context>

@@ -62,18 +62,6 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>“%1” só pode ser informado uma vez.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>“%1” e “%2” não podem ser informados juntos.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>“%1” só pode ser usado com “%2”.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Nada a fazer: informe “%1”, “%2”, “%3” ou “%4”.</translation>
     </message>
@@ -82,36 +70,56 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <translation>Intervalo inválido “%1”: informe um número inteiro de segundos de 0 a %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Uso: %1 [--run &lt;nome&gt; [--delay &lt;segundos&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Tente “%1”.</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>não foi possível escrever na saída padrão: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>nenhum perfil “%1” em %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Nunca mostra uma caixa de diálogo: informa os problemas apenas na saída de erro padrão.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>não foi possível ler o perfil “%1”: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>A opção “%1” só pode ser informada uma vez.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>As opções “%1” e “%2” não podem ser informadas juntas.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>A opção “%1” só pode ser usada com “%2”.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Uso: %1 [--run &lt;nome&gt; [--delay &lt;segundos&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Não foi possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Nenhum perfil “%1” em %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>Não foi possível ler o perfil “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” ignorado: não é texto UTF-8</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>“%1” ignorado: não é um arquivo existente</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Não foi possível carregar a janela: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Error %1: %2</source>
         <translation>Erro %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>não foi possível iniciar “%1”: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -228,6 +232,10 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Ele precisa de direitos de administrador: inicie-o com “Iniciar como administrador” no menu dele.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>Não foi possível iniciar “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,46 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>O perfil “%1” não pode ser movido para a lixeira. Excluí-lo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Arquivos em lotes (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Não adicionados</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Não adicionados, pois não são arquivos:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Iniciar este programa</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Iniciar como administrador</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir pasta do arquivo</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Não foi possível abrir a pasta “%1”: nenhum gerenciador de arquivos pôde ser iniciado.</translation>
     </message>
 </context>
 <context>

@@ -62,18 +62,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>«%1» можно указать только один раз.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>«%1» и «%2» нельзя указывать вместе.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>«%1» используется только вместе с «%2».</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Нечего делать: укажите «%1», «%2», «%3» или «%4».</translation>
     </message>
@@ -82,36 +70,56 @@ Without options the window opens. Profiles are read from the folder
         <translation>Недопустимая задержка «%1»: укажите целое число секунд от 0 до %2.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Использование: %1 [--run &lt;имя&gt; [--delay &lt;секунды&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Попробуйте «%1».</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>не удаётся писать в стандартный вывод: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
-        <translation>нет профиля «%1» в %2</translation>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Никогда не показывать окно сообщения: сообщать о проблемах только в стандартный поток ошибок.</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
-        <translation>не удаётся прочитать профиль «%1»: %2</translation>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>Параметр «%1» можно указать только один раз.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
-        <translation>пропущено «%1»: это не текст UTF-8</translation>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>Параметры «%1» и «%2» нельзя указывать вместе.</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
-        <translation>пропущено «%1»: такого файла нет</translation>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>Параметр «%1» используется только вместе с «%2».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Использование: %1 [--run &lt;имя&gt; [--delay &lt;секунды&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Не удаётся писать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
+        <translation>Нет профиля «%1» в %2</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
+        <translation>Не удаётся прочитать профиль «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
+        <translation>Пропущено «%1»: это не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
+        <translation>Пропущено «%1»: такого файла нет</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Не удаётся загрузить окно: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>Ошибка %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>не удаётся запустить «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -229,6 +233,10 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
         <translation>Программе нужны права администратора: запустите её командой «Запустить от имени администратора» из её меню.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>Не удаётся запустить «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -500,6 +508,46 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
         <translation>Профиль «%1» нельзя переместить в корзину. Удалить его навсегда?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Пакетные файлы (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Не добавлено</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Не добавлено, так как это не файлы:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Запустить эту программу</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Запустить от имени администратора</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Открыть папку с файлом</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>Не удалось открыть папку «%1»: не удалось запустить ни один файловый менеджер.</translation>
     </message>
 </context>
 <context>

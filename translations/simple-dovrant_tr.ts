@@ -62,18 +62,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>Beklenmeyen argüman “%1”.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>“%1” yalnızca bir kez verilebilir.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>“%1” ve “%2” birlikte verilemez.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>“%1” yalnızca “%2” ile birlikte kullanılır.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>Yapılacak bir şey yok: “%1”, “%2”, “%3” veya “%4” verin.</translation>
     </message>
@@ -82,36 +70,56 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>Geçersiz gecikme “%1”: 0 ile %2 arasında tam sayı olarak saniye verin.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>Kullanım: %1 [--run &lt;ad&gt; [--delay &lt;saniye&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>Daha fazla bilgi için “%1” yazın.</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>standart çıktıya yazılamıyor: %1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>Hiçbir zaman iletişim kutusu göstermez: sorunları yalnızca standart hata çıktısına bildirir.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>“%1” seçeneği yalnızca bir kez verilebilir.</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>“%1” ve “%2” seçenekleri birlikte verilemez.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>“%1” seçeneği yalnızca “%2” ile birlikte kullanılır.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>Kullanım: %1 [--run &lt;ad&gt; [--delay &lt;saniye&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Standart çıktıya yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
         <translation>%2 içinde “%1” profili yok</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>“%1” profili okunamıyor: %2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” atlandı: UTF-8 metin değil</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>“%1” atlandı: var olan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>Pencere yüklenemiyor: %1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Error %1: %2</source>
         <translation>Hata %1: %2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>“%1” başlatılamıyor: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -222,11 +226,15 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program olarak işaretlenmemiş: dosyanın Özellikler penceresinde çalıştırılmasına izin verin ya da dosya için chmod +x komutunu çalıştırın.</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetici hakları gerekiyor: menüsündeki “Yönetici Olarak Başlat” komutuyla başlatın.</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>“%1” başlatılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -493,7 +501,47 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” profili çöp kutusuna taşınamıyor. Kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>Toplu İş Dosyaları (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>Eklenmedi</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>Dosya olmadıkları için eklenmedi:</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>Bu Programı Başlat</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>Yönetici Olarak Başlat</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>İçeren Klasörü Aç</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Yolu Kopyala</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>“%1” klasörü açılamadı: hiçbir dosya yöneticisi başlatılamadı.</translation>
     </message>
 </context>
 <context>

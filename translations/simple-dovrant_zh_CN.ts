@@ -62,18 +62,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; can be given only once.</source>
-        <translation>“%1”只能指定一次。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
-        <translation>“%1”和“%2”不能同时指定。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes with &apos;%2&apos; only.</source>
-        <translation>“%1”只能与“%2”一起使用。</translation>
-    </message>
-    <message>
         <source>Nothing to do: give &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos; or &apos;%4&apos;.</source>
         <translation>无事可做：请指定“%1”、“%2”、“%3”或“%4”。</translation>
     </message>
@@ -82,36 +70,56 @@ Without options the window opens. Profiles are read from the folder
         <translation>无效的延时“%1”：请指定 0 到 %2 之间的整数秒数。</translation>
     </message>
     <message>
-        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] | --list | --help | --version]</source>
-        <translation>用法：%1 [--run &lt;名称&gt; [--delay &lt;秒数&gt;] | --list | --help | --version]</translation>
-    </message>
-    <message>
         <source>Try &apos;%1&apos;.</source>
         <translation>请尝试执行“%1”。</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>无法写入标准输出：%1</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>no profile &apos;%1&apos; in %2</source>
+        <source>Never show a box: report problems on standard error only.</source>
+        <translation>从不显示对话框：仅在标准错误输出中报告问题。</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; can be given only once.</source>
+        <translation>选项“%1”只能指定一次。</translation>
+    </message>
+    <message>
+        <source>Options &apos;%1&apos; and &apos;%2&apos; cannot be given together.</source>
+        <translation>选项“%1”和“%2”不能同时指定。</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; goes with &apos;%2&apos; only.</source>
+        <translation>选项“%1”只能与“%2”一起使用。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--run &lt;name&gt; [--delay &lt;seconds&gt;] [--no-dialog] | --list | --help | --version]</source>
+        <translation>用法：%1 [--run &lt;名称&gt; [--delay &lt;秒数&gt;] [--no-dialog] | --list | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>No profile &apos;%1&apos; in %2</source>
         <translation>%2 中没有配置文件“%1”</translation>
     </message>
     <message>
-        <source>cannot read profile &apos;%1&apos;: %2</source>
+        <source>Cannot read profile &apos;%1&apos;: %2</source>
         <translation>无法读取配置文件“%1”：%2</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not UTF-8 text</source>
+        <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>已跳过“%1”：不是 UTF-8 文本</translation>
     </message>
     <message>
-        <source>skipped &apos;%1&apos;: not an existing file</source>
+        <source>Skipped &apos;%1&apos;: not an existing file</source>
         <translation>已跳过“%1”：文件不存在</translation>
+    </message>
+    <message>
+        <source>Cannot load the window: %1</source>
+        <translation>无法加载窗口：%1</translation>
     </message>
 </context>
 <context>
@@ -210,10 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>错误 %1：%2</translation>
     </message>
-    <message>
-        <source>cannot start &apos;%1&apos;: %2</source>
-        <translation>无法启动“%1”：%2</translation>
-    </message>
     <message numerus="yes">
         <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
         <translation>
@@ -222,11 +226,15 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件未标记为程序：请在文件的“属性”中允许将其作为程序执行，或对其运行 chmod +x。</translation>
     </message>
     <message>
         <source>It needs administrator rights: start it with Start as Administrator from its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>它需要管理员权限：请通过其菜单中的“以管理员身份启动”来启动它。</translation>
+    </message>
+    <message>
+        <source>Cannot start &apos;%1&apos;: %2</source>
+        <translation>无法启动“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -493,7 +501,47 @@ Without options the window opens. Profiles are read from the folder
     </message>
     <message>
         <source>Profile &apos;%1&apos; cannot be moved to the Trash. Delete it for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将配置文件“%1”移到回收站。要永久删除它吗？</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat *.cmd)</source>
+        <translation>批处理文件 (*.bat *.cmd)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>未添加</translation>
+    </message>
+    <message>
+        <source>Not added, since they are not files:</source>
+        <translation>以下项目不是文件，未添加：</translation>
+    </message>
+    <message>
+        <source>Start This Program</source>
+        <translation>启动此程序</translation>
+    </message>
+    <message>
+        <source>Start as Administrator</source>
+        <translation>以管理员身份启动</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>打开所在文件夹</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
+        <translation>无法打开文件夹“%1”：无法启动任何文件管理器。</translation>
     </message>
 </context>
 <context>

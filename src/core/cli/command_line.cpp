@@ -193,15 +193,15 @@ class Parser {
         }
         for (const QCommandLineOption *option : {&delay_, &no_dialog_}) {
             if (parser_.isSet(*option) && !parser_.isSet(run_)) {
-                *error = QCoreApplication::translate("CommandLine",
-                                                     "Option '%1' goes with '%2' only.")
-                             .arg("--" + option->names().last(), "--run");
+                *error =
+                    QCoreApplication::translate("CommandLine", "Option '%1' goes with '%2' only.")
+                        .arg("--" + option->names().last(), "--run");
                 return false;
             }
         }
         if (actions.isEmpty()) {
-            *error = QCoreApplication::translate(
-                "CommandLine", "Nothing to do: give '%1', '%2', '%3' or '%4'.")
+            *error = QCoreApplication::translate("CommandLine",
+                                                 "Nothing to do: give '%1', '%2', '%3' or '%4'.")
                          .arg("--run", "--list", "--help", "--version");
             return false;
         }
