@@ -91,7 +91,7 @@ for lang in C.UTF-8 en_US.UTF-8 en_GB.UTF-8 en_IN; do
     [ "$help" = "$help_c" ] || fail "--help under LANG=$lang is not LANG=C's: $help"
     # No display: the report goes to standard error alone, with no box.
     error=$(cd "$work" && env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$lang "$program" --run Gone 2>&1 || true)
-    [ "$error" = "simple-dovrant: no profile 'Gone' in $(cd "$work" && pwd -P)/profiles" ] ||
+    [ "$error" = "simple-dovrant: No profile 'Gone' in $(cd "$work" && pwd -P)/profiles" ] ||
         fail "--run under LANG=$lang: $error"
 done
 make_profiles
