@@ -3,7 +3,7 @@
 # LANG as a desktop session sets it.
 # - LANG=de_DE.UTF-8: the window is German (its "New Profile" opens "Neues Profil"), the delete
 #   question's buttons are Qt's own German ("&Ja": Alt+J deletes), and --help is German, Qt's
-#   "Optionen:" among it.
+#   "Optionen:" among it; --run's box for a person on the display is titled "Fehler".
 # - LANG=ar_EG.UTF-8: the window is mirrored: the top row's left end is its last button,
 #   "Delete Profile", where from left to right it is the label "Select Profile:".
 # - LANG=C, C.UTF-8 and en_*: today's English, byte for byte alike.
@@ -81,6 +81,20 @@ grep -qx "Optionen:" <<<"$help_de" || fail "--help holds no Qt's \"Optionen:\": 
 grep -q "Die Programme des Profils <Name> starten, dann beenden." <<<"$help_de" ||
     fail "--help is not German: $help_de"
 echo "PASS: --help speaks German"
+
+# --run's box, for a person on the display: its title is German too, though the command line's
+# own application is gone when the box is made.
+(cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${qt_env[@]}" LANG=de_DE.UTF-8 \
+    "$program" --run Gone) >"$work/run.log" 2>&1 &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 30 "the box \"Fehler\" ($(cat "$work/run.log"))" window_with_title Fehler
+box=$(window_with_title Fehler)
+grep -q "Kein Profil" "$work/run.log" || fail "--run's report is not German: $(cat "$work/run.log")"
+wait_until 20 "the box to have the keyboard focus" is_active "$box"
+xdotool key --clearmodifiers Return
+wait_until 20 "the program to end once the box was closed" is_gone "$app_pid"
+echo "PASS: --run's box is titled in German"
 
 echo "-- English"
 help_c=$(cd "$work" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$program" --help)
