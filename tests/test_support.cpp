@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPushButton>
@@ -53,6 +55,23 @@ QString systemPath(QString path)
     path.replace('/', '\\');
 #endif
     return path;
+}
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList result;
+    for (QAction *action : menu->actions())
+        result.append(action->isSeparator() ? QString() : action->text());
+    return result;
+}
+
+QAction *menuItem(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 QStringList systemPaths(QStringList paths)

@@ -19,6 +19,8 @@
 #include <QRectF>
 
 class QAbstractButton;
+class QAction;
+class QMenu;
 class QListWidget;
 class QComboBox;
 class QSpinBox;
@@ -33,6 +35,11 @@ QSpinBox *delaySpin(QWidget *window);
 QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
+
+// A menu's items as a person reads them: each text in order, an empty one for a separator; and
+// the item with text (nullptr when there is none).
+QStringList menuTexts(QMenu *menu);
+QAction *menuItem(QMenu *menu, const QString &text);
 
 // path (with Qt's forward slashes, as the file dialog gives it) as the system writes paths, and
 // so as the list keeps an entry added through the dialog and the boxes show a path: with

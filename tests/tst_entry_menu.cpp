@@ -37,23 +37,6 @@ QByteArray profileBytes(const QStringList &entries)
     return bytes;
 }
 
-QStringList texts(QMenu *menu)
-{
-    QStringList result;
-    for (QAction *action : menu->actions())
-        result.append(action->isSeparator() ? QString() : action->text());
-    return result;
-}
-
-QAction *item(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class EntryMenuTest : public QObject {
@@ -155,7 +138,7 @@ void EntryMenuTest::choose(MultiProfileLauncher *window, int row, const QString 
 {
     QMenu *menu = openMenu(window, row, "right-click");
     QVERIFY(menu);
-    QAction *action = item(menu, text);
+    QAction *action = menuItem(menu, text);
     QVERIFY(action && action->isEnabled());
     DRIVE(driver_, {
         menu->setActiveAction(action);
@@ -187,7 +170,7 @@ void EntryMenuTest::menuOpensOnAnEntry()
 
     QMenu *menu = openMenu(window.get(), row, how);
     QVERIFY2(menu, "no menu opened");
-    QCOMPARE(texts(menu), kMenuTexts);
+    QCOMPARE(menuTexts(menu), kMenuTexts);
     for (QAction *action : menu->actions())
         QVERIFY2(action->isEnabled() && !action->isCheckable(), qPrintable(action->text()));
     // The menu is the entry's, which is current and selected.

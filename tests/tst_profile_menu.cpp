@@ -136,8 +136,6 @@ class ProfileMenuTest : public QObject {
     // Opens the selector's menu the way how says ("right-click", "Menu key", "Shift+F10").
     QMenu *openMenu(MultiProfileLauncher *window, const QString &how = "right-click");
     // The menu's items as "text" (a separator is ""), and their states.
-    static QStringList texts(QMenu *menu);
-    QAction *item(QMenu *menu, const QString &text);
     // Opens the menu and triggers the item text, answering the dialogs expected meanwhile.
     void choose(MultiProfileLauncher *window, const QString &text);
     void writeProfiles();
@@ -214,28 +212,11 @@ QMenu *ProfileMenuTest::openMenu(MultiProfileLauncher *window, const QString &ho
     return qobject_cast<QMenu *>(popup);
 }
 
-QStringList ProfileMenuTest::texts(QMenu *menu)
-{
-    QStringList result;
-    for (QAction *action : menu->actions())
-        result.append(action->isSeparator() ? QString() : action->text());
-    return result;
-}
-
-QAction *ProfileMenuTest::item(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 void ProfileMenuTest::choose(MultiProfileLauncher *window, const QString &text)
 {
     QMenu *menu = openMenu(window);
     QVERIFY(menu);
-    QAction *action = item(menu, text);
+    QAction *action = menuItem(menu, text);
     QVERIFY(action && action->isEnabled());
     // Chosen with the keyboard, as a person would: the item, then Return.
     DRIVE(driver_, {
@@ -267,12 +248,12 @@ void ProfileMenuTest::menuOpensOnTheSelector()
 
     QMenu *menu = openMenu(window.get(), how);
     QVERIFY2(menu, "no menu opened");
-    QCOMPARE(texts(menu), kMenuTexts);
+    QCOMPARE(menuTexts(menu), kMenuTexts);
     for (QAction *action : menu->actions())
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(item(menu, "Add to Applications Menu")->isCheckable());
-    QVERIFY(item(menu, "Start at Login")->isCheckable());
-    QVERIFY(!item(menu, "Rename Profile...")->isCheckable());
+    QVERIFY(menuItem(menu, "Add to Applications Menu")->isCheckable());
+    QVERIFY(menuItem(menu, "Start at Login")->isCheckable());
+    QVERIFY(!menuItem(menu, "Rename Profile...")->isCheckable());
     // Once open, asking again opens no second menu.
     emit profileCombo(window.get())->customContextMenuRequested(QPoint());
     QCOMPARE(window->findChildren<QMenu *>().size(), 1);
@@ -298,7 +279,7 @@ void ProfileMenuTest::withoutProfileOnlyTheFolderOpens()
     QVERIFY(window);
     QMenu *menu = openMenu(window.get(), how);
     QVERIFY(menu);
-    QCOMPARE(texts(menu), kMenuTexts);
+    QCOMPARE(menuTexts(menu), kMenuTexts);
     for (QAction *action : menu->actions()) {
         if (!action->isSeparator())
             QCOMPARE(action->isEnabled(), action->text() == "Open Profiles Folder");
@@ -337,8 +318,8 @@ void ProfileMenuTest::checkmarksShowTheEntryFiles()
 
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
-    QCOMPARE(item(menu, "Add to Applications Menu")->isChecked(), inMenu);
-    QCOMPARE(item(menu, "Start at Login")->isChecked(), atLogin);
+    QCOMPARE(menuItem(menu, "Add to Applications Menu")->isChecked(), inMenu);
+    QCOMPARE(menuItem(menu, "Start at Login")->isChecked(), atLogin);
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
@@ -346,8 +327,8 @@ void ProfileMenuTest::checkmarksShowTheEntryFiles()
     QFile::remove(entryPath(ShortcutPlace::Login, name));
     menu = openMenu(window.get());
     QVERIFY(menu);
-    QVERIFY(!item(menu, "Add to Applications Menu")->isChecked());
-    QVERIFY(!item(menu, "Start at Login")->isChecked());
+    QVERIFY(!menuItem(menu, "Add to Applications Menu")->isChecked());
+    QVERIFY(!menuItem(menu, "Start at Login")->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
@@ -401,7 +382,7 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
 
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
-    QVERIFY(item(menu, text)->isChecked());
+    QVERIFY(menuItem(menu, text)->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
@@ -410,7 +391,7 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
     QVERIFY(!QFile::exists(path));
     menu = openMenu(window.get());
     QVERIFY(menu);
-    QVERIFY(!item(menu, text)->isChecked());
+    QVERIFY(!menuItem(menu, text)->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
     QCOMPARE(readFile("profiles/Work.txt"), work_);
     QCOMPARE(listEntries(window.get()).join('\n') + '\n', QString::fromUtf8(work_));
@@ -463,7 +444,7 @@ void ProfileMenuTest::entryFailureIsReported()
 
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
-    QCOMPARE(item(menu, text)->isChecked(), obstacle == "folder in its place");
+    QCOMPARE(menuItem(menu, text)->isChecked(), obstacle == "folder in its place");
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     // The reason for a folder in the entry's place is the system's own wording.
@@ -584,8 +565,8 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
 
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
-    QVERIFY(item(menu, "Add to Applications Menu")->isChecked());
-    QVERIFY(item(menu, "Start at Login")->isChecked());
+    QVERIFY(menuItem(menu, "Add to Applications Menu")->isChecked());
+    QVERIFY(menuItem(menu, "Start at Login")->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
@@ -771,7 +752,7 @@ void ProfileMenuTest::longNamesHaveTheirEntries()
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
     for (const QString &text : texts)
-        QVERIFY2(!item(menu, text)->isChecked(), qPrintable(text));
+        QVERIFY2(!menuItem(menu, text)->isChecked(), qPrintable(text));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
@@ -786,7 +767,7 @@ void ProfileMenuTest::longNamesHaveTheirEntries()
     menu = openMenu(window.get());
     QVERIFY(menu);
     for (const QString &text : texts)
-        QVERIFY2(item(menu, text)->isChecked(), qPrintable(text));
+        QVERIFY2(menuItem(menu, text)->isChecked(), qPrintable(text));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 

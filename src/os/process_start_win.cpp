@@ -95,25 +95,29 @@ bool shortcut_target_is_missing(const std::wstring &path)
     return missing;
 }
 
-// Starts the shortcut at the absolute path as Explorer does when it is opened: its target with
-// its arguments, in its working directory. No dialog is shown on failure (SEE_MASK_FLAG_NO_UI),
-// and the call returns only once the start has been handed on (SEE_MASK_NOASYNC), since the
-// thread may end or leave its COM apartment right after.
-StartResult start_shortcut(const std::wstring &path)
+// Hands the file to the shell with the verb, to start in directory (nullptr: the shell's
+// choice, which for a shortcut is its own Start-in folder). No dialog is shown on failure
+// (SEE_MASK_FLAG_NO_UI), and the call returns only once the start has been handed on
+// (SEE_MASK_NOASYNC), since the thread may end or leave its COM apartment right after. The
+// shell may carry the start out through COM objects, which need COM on this thread; a thread
+// that has COM already keeps it as it is (the call then fails or counts once more). Returns the
+// system's error code, 0 when started; missing_target tells, before COM is left, whether a
+// shortcut's target is missing.
+DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *directory,
+                  bool *missing_target = nullptr)
 {
-    // The shell may carry the start out through COM objects, which need COM on this thread. A
-    // thread that has COM already keeps it as it is (the call then fails or counts once more).
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHELLEXECUTEINFOW info = {};
     info.cbSize = static_cast<DWORD>(sizeof(info));
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.lpVerb = L"open";
-    info.lpFile = path.c_str();
+    info.lpVerb = verb;
+    info.lpFile = file.c_str();
+    info.lpDirectory = directory;
     info.nShow = SW_SHOWNORMAL;
     const BOOL started = ShellExecuteExW(&info);
     DWORD error = started ? 0 : GetLastError();
-    if (!started && shortcut_target_is_missing(path))
-        error = ERROR_FILE_NOT_FOUND;
+    if (!started && missing_target != nullptr)
+        *missing_target = shortcut_target_is_missing(file);
     // The launcher keeps nothing of the process (there is none when the shell handed the start
     // to a program already running).
     if (info.hProcess != nullptr)
@@ -121,12 +125,25 @@ StartResult start_shortcut(const std::wstring &path)
     if (SUCCEEDED(com))
         CoUninitialize();
     if (started)
-        return success();
+        return 0;
     // Without a last error, hInstApp holds the shell's own code; its numbers up to 8 are the
     // system's (file and path not found, access denied, out of memory).
     const auto shell_code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
     if (error == 0)
         error = shell_code > 0 && shell_code <= 8 ? shell_code : ERROR_NO_ASSOCIATION;
+    return error;
+}
+
+// Starts the shortcut at the absolute path as Explorer does when it is opened: its target with
+// its arguments, in its working directory.
+StartResult start_shortcut(const std::wstring &path)
+{
+    bool missing_target = false;
+    DWORD error = shell_start(L"open", path, nullptr, &missing_target);
+    if (error == 0)
+        return success();
+    if (missing_target)
+        error = ERROR_FILE_NOT_FOUND;
     return failure(error, path);
 }
 
@@ -184,27 +201,10 @@ StartResult start_as_administrator(const std::string &utf8_path)
         return failure(GetLastError());
     directory.resize(length);
 
-    // As start_shortcut: COM for the shell, no error dialog of its own, and the start handed on
-    // before the call returns. The consent is the system's, which the user may decline.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    SHELLEXECUTEINFOW info = {};
-    info.cbSize = static_cast<DWORD>(sizeof(info));
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.lpVerb = L"runas";
-    info.lpFile = application.c_str();
-    info.lpDirectory = directory.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    const BOOL started = ShellExecuteExW(&info);
-    DWORD error = started ? 0 : GetLastError();
-    if (info.hProcess != nullptr)
-        CloseHandle(info.hProcess);
-    if (SUCCEEDED(com))
-        CoUninitialize();
-    if (started)
-        return success();
-    const auto shell_code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
+    // The consent is the system's, which the user may decline.
+    const DWORD error = shell_start(L"runas", application, directory.c_str());
     if (error == 0)
-        error = shell_code > 0 && shell_code <= 8 ? shell_code : ERROR_NO_ASSOCIATION;
+        return success();
     StartResult result = failure(error, application);
     result.cancelled = error == ERROR_CANCELLED;
     return result;

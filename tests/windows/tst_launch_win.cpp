@@ -403,16 +403,11 @@ void LaunchWinTest::entryMenuOffersStartAsAdministrator()
     QTest::keyClick(list, Qt::Key_Menu);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QStringList texts;
-    QAction *elevated = nullptr;
-    for (QAction *action : menu->actions()) {
-        texts.append(action->isSeparator() ? QString() : action->text());
-        if (action->text() == "Start as Administrator")
-            elevated = action;
-    }
     // Right after the plain start, on Windows only.
-    QCOMPARE(texts, (QStringList{"Start This Program", "Start as Administrator",
-                                 "Open Containing Folder", "Copy Path", QString(), "Remove"}));
+    QCOMPARE(menuTexts(menu),
+             (QStringList{"Start This Program", "Start as Administrator", "Open Containing Folder",
+                          "Copy Path", QString(), "Remove"}));
+    QAction *elevated = menuItem(menu, "Start as Administrator");
     QVERIFY(elevated);
     DRIVE(driver_, {
         menu->setActiveAction(elevated);
