@@ -207,12 +207,16 @@ saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Wo
 x_session_stop
 
 step "at 144 dpi (150 %) the window opens at 1.5 times its size of $size_at_96, on the screen"
-# In a new prefix whose screen is set to 144 dpi, as Settings' scale of 150 % sets it.
+# In a new prefix whose screen is set to 144 dpi, as Settings' scale of 150 % sets it. Wine's
+# own processes of the first session may still be writing into the old one: they end first.
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 x_session_start -screen 0 1920x1080x24
 sh "$wine_run" -- reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
     >/dev/null 2>&1 || fail "cannot set LogPixels in the new prefix"
-"$(command -v wineserver || echo /usr/lib/wine/wineserver)" -w 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
 work=$X_SESSION_DIR/work
 mkdir -p "$work"
 unzip -q "$zip" -d "$X_SESSION_DIR/unpacked"
