@@ -149,7 +149,8 @@ class ListDropsTest : public QObject {
     // A shown window over the profile P holding entries (no profile when noProfile).
     std::unique_ptr<MultiProfileLauncher> makeWindow(const QStringList &entries,
                                                      bool noProfile = false);
-    // The program files named, in the scratch directory, by absolute path.
+    // The program files named, in the scratch directory, by absolute path as the system writes
+    // paths (as a drop adds them).
     QStringList programs(const QStringList &names);
 
     std::unique_ptr<ScratchDir> scratch_;
@@ -187,7 +188,7 @@ QStringList ListDropsTest::programs(const QStringList &names)
 {
     QStringList paths;
     for (const QString &name : names)
-        paths.append(touch(scratch_->filePath("apps/" + name)));
+        paths.append(systemPath(touch(scratch_->filePath("apps/" + name))));
     return paths;
 }
 
@@ -284,7 +285,7 @@ void ListDropsTest::whatIsNotAFileIsTold()
         urls.append(item.contains("://") ? QUrl(item) : QUrl::fromLocalFile(local(item)));
     QStringList lines;
     for (const QString &item : told)
-        lines.append(item.startsWith('\'') ? item : "'" + local(item) + "'");
+        lines.append(item.startsWith('\'') ? item : "'" + systemPath(local(item)) + "'");
     const QScopedPointer<QMimeData> data(uriList(urls));
 
     driver_.expectMessage(QMessageBox::Warning, "Not Added",

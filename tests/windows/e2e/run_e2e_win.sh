@@ -207,9 +207,8 @@ saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Wo
 x_session_stop
 
 step "at 144 dpi (150 %) the window opens at 1.5 times its size of $size_at_96, on the screen"
-# In a new prefix whose screen is set to 144 dpi, as Settings' scale of 150 % sets it. The old
-# prefix's wine ends first: while its server still writes into the prefix, the prefix cannot be
-# removed.
+# In a new prefix whose screen is set to 144 dpi, as Settings' scale of 150 % sets it. Wine's
+# own processes of the first session may still be writing into the old one: they end first.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
