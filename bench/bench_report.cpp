@@ -368,6 +368,24 @@ void startup_section(Report &report)
                          report.counter(c.floor, "peak_rss_MB"), 1.10, mb);
     }
     report.text("\n");
+
+    // A language costs its translation and Qt's, loaded before the window is made.
+    report.text("In German (`LANG=de_DE.UTF-8`: the program's translation and Qt's own "
+                "loaded) against the same launcher in English (`LANG=en_US.UTF-8`, the system's "
+                "locale loaded alike):\n\n");
+    report.ratio_header();
+    for (const QString platform : {"offscreen", "xcb"}) {
+        const QString figure = platform == QLatin1String("xcb") ? "Xvfb" : "offscreen";
+        const QString english = "startup/" + platform + "/launcher";
+        const QString german = english + "_de";
+        report.ratio_row("time, " + figure + ", German", report.time(german), report.time(english),
+                         1.05, format_ms, report.counter(german, "cpu_ms"),
+                         report.counter(english, "cpu_ms"));
+        report.ratio_row("peak memory, " + figure + ", German",
+                         report.counter(german, "peak_rss_MB"),
+                         report.counter(english, "peak_rss_MB"), 1.05, mb);
+    }
+    report.text("\n");
 }
 
 void profile_sections(Report &report)

@@ -40,6 +40,25 @@ install(FILES $<TARGET_FILE:Qt5::QWindowsIntegrationPlugin> DESTINATION ${bundle
 install(FILES $<TARGET_FILE:Qt5::QWindowsVistaStylePlugin> DESTINATION ${bundle}/styles)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION ${bundle})
 
+# Qt's own texts (the boxes' buttons, the file dialog) in each language the program speaks,
+# in translations\, where qt.conf points Qt: Debian's qtbase_<language>.qm
+# (qttranslations5-l10n), the same files as on every other system.
+set(DOVRANT_QT_TRANSLATIONS_DIR /usr/share/qt5/translations CACHE PATH
+    "The folder of Qt's own translations (qtbase_<language>.qm) to ship")
+file(GLOB program_translations ${PROJECT_SOURCE_DIR}/translations/simple-dovrant_*.ts)
+set(qt_translations "")
+foreach(ts IN LISTS program_translations)
+    get_filename_component(name ${ts} NAME_WE)
+    string(REPLACE "simple-dovrant_" "" language ${name})
+    set(qm ${DOVRANT_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "${qm}, Qt's own texts in ${language}, is missing "
+                            "(Debian: qttranslations5-l10n)")
+    endif()
+    list(APPEND qt_translations ${qm})
+endforeach()
+install(FILES ${qt_translations} DESTINATION ${bundle}/translations)
+
 # The compiler's runtime, which Qt's DLLs link; stripped, libstdc++ shrinks from 23 MB to 2.
 set(runtime_dlls "")
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     shortcut.executable = "/opt/Simple Dovrant $1/bin/simple-dovrant";
     shortcut.delay_seconds = static_cast<int>(size % 301);
     shortcut.working_directory = "/home/a \"b\"/100%";
+    shortcut.comment = "Start the programs of profile '" + name + "'";
     const std::vector<std::string> expected = {shortcut.executable, "--run", name, "--delay",
                                                std::to_string(shortcut.delay_seconds)};
 

@@ -9,9 +9,12 @@
 #   scripts/deps.sh windows-qt  what building Qt for Windows needs (scripts/windows-qt.sh)
 set -euo pipefail
 
-build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev)
+build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev
+                qttools5-dev-tools qttools5-dev)   # lupdate and lrelease, for CMake
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
+    qttranslations5-l10n                               # Qt's own texts, translated
+    locales-all                                        # LANG=de_DE.UTF-8 for wine, and others
     openbox x11-utils                                  # (a window manager, and xprop)
     clang-14 libclang-rt-14-dev                        # the fuzzer
     g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
@@ -38,6 +41,7 @@ windows_packages=(
     nsis zip                                           # the installer and the zip
     wine64 icoutils python3                            # the Windows tests
     xclip unzip                                        # the Windows window's end-to-end test
+    qttranslations5-l10n                               # Qt's own texts, shipped with it
 )
 
 wanted=("${build_packages[@]}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshot.png, the picture of the window in the README: builds the program,
+# Regenerates docs/screenshot.png, the picture of the window in the README, and the same in
+# German and in Arabic (docs/screenshot-de.png, docs/screenshot-ar.png): builds the program,
 # starts it under Xvfb on a sample profile, and takes a picture of the window with
 # imagemagick's import. DOVRANT_BUILD_DIR chooses the build directory (default: build).
-#   screenshot.sh        docs/screenshot.png
+#   screenshot.sh        docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-ar.png
 #   screenshot.sh rtl    docs/screenshot-rtl.png: the window laid out right to left (-reverse),
 #                        with a program in a folder of Arabic name
 layout=${1:-}
@@ -31,27 +32,41 @@ for program_file in Mail/mail.exe Chat/chat.exe Editor/editor.exe "Music Player/
 done
 printf '%s\n' Programs/Mail/mail.exe Programs/Chat/chat.exe Programs/Editor/editor.exe \
     >"$work/profiles/Work.txt"
-out=$root/docs/screenshot.png
-arguments=()
 if [ "$layout" = rtl ]; then
     # Whole paths, whose leading slash shows where a path begins.
     printf '%s\n' "$work/Programs/Mail/mail.exe" "$work/Programs/Chat/chat.exe" \
         "$work/Programs/$arabic_folder/tool.exe" >"$work/profiles/Work.txt"
-    out=$root/docs/screenshot-rtl.png
-    arguments=(-reverse)
 fi
 printf '%s\n' "Programs/Music Player/player.exe" Programs/Chat/chat.exe >"$work/profiles/Evening.txt"
 
-(cd "$work" && exec env "${qt_env[@]}" "$program" "${arguments[@]}") >"$work/app.log" 2>&1 &
-X_SESSION_PIDS+=($!)
-wait_until 30 "the window \"Simple Dovrant\"" window_with_title "Simple Dovrant"
-window=$(window_with_title "Simple Dovrant")
-timeout 10 xdotool windowactivate --sync "$window"
-sleep 0.5
-# Show the profile Work, with its first program selected, whichever profile the folder lists
-# first.
-xdotool key --clearmodifiers --delay 100 w Tab Tab Tab
-sleep 1
-import -window "$window" "$work/window.png"
-convert "$work/window.png" -strip "$out"
-echo "Wrote $out ($(identify -format %wx%h "$out"))"
+# shot LANG FILE [ARGUMENT...]: the window under LANG, started with the ARGUMENTs, pictured
+# into docs/FILE.
+shot() {
+    local language=$1 file=$2
+    shift 2
+    (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${qt_env[@]}" LANG="$language" \
+        "$program" "$@") >"$work/app.log" 2>&1 &
+    local pid=$!
+    X_SESSION_PIDS+=("$pid")
+    wait_until 30 "the window \"Simple Dovrant\"" window_with_title "Simple Dovrant"
+    window=$(window_with_title "Simple Dovrant")
+    timeout 10 xdotool windowactivate --sync "$window"
+    sleep 0.5
+    # Show the profile Work, with its first program selected, whichever profile the folder
+    # lists first.
+    xdotool key --clearmodifiers --delay 100 w Tab Tab Tab
+    sleep 1
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -strip "$root/docs/$file"
+    echo "Wrote docs/$file ($(identify -format %wx%h "$root/docs/$file"))"
+    kill "$pid"
+    timeout 10 tail --pid="$pid" -f /dev/null || true
+}
+if [ "$layout" = rtl ]; then
+    shot C.UTF-8 screenshot-rtl.png -reverse
+else
+    shot C.UTF-8 screenshot.png
+    # The window in German, and in Arabic, mirrored.
+    shot de_DE.UTF-8 screenshot-de.png
+    shot ar_EG.UTF-8 screenshot-ar.png
+fi

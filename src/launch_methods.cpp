@@ -152,7 +152,7 @@ class StopButton : public QObject {
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
-        button->setAccessibleName("Stop starting programs");
+        button->setAccessibleName(MultiProfileLauncher::tr("Stop starting programs"));
         // The window shows a wait cursor; this one control still takes clicks.
         button->setCursor(Qt::ArrowCursor);
         connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
@@ -189,21 +189,25 @@ class StopButton : public QObject {
 
     void show_progress()
     {
+        const QString started = QString::number(sequence_->started());
         QString text =
-            QString("Stop (%1 of %2 started").arg(sequence_->started()).arg(sequence_->count());
+            MultiProfileLauncher::tr("Stop (%1 of %n started)", nullptr, sequence_->count())
+                .arg(started);
         const qint64 left = sequence_->next_start_in_ns();
         tick_.stop();
         if (left > 0) {
             const qint64 seconds = (left + kSecond - 1) / kSecond;
-            text +=
-                QString(", next in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            const QString next =
+                QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            text = MultiProfileLauncher::tr("Stop (%1 of %n started, next in %2)", nullptr,
+                                            sequence_->count())
+                       .arg(started, next);
             // The next whole second before the start; the last one is the start itself. Should
             // the timer come early, the text is still the same and the tick is set again.
             const qint64 to_tick = left - (seconds - 1) * kSecond;
             if (seconds > 1)
                 tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
         }
-        text += ")";
         // A screen reader hears the button by its name throughout, and the progress as its
         // description.
         if (button_->text() != text) {
@@ -232,7 +236,7 @@ void MultiProfileLauncher::run_exes_with_delay()
     if (launching)
         return;
     if (listWidget->count() == 0) {
-        message_box::warning(this, "No Files", "Please add EXE files first.");
+        message_box::warning(this, tr("No Files"), tr("Please add EXE files first."));
         return;
     }
     QStringList paths;
@@ -270,7 +274,7 @@ void MultiProfileLauncher::run_exes_with_delay()
             loop.exec();
         // Before the lock above is released: the application quits once this box is closed.
         if (!unseen_failures.isEmpty())
-            message_box::critical(nullptr, "Error",
+            message_box::critical(nullptr, tr("Error"),
                                   launch_problems_text(profile, sequence.count(), unseen_failures));
     }
     launching = false;
@@ -281,9 +285,10 @@ void MultiProfileLauncher::run_exes_with_delay()
 
 void MultiProfileLauncher::tell_start_failure(const QString &path, const StartResult &result)
 {
-    message_box::critical(this, "Error",
-                          "Failed to start " + quoted_text(QDir::toNativeSeparators(path)) + "\n" +
-                              start_failure_text(result));
+    message_box::critical(
+        this, tr("Error"),
+        tr("Failed to start %1\n%2")
+            .arg(quoted_text(QDir::toNativeSeparators(path)), start_failure_text(result)));
 }
 
 void MultiProfileLauncher::start_entry_as_administrator(int row)
@@ -309,18 +314,20 @@ bool on_windows()
 // (desktop entries among them).
 QString program_file_filter()
 {
+    const QString programs = MultiProfileLauncher::tr("Executable Files (*.exe)");
     if (on_windows())
-        return "Executable Files (*.exe);;Shortcuts (*.lnk);;" +
-               QCoreApplication::translate("MultiProfileLauncher", "Batch Files (*.bat *.cmd)") +
-               ";;All Files (*)";
-    return "Executable Files (*.exe);;All Files (*)";
+        return programs + ";;" + MultiProfileLauncher::tr("Shortcuts (*.lnk)") + ";;" +
+               MultiProfileLauncher::tr("Batch Files (*.bat *.cmd)") + ";;" +
+               MultiProfileLauncher::tr("All Files (*)");
+    return programs + ";;" + MultiProfileLauncher::tr("All Files (*)");
 }
 
 // The filter the file dialog opens with: elsewhere than on Windows, every file, or a folder of
 // programs would look empty.
 QString preselected_program_filter()
 {
-    return on_windows() ? "Executable Files (*.exe)" : "All Files (*)";
+    return on_windows() ? MultiProfileLauncher::tr("Executable Files (*.exe)")
+                        : MultiProfileLauncher::tr("All Files (*)");
 }
 
 // Whether path comes back whole from a profile file: a line break would split it and white
@@ -334,16 +341,18 @@ bool can_keep_in_profile(const QString &path)
 void tell_unsupported_paths(QWidget *window, const QStringList &paths)
 {
     if (!paths.isEmpty())
-        message_box::warning(window, "Unsupported Path",
-                             "These files cannot be kept in a profile, because their paths hold a "
-                             "line break or begin or end with white space:\n" +
-                                 quoted_lines(paths));
+        message_box::warning(
+            window, MultiProfileLauncher::tr("Unsupported Path"),
+            MultiProfileLauncher::tr("These files cannot be kept in a profile, because their "
+                                     "paths hold a line break or begin or end with white "
+                                     "space:\n%1")
+                .arg(quoted_lines(paths)));
 }
 
 // A path as the boxes quote it.
 QString quoted_path(const QString &path)
 {
-    return "'" + quoted_text(path) + "'";
+    return MultiProfileLauncher::tr("'%1'").arg(quoted_text(path));
 }
 
 } // namespace
@@ -356,9 +365,9 @@ void MultiProfileLauncher::add_exes()
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
-    const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, "Select EXE Files", QString(), program_file_filter(),
-                                      &filter, QFileDialog::DontResolveSymlinks);
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        this, tr("Select EXE Files"), QString(), program_file_filter(), &filter,
+        QFileDialog::DontResolveSymlinks);
     QStringList refused;
     QStringList added;
     for (const QString &chosen_path : chosen) {
@@ -570,6 +579,7 @@ void MultiProfileLauncher::open_containing_folder(const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         message_box::warning(this, tr("Open Folder Failed"),
-                             tr("Could not open the folder %1: no file manager could be started.")
-                                 .arg(quoted_path(folder)));
+                             tr("Could not open the folder '%1': no file manager could be "
+                                "started.")
+                                 .arg(quoted_text(folder)));
 }

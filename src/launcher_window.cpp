@@ -69,25 +69,25 @@ void set_tab_order_from_layout(QLayout *layout, QWidget **previous)
 
 MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
 {
-    setWindowTitle("Simple Dovrant");
+    setWindowTitle(tr("Simple Dovrant"));
     setGeometry(200, 200, 450, 400);
 
     profiles_dir = kProfilesFolder;
     QString reason;
     if (!make_directory(profiles_dir, &reason)) {
         usable = false;
-        message_box::critical(
-            this, "Error",
-            "Cannot create the profiles directory '" +
-                left_to_right_unit(QDir::toNativeSeparators(QDir(profiles_dir).absolutePath())) +
-                "': " + reason);
+        message_box::critical(this, tr("Error"),
+                              tr("Cannot create the profiles directory '%1': %2")
+                                  .arg(left_to_right_unit(QDir::toNativeSeparators(
+                                           QDir(profiles_dir).absolutePath())),
+                                       reason));
         return;
     }
 
     auto *layout = new QVBoxLayout;
 
     auto *profile_row = new QHBoxLayout;
-    auto *profile_label = new QLabel("Select Profile:");
+    auto *profile_label = new QLabel(tr("Select Profile:"));
     profile_row->addWidget(profile_label);
     // A name too long for it ends in "…", and shows whole as the selector's tool tip.
     profile_combo = new ElidingComboBox;
@@ -105,17 +105,17 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     connect(profile_combo, &QComboBox::currentTextChanged, this,
             &MultiProfileLauncher::load_profile);
     profile_row->addWidget(profile_combo);
-    auto *new_button = new QPushButton("New Profile");
+    auto *new_button = new QPushButton(tr("New Profile"));
     connect(new_button, &QPushButton::clicked, this, &MultiProfileLauncher::create_profile);
     profile_row->addWidget(new_button);
-    auto *delete_button = new QPushButton("Delete Profile");
+    auto *delete_button = new QPushButton(tr("Delete Profile"));
     connect(delete_button, &QPushButton::clicked, this, &MultiProfileLauncher::delete_profile);
     profile_row->addWidget(delete_button);
     layout->addLayout(profile_row);
 
     auto *launch_list = new LaunchListWidget;
     listWidget = launch_list;
-    listWidget->setAccessibleName("Programs to start");
+    listWidget->setAccessibleName(tr("Programs to start"));
     // Every row has the same height; this spares the view measuring each of a large profile's
     // items on its first layout.
     listWidget->setUniformItemSizes(true);
@@ -158,27 +158,27 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
         const char *text;
         void (MultiProfileLauncher::*command)();
     } list_buttons[] = {
-        {"Add EXE(s)", &MultiProfileLauncher::add_exes},
-        {"Remove Selected EXE", &MultiProfileLauncher::remove_selected_exe},
-        {"Move Up", &MultiProfileLauncher::move_up},
-        {"Move Down", &MultiProfileLauncher::move_down},
+        {QT_TR_NOOP("Add EXE(s)"), &MultiProfileLauncher::add_exes},
+        {QT_TR_NOOP("Remove Selected EXE"), &MultiProfileLauncher::remove_selected_exe},
+        {QT_TR_NOOP("Move Up"), &MultiProfileLauncher::move_up},
+        {QT_TR_NOOP("Move Down"), &MultiProfileLauncher::move_down},
     };
     for (const auto &entry : list_buttons) {
-        auto *button = new QPushButton(entry.text);
+        auto *button = new QPushButton(tr(entry.text));
         connect(button, &QPushButton::clicked, this, entry.command);
         layout->addWidget(button);
     }
 
-    auto *delay_label = new QLabel("Delay between launches (seconds):");
+    auto *delay_label = new QLabel(tr("Delay between launches (seconds):"));
     layout->addWidget(delay_label);
     delay_spin = new QSpinBox;
-    delay_spin->setAccessibleName("Delay between launches (seconds)");
+    delay_spin->setAccessibleName(tr("Delay between launches (seconds)"));
     delay_label->setBuddy(delay_spin);
     delay_spin->setRange(0, 300);
     delay_spin->setValue(5);
     layout->addWidget(delay_spin);
 
-    run_button = new QPushButton("Run EXEs with Delay");
+    run_button = new QPushButton(tr("Run EXEs with Delay"));
     connect(run_button, &QPushButton::clicked, this, &MultiProfileLauncher::run_exes_with_delay);
     layout->addWidget(run_button);
 

@@ -119,8 +119,8 @@ class MultiProfileLauncher : public QWidget {
     bool usable = true;
     // A launch sequence is running.
     bool launching = false;
-    // Why the current profile's file is never written over (empty: it may be written), and the
-    // entries that were read from it.
+    // Why the current profile's file is never written over, as the box "Not Saved" tells it
+    // (empty: it may be written), and the entries that were read from it.
     QString kept_reason;
     QStringList kept_entries;
     bool told_kept = false;

@@ -43,10 +43,10 @@ QStringList item_texts(const QListWidget *list)
     return texts;
 }
 
-// A profile's name as a box quotes it.
+// A profile's name as a box quotes it (inside the box's quotation marks).
 QString quoted(const QString &name)
 {
-    return "'" + quoted_text(name) + "'";
+    return quoted_text(name);
 }
 
 } // namespace
@@ -80,13 +80,14 @@ void MultiProfileLauncher::load_profile()
     QString title;
     QString text;
     if (profile.status == ProfileFile::Unreadable) {
-        kept_reason = "it could not be read: " + profile.error;
-        title = "Read Failed";
-        text = "Could not read profile " + quoted(name) + ": " + profile.error;
+        kept_reason = tr("Profile '%1' was not saved: it could not be read: %2.")
+                          .arg(quoted(name), profile.error);
+        title = tr("Read Failed");
+        text = tr("Could not read profile '%1': %2").arg(quoted(name), profile.error);
     } else if (!profile.utf8) {
-        kept_reason = "it is not UTF-8 text";
-        title = "Not UTF-8 Text";
-        text = "Profile " + quoted(name) + " is not UTF-8 text; it is shown but not changed.";
+        kept_reason = tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(quoted(name));
+        title = tr("Not UTF-8 Text");
+        text = tr("Profile '%1' is not UTF-8 text; it is shown but not changed.").arg(quoted(name));
     }
     if (kept_reason.isEmpty())
         return;
@@ -105,9 +106,7 @@ bool MultiProfileLauncher::may_save_profile()
         return true;
     if (!told_kept && item_texts(listWidget) != kept_entries) {
         told_kept = true;
-        message_box::warning(this, "Not Saved",
-                             "Profile " + quoted(profile_combo->currentText()) +
-                                 " was not saved: " + kept_reason + ".");
+        message_box::warning(this, tr("Not Saved"), kept_reason);
     }
     return false;
 }
@@ -127,8 +126,8 @@ void MultiProfileLauncher::save_profile()
     if (write_whole_file(path, bytes, &reason))
         folder_watch->remember(path, ProfileFile::Read, bytes);
     else
-        message_box::warning(this, "Save Failed",
-                             "Could not save profile " + quoted(name) + ": " + reason);
+        message_box::warning(this, tr("Save Failed"),
+                             tr("Could not save profile '%1': %2").arg(quoted(name), reason));
 }
 
 void MultiProfileLauncher::load_profiles()
@@ -208,14 +207,14 @@ void MultiProfileLauncher::load_profile_if_changed_on_disk()
 bool MultiProfileLauncher::check_new_profile_name(const QString &name)
 {
     if (!is_plain_profile_name(name)) {
-        message_box::warning(this, "Invalid Name",
-                             "A profile name cannot contain path separators, colons or line "
-                             "breaks, and cannot be \".\" or \"..\".");
+        message_box::warning(this, tr("Invalid Name"),
+                             tr("A profile name cannot contain path separators, colons or line "
+                                "breaks, and cannot be \".\" or \"..\"."));
         return false;
     }
     const std::filesystem::file_type type = entry_type(profile_file_path(name));
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
-        message_box::warning(this, "Exists", "Profile already exists.");
+        message_box::warning(this, tr("Exists"), tr("Profile already exists."));
         return false;
     }
     return true;
@@ -224,8 +223,8 @@ bool MultiProfileLauncher::check_new_profile_name(const QString &name)
 void MultiProfileLauncher::create_profile()
 {
     bool accepted = false;
-    const QString typed = QInputDialog::getText(
-        this, "New Profile", "Enter profile name:", QLineEdit::Normal, QString(), &accepted);
+    const QString typed = QInputDialog::getText(this, tr("New Profile"), tr("Enter profile name:"),
+                                                QLineEdit::Normal, QString(), &accepted);
     if (!accepted)
         return;
     const QString name = trim_profile_space(typed);
@@ -237,9 +236,9 @@ void MultiProfileLauncher::create_profile()
     // Created exclusively: a file that appeared since the check above is never truncated.
     QFile file(path);
     if (!file.open(QIODevice::NewOnly)) {
-        message_box::warning(this, "Create Failed",
-                             "Could not create profile " + quoted(name) + ": " +
-                                 file.errorString());
+        message_box::warning(
+            this, tr("Create Failed"),
+            tr("Could not create profile '%1': %2").arg(quoted(name), file.errorString()));
         return;
     }
     file.close();
@@ -261,7 +260,8 @@ void MultiProfileLauncher::delete_profile()
     if (name.isEmpty())
         return;
     const QMessageBox::StandardButton answer = message_box::question(
-        this, "Delete Profile", "Are you sure you want to delete profile " + quoted(name) + "?");
+        this, tr("Delete Profile"),
+        tr("Are you sure you want to delete profile '%1'?").arg(quoted(name)));
     if (answer != QMessageBox::Yes)
         return;
     // To the Trash, from which a file manager restores it; where the Trash cannot take it, only
@@ -278,16 +278,15 @@ void MultiProfileLauncher::delete_profile()
         return;
     }
     if (trashable &&
-        message_box::question(
-            this, tr("Delete Profile"),
-            tr("Profile %1 cannot be moved to the Trash. Delete it for good?").arg(quoted(name))) !=
-            QMessageBox::Yes)
+        message_box::question(this, tr("Delete Profile"),
+                              tr("Profile '%1' cannot be moved to the Trash. Delete it for good?")
+                                  .arg(quoted(name))) != QMessageBox::Yes)
         return;
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
-        message_box::warning(this, "Delete Failed",
-                             "Could not delete profile " + quoted(name) + ": " +
-                                 file.errorString());
+        message_box::warning(
+            this, tr("Delete Failed"),
+            tr("Could not delete profile '%1': %2").arg(quoted(name), file.errorString()));
     else
         remove_profile_shortcuts(name);
     load_profiles();
@@ -299,8 +298,9 @@ void MultiProfileLauncher::rename_profile()
     if (old_name.isEmpty())
         return;
     bool accepted = false;
-    const QString typed = QInputDialog::getText(
-        this, "Rename Profile", "Enter new profile name:", QLineEdit::Normal, old_name, &accepted);
+    const QString typed =
+        QInputDialog::getText(this, tr("Rename Profile"), tr("Enter new profile name:"),
+                              QLineEdit::Normal, old_name, &accepted);
     if (!accepted)
         return;
     const QString new_name = trim_profile_space(typed);
@@ -313,9 +313,10 @@ void MultiProfileLauncher::rename_profile()
     const RenameResult renamed = rename_no_replace(profile_file_path(old_name).toStdString(),
                                                    profile_file_path(new_name).toStdString());
     if (!renamed.ok) {
-        message_box::warning(this, "Rename Failed",
-                             "Could not rename profile " + quoted(old_name) + " to " +
-                                 quoted(new_name) + ": " + QString::fromStdString(renamed.message));
+        message_box::warning(
+            this, tr("Rename Failed"),
+            tr("Could not rename profile '%1' to '%2': %3")
+                .arg(quoted(old_name), quoted(new_name), QString::fromStdString(renamed.message)));
         return;
     }
     move_profile_shortcuts(old_name, new_name);
@@ -355,11 +356,11 @@ void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
         const char *text;
         ShortcutPlace place;
     } entries[] = {
-        {"Add to Applications Menu", ShortcutPlace::ApplicationsMenu},
-        {"Start at Login", ShortcutPlace::Login},
+        {QT_TR_NOOP("Add to Applications Menu"), ShortcutPlace::ApplicationsMenu},
+        {QT_TR_NOOP("Start at Login"), ShortcutPlace::Login},
     };
     for (const auto &entry : entries) {
-        QAction *action = menu->addAction(entry.text);
+        QAction *action = menu->addAction(tr(entry.text));
         action->setCheckable(true);
         action->setEnabled(has_profile);
         // Whether the entry is there now: the user may have removed it by other means.
@@ -371,11 +372,11 @@ void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
             Qt::QueuedConnection);
     }
     menu->addSeparator();
-    QAction *rename = menu->addAction("Rename Profile...");
+    QAction *rename = menu->addAction(tr("Rename Profile..."));
     rename->setEnabled(has_profile);
     connect(rename, &QAction::triggered, this, &MultiProfileLauncher::rename_profile,
             Qt::QueuedConnection);
-    QAction *open_folder = menu->addAction("Open Profiles Folder");
+    QAction *open_folder = menu->addAction(tr("Open Profiles Folder"));
     connect(open_folder, &QAction::triggered, this, &MultiProfileLauncher::open_profiles_folder,
             Qt::QueuedConnection);
 

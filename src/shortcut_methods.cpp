@@ -17,10 +17,31 @@
 
 namespace {
 
-// The words of the failure box: "menu entry" or "login entry".
-QString entry_words(ShortcutPlace place)
+// The text of the box that tells why the entry of profile name at place could not be added.
+QString add_failed_text(ShortcutPlace place, const QString &name, const QString &reason)
 {
-    return place == ShortcutPlace::ApplicationsMenu ? "menu entry" : "login entry";
+    return (place == ShortcutPlace::ApplicationsMenu
+                ? MultiProfileLauncher::tr("Could not add the menu entry of profile '%1': %2")
+                : MultiProfileLauncher::tr("Could not add the login entry of profile '%1': %2"))
+        .arg(quoted_text(name), reason);
+}
+
+// The same for removing it.
+QString remove_failed_text(ShortcutPlace place, const QString &name, const QString &reason)
+{
+    return (place == ShortcutPlace::ApplicationsMenu
+                ? MultiProfileLauncher::tr("Could not remove the menu entry of profile '%1': %2")
+                : MultiProfileLauncher::tr("Could not remove the login entry of profile '%1': %2"))
+        .arg(quoted_text(name), reason);
+}
+
+// Why an entry could not be made or removed, in the program's language where the words are
+// the program's own, else as the system words it.
+QString failure_reason(const ShortcutResult &result)
+{
+    if (result.taken)
+        return MultiProfileLauncher::tr("a shortcut of another program has that name");
+    return QString::fromStdString(result.message);
 }
 
 constexpr ShortcutPlace kPlaces[] = {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login};
@@ -31,11 +52,11 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
 {
     // The entry would run --run with the name, which takes only the names New Profile gives.
     if (!is_plain_profile_name(name)) {
-        message_box::warning(this, "Shortcut Failed",
-                             "Could not add the " + entry_words(place) + " of profile '" +
-                                 quoted_text(name) +
-                                 "': a profile whose name holds \\ or : cannot be started from "
-                                 "outside the window; rename it first");
+        message_box::warning(this, tr("Shortcut Failed"),
+                             add_failed_text(place, name,
+                                             tr("a profile whose name holds \\ or : cannot be "
+                                                "started from outside the window; rename it "
+                                                "first")));
         return false;
     }
     ProfileShortcut shortcut;
@@ -46,12 +67,11 @@ bool MultiProfileLauncher::add_profile_shortcut(ShortcutPlace place, const QStri
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
     shortcut.delay_seconds = delay_spin->value();
     shortcut.working_directory = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    shortcut.comment = tr("Start the programs of profile '%1'").arg(name).toStdString();
     const ShortcutResult result = add_shortcut(place, shortcut);
     if (!result.ok)
-        message_box::warning(this, "Shortcut Failed",
-                             "Could not add the " + entry_words(place) + " of profile '" +
-                                 quoted_text(name) +
-                                 "': " + QString::fromStdString(result.message));
+        message_box::warning(this, tr("Shortcut Failed"),
+                             add_failed_text(place, name, failure_reason(result)));
     return result.ok;
 }
 
@@ -59,10 +79,8 @@ bool MultiProfileLauncher::remove_profile_shortcut(ShortcutPlace place, const QS
 {
     const ShortcutResult result = remove_shortcut(place, name.toStdString());
     if (!result.ok)
-        message_box::warning(this, "Shortcut Failed",
-                             "Could not remove the " + entry_words(place) + " of profile '" +
-                                 quoted_text(name) +
-                                 "': " + QString::fromStdString(result.message));
+        message_box::warning(this, tr("Shortcut Failed"),
+                             remove_failed_text(place, name, failure_reason(result)));
     return result.ok;
 }
 
@@ -100,7 +118,8 @@ void MultiProfileLauncher::open_profiles_folder()
     const QString folder = QDir(profiles_dir).absolutePath();
     const QString shown = QDir::toNativeSeparators(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        message_box::warning(this, "Open Folder Failed",
-                             "Could not open the profiles folder '" + shown +
-                                 "': no file manager could be started.");
+        message_box::warning(this, tr("Open Folder Failed"),
+                             tr("Could not open the profiles folder '%1': no file manager could "
+                                "be started.")
+                                 .arg(shown));
 }

@@ -12,6 +12,9 @@
 #include "os/desktop_entry_start.h"
 #include "os/gio_library.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -34,11 +37,24 @@ using AppInfo = std::unique_ptr<GDesktopAppInfo, Unref>;
 
 const char kEnding[] = ".desktop";
 
+// A text of these reports, in the program's language, UTF-8; argument (UTF-8) in place of %1.
+// The texts are marked for translation (QT_TRANSLATE_NOOP) where they are given.
+std::string text(const char *english, const char *argument = nullptr)
+{
+    QString translated = QCoreApplication::translate("DesktopEntry", english);
+    if (argument)
+        translated = translated.arg(QString::fromUtf8(argument));
+    return translated.toStdString();
+}
+
 StartResult not_launchable(const std::string &reason)
 {
     StartResult result;
     result.error_code = ENOEXEC;
-    result.message = "not a launchable application entry: " + reason;
+    result.message =
+        QCoreApplication::translate("DesktopEntry", "not a launchable application entry: %1")
+            .arg(QString::fromStdString(reason))
+            .toStdString();
     return result;
 }
 
@@ -83,42 +99,48 @@ StartResult why_not_loaded(const char *path)
         // GLib reads a folder as a key file that is not one.
         if (g_file_test(path, G_FILE_TEST_IS_DIR))
             return start_failure(EISDIR);
-        return not_launchable("not a key file");
+        return not_launchable(text(QT_TRANSLATE_NOOP("DesktopEntry", "not a key file")));
     }
     const char *group = G_KEY_FILE_DESKTOP_GROUP;
     if (!g_key_file_has_group(keys.get(), group))
-        return not_launchable("no [Desktop Entry] group");
+        return not_launchable(text(QT_TRANSLATE_NOOP("DesktopEntry", "no [Desktop Entry] group")));
     if (g_strcmp0(Text(g_key_file_get_start_group(keys.get())).get(), group) != 0)
-        return not_launchable("its first group is not [Desktop Entry]");
+        return not_launchable(
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "its first group is not [Desktop Entry]")));
 
     const Text type(g_key_file_get_string(keys.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
     if (!type)
-        return not_launchable("no Type key");
+        return not_launchable(text(QT_TRANSLATE_NOOP("DesktopEntry", "no Type key")));
     if (std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_APPLICATION) != 0)
-        return not_launchable("Type is " + std::string(type.get()) + ", not Application");
+        return not_launchable(
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "Type is %1, not Application"), type.get()));
 
     const Text try_exec(
         g_key_file_get_string(keys.get(), group, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr));
     if (try_exec && try_exec.get()[0] != '\0' && !program_exists(try_exec.get()))
-        return not_launchable("its TryExec program " + std::string(try_exec.get()) + " is missing");
+        return not_launchable(
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "its TryExec program %1 is missing"),
+                 try_exec.get()));
 
     const Text exec(g_key_file_get_string(keys.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr));
     if (!exec || exec.get()[0] == '\0')
-        return not_launchable("no Exec key");
+        return not_launchable(text(QT_TRANSLATE_NOOP("DesktopEntry", "no Exec key")));
     gchar **words = nullptr;
     if (!g_shell_parse_argv(exec.get(), nullptr, &words, &raw)) {
         const Error error(raw);
         if (error->code == G_SHELL_ERROR_BAD_QUOTING)
-            return not_launchable("unbalanced quotes in Exec");
-        return not_launchable("no program in Exec");
+            return not_launchable(
+                text(QT_TRANSLATE_NOOP("DesktopEntry", "unbalanced quotes in Exec")));
+        return not_launchable(text(QT_TRANSLATE_NOOP("DesktopEntry", "no program in Exec")));
     }
     const TextList argv(words);
     const char *program = argv.get()[0];
     if (!program_exists(program)) {
         const int code = std::strchr(program, '/') ? errno_of_unusable(program, false) : ENOENT;
-        return start_failure(code, "program " + std::string(program));
+        return start_failure(code, text(QT_TRANSLATE_NOOP("DesktopEntry", "program %1"), program));
     }
-    return not_launchable("GLib cannot load it"); // not seen: the checks above are GLib's
+    return not_launchable(text(QT_TRANSLATE_NOOP(
+        "DesktopEntry", "GLib cannot load it"))); // not seen: the checks above are GLib's
 }
 
 // The errno of a GSpawnError code: GLib names each after the errno it stands for.
@@ -168,14 +190,19 @@ StartResult launch_failure(GDesktopAppInfo *info, const GError *error)
     if (error->domain == G_SPAWN_ERROR && error->code == G_SPAWN_ERROR_CHDIR) {
         const Text folder(gio()->get_string(info, G_KEY_FILE_DESKTOP_KEY_PATH));
         const std::string name = folder ? folder.get() : "";
-        return start_failure(errno_of_unusable(name.c_str(), true), "working directory " + name);
+        return start_failure(
+            errno_of_unusable(name.c_str(), true),
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "working directory %1"), name.c_str()));
     }
     if (error->domain == G_SPAWN_ERROR)
         return start_failure(errno_of_spawn_error(error->code));
     if (gio()->get_boolean(info, G_KEY_FILE_DESKTOP_KEY_TERMINAL))
-        return start_failure(ENOENT, "no terminal program found for Terminal=true");
+        return start_failure(
+            ENOENT,
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "no terminal program found for Terminal=true")));
     if (!gio()->get_commandline(reinterpret_cast<GAppInfo *>(info)))
-        return not_launchable("no Exec key"); // a D-Bus activatable entry, and no session bus
+        return not_launchable(text(QT_TRANSLATE_NOOP(
+            "DesktopEntry", "no Exec key"))); // a D-Bus activatable entry, and no session bus
     return not_launchable(error->message);
 }
 
@@ -193,13 +220,16 @@ StartResult start_desktop_entry(const std::string &utf8_path)
     // Absolute, so that %k and GIO_LAUNCHED_DESKTOP_FILE name the entry from its Path too.
     const Gio *const gio = ::gio();
     if (!gio)
-        return start_failure(ELIBACC, "GIO (libgio-2.0.so.0) cannot be loaded");
+        return start_failure(
+            ELIBACC,
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "GIO (libgio-2.0.so.0) cannot be loaded")));
     const Text path(g_canonicalize_filename(utf8_path.c_str(), nullptr));
     const AppInfo info(gio->new_from_filename(path.get()));
     if (!info)
         return why_not_loaded(path.get());
     if (gio->get_is_hidden(info.get()))
-        return not_launchable("it is hidden (Hidden=true)");
+        return not_launchable(
+            text(QT_TRANSLATE_NOOP("DesktopEntry", "it is hidden (Hidden=true)")));
 
     // Standard input is inherited as by a plain start (GLib would give /dev/null); GLib closes
     // the descriptors above 2. Where this thread cannot collect its children, GLib starts the

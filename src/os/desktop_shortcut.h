@@ -16,17 +16,22 @@ enum class ShortcutPlace {
 // What an entry starts: the profile named profile_name, by executable (an absolute path), with
 // the pause delay_seconds, in working_directory (absolute), where its profiles folder is. On
 // Windows the shortcut holds both paths with backslashes, whichever separators they are given
-// with.
+// with. comment is what the entry says it does (a desktop entry's Comment, a shortcut's
+// description), in the program's language.
 struct ProfileShortcut {
     std::string profile_name;
     std::string executable;
     int delay_seconds = 5;
     std::string working_directory;
+    std::string comment;
 };
 
 struct ShortcutResult {
     bool ok = false;
     std::string message; // on failure the reason, as the system words it
+    // On Windows: the failure is another program's shortcut of that name (message then says so
+    // in English, for the caller to word in the program's language).
+    bool taken = false;
 };
 
 // The file that holds the entry of profile_name at place, whether it exists or not; empty when

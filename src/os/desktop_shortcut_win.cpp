@@ -174,11 +174,14 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
     if (is_there(path) && !is_profile_shortcut(path)) {
         ShortcutResult taken;
         taken.message = "a shortcut of another program has that name";
+        taken.taken = true;
         return taken;
     }
     const std::wstring arguments =
         L"--run " + windows_argument(name) + L" --delay " + std::to_wstring(shortcut.delay_seconds);
-    const std::wstring description = L"Start the programs of profile '" + name + L"'";
+    std::wstring description;
+    if (!to_wide(shortcut.comment, &description))
+        return failure(GetLastError());
 
     const ComScope com;
     ComPointer<IShellLinkW> link;

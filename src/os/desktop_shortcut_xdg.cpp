@@ -6,6 +6,7 @@
 #include "os/desktop_entry.h"
 #include "os/desktop_shortcut.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QString>
@@ -182,7 +183,6 @@ std::string desktop_entry_text(ShortcutPlace place, const ProfileShortcut &short
             exec += ' ';
         exec += desktop_exec_argument(argument);
     }
-    const std::string comment = "Start the programs of profile '" + shortcut.profile_name + "'";
 
     // set_string adds the key file's escapes (\s \n \t \r \\) to each value.
     const std::unique_ptr<GKeyFile, KeyFileFree> file(g_key_file_new());
@@ -192,7 +192,8 @@ std::string desktop_entry_text(ShortcutPlace place, const ProfileShortcut &short
     g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_VERSION, "1.4");
     g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME,
                           shortcut.profile_name.c_str());
-    g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_COMMENT, comment.c_str());
+    g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_COMMENT,
+                          shortcut.comment.c_str());
     g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_ICON,
                           "org.dovrant.SimpleDovrant");
     g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC, exec.c_str());
@@ -236,23 +237,30 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
     if (!desktop_entry_can_hold(shortcut.profile_name) ||
         !desktop_entry_can_hold(shortcut.executable) ||
         !desktop_entry_can_hold(shortcut.working_directory))
-        return failure(std::string("desktop entries cannot hold control characters such as tabs"));
+        return failure(QCoreApplication::translate(
+            "DesktopShortcut", "desktop entries cannot hold control characters such as tabs"));
     if (place == ShortcutPlace::Login) {
         if (!login_start_carries(shortcut.profile_name))
-            return failure(std::string("at login, systemd would change a profile name that holds "
-                                       "$, ` or \\ or is ~; rename the profile first"));
+            return failure(QCoreApplication::translate(
+                "DesktopShortcut", "at login, systemd would change a profile name that holds "
+                                   "$, ` or \\ or is ~; rename the profile first"));
         if (!login_start_carries(shortcut.executable))
-            return failure("at login, systemd would change the program's path '" +
-                           shortcut.executable + "', which holds $, ` or \\");
+            return failure(QCoreApplication::translate(
+                               "DesktopShortcut", "at login, systemd would change the program's "
+                                                  "path '%1', which holds $, ` or \\")
+                               .arg(QString::fromStdString(shortcut.executable)));
         // The converter copies the Path key into WorkingDirectory=, where % starts a specifier
         // and a backslash is doubled.
         if (shortcut.working_directory.find_first_of("%\\") != std::string::npos)
-            return failure("at login, systemd would change the folder '" +
-                           shortcut.working_directory + "', which holds % or \\");
+            return failure(
+                QCoreApplication::translate(
+                    "DesktopShortcut",
+                    "at login, systemd would change the folder '%1', which holds % or \\")
+                    .arg(QString::fromStdString(shortcut.working_directory)));
     }
     const std::string directory = place_directory(place);
     if (directory.empty())
-        return failure(std::string("no home folder is known"));
+        return failure(QCoreApplication::translate("DesktopShortcut", "no home folder is known"));
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     if (!ec && !std::filesystem::is_directory(directory, ec))

@@ -1,5 +1,6 @@
 #include "window/window_main.h"
 
+#include "core/language/translations.h"
 #include "launcher_window.h"
 #include "window/gui_application.h"
 #include "window/message_box.h"
@@ -14,6 +15,7 @@ int run_window(int &argc, char **argv)
     const bool gl_skipped = skip_unused_gl_integration();
     set_gui_attributes();
     QApplication app(argc, argv);
+    install_translations();
     identify_application();
     MultiProfileLauncher window;
     if (!window.is_usable())
@@ -32,6 +34,7 @@ void show_failure_box(int &argc, char **argv, const QString &title, const QStrin
         skip_unused_gl_integration();
         set_gui_attributes();
         gui = std::make_unique<QApplication>(argc, argv);
+        install_translations();
         identify_application();
     }
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))

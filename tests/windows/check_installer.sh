@@ -107,6 +107,13 @@ check_installed() { # check_installed <when>
         fail "$when: the install folder holds $(tr '\n' ' ' <<<"$files"), expected $(tr '\n' ' ' <<<"$expected")"
     check "$when: the installed program is the zip's" \
         cmp -s "$install/simple-dovrant.exe" "$work/zip/Simple Dovrant/simple-dovrant.exe"
+    local language missing=()
+    for language in de fr es it pt_BR ru pl tr zh_CN ja ko ar; do
+        [ -s "$install/translations/qtbase_$language.qm" ] || missing+=("$language")
+    done
+    [ ${#missing[@]} -eq 0 ] &&
+        pass "$when: translations/ holds Qt's own texts in the twelve languages" ||
+        fail "$when: translations/ lacks Qt's own texts in ${missing[*]}"
     local shortcut
     shortcut=$(run "$tool" read "$programs_win\\Simple Dovrant.lnk")
     [ "$(sed -n 's/^target=//p' <<<"$shortcut")" = "$program_win" ] &&

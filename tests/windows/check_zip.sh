@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Windows zip that scripts/windows.sh made: one folder "Simple Dovrant" holding the
-# program with every DLL it imports, Qt's plugins and qt.conf, and the licence texts; the
-# program's icon, version information and manifest; and, unpacked and run under wine with no
-# other DLL folder on its path, that it prints its version and opens its window. Every file
-# carries the date of the source's last commit (when the source is a git checkout).
+# program with every DLL it imports, Qt's plugins and qt.conf, Qt's own translations, and the
+# licence texts; the program's icon, version information and manifest; and, unpacked and run
+# under wine with no other DLL folder on its path, that it prints its version, speaks German
+# under LANG=de_DE.UTF-8 and opens its window. Every file carries the date of the source's last
+# commit (when the source is a git checkout).
 #   check_zip.sh <zip> <version> <wine-run.sh> <source folder>
 set -uo pipefail
 zip=$1
@@ -55,6 +56,16 @@ done
     fail "the folder lacks ${missing[*]}"
 grep -q '^Plugins *= *\.$' "$folder/qt.conf" && pass "qt.conf finds the plugins in the folder" ||
     fail "qt.conf does not point Qt's plugins at the folder"
+# Qt's own texts in each of the program's languages, where qt.conf points Qt.
+missing=()
+for language in de fr es it pt_BR ru pl tr zh_CN ja ko ar; do
+    [ -s "$folder/translations/qtbase_$language.qm" ] || missing+=("qtbase_$language.qm")
+done
+[ ${#missing[@]} -eq 0 ] && pass "translations/ holds Qt's own texts in the twelve languages" ||
+    fail "translations/ lacks ${missing[*]}"
+grep -q '^Translations *= *translations$' "$folder/qt.conf" &&
+    pass "qt.conf finds Qt's translations in translations/" ||
+    fail "qt.conf does not point Qt's translations at translations/"
 bash "$here/check_imports.sh" "$folder" || failed=1
 
 # The resources: Explorer's icon at every size from 16 to 256, the version, the manifest.
@@ -88,6 +99,13 @@ cd "$work/run" || exit 1
 printed=$(WINEPATH= "$wine_run" -- "$program" --version 2>&1 | tr -d '\r')
 [ "$printed" = "simple-dovrant $version" ] && pass "the unpacked program prints its version" ||
     fail "the unpacked program printed \"$printed\", not \"simple-dovrant $version\""
+# In German: the program's own texts and Qt's (its "Optionen:", from translations/).
+printed=$(WINEPATH= LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$wine_run" -- "$program" --help 2>&1 |
+    tr -d '\r')
+grep -qx "Optionen:" <<<"$printed" &&
+    grep -q "Die Programme des Profils <Name> starten, dann beenden." <<<"$printed" &&
+    pass "the unpacked program speaks German under LANG=de_DE.UTF-8" ||
+    fail "the unpacked program's --help under LANG=de_DE.UTF-8 is not German: $printed"
 DOVRANT_QUIT_AFTER_FIRST_PAINT=1 timeout 120 "$wine_run" -- "$program" >/dev/null 2>&1
 status=$?
 [ $status -eq 0 ] && [ -d "$work/run/profiles" ] &&

@@ -139,6 +139,7 @@ void check_shortcut(const std::string &name, const std::wstring &executable,
         shortcut.executable = utf8(executable);
         shortcut.delay_seconds = 7;
         shortcut.working_directory = utf8(work);
+        shortcut.comment = u8"Die Programme des Profils \u201E" + name + u8"\u201C starten";
         const std::wstring folder = known_folder(menu ? FOLDERID_Programs : FOLDERID_Startup);
         const std::wstring path = folder + L"\\" + wide(name) + L".lnk";
         check(!folder.empty(), "the system has no folder for it");
@@ -152,8 +153,7 @@ void check_shortcut(const std::string &name, const std::wstring &executable,
         check_equal(utf8(read.target), utf8(shown_executable), "its target");
         check_equal(utf8(read.working_directory), utf8(shown_work), "its working directory");
         check_equal(utf8(read.icon), utf8(shown_executable) + ",0", "its icon");
-        check_equal(utf8(read.description), "Start the programs of profile '" + name + "'",
-                    "its description");
+        check_equal(utf8(read.description), shortcut.comment, "its description");
         const std::vector<std::wstring> split = split_arguments(read.arguments);
         check(split == std::vector<std::wstring>{L"--run", wide(name), L"--delay", L"7"},
               "its arguments \"" + utf8(read.arguments) + "\" split into " + joined(split));
@@ -273,7 +273,7 @@ int main()
     check_shortcut("Forward slashes", forward(self), forward(with_space), self, with_space);
 
     begin_case("a name no Windows file can have is reported, not made");
-    const ProfileShortcut refused = {"a\"b", utf8(self), 5, utf8(work.wstring())};
+    const ProfileShortcut refused = {"a\"b", utf8(self), 5, utf8(work.wstring()), "Start"};
     const ShortcutResult result = add_shortcut(ShortcutPlace::ApplicationsMenu, refused);
     check(!result.ok && !result.message.empty(), "added");
     check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "a\"b"), "it is there");
@@ -299,10 +299,11 @@ int main()
     }
     check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "Other Program"),
           "taken for the profile's");
-    const ProfileShortcut clash = {"Other Program", utf8(self), 5, utf8(work.wstring())};
+    const ProfileShortcut clash = {"Other Program", utf8(self), 5, utf8(work.wstring()), "Start"};
     const ShortcutResult replaced = add_shortcut(ShortcutPlace::ApplicationsMenu, clash);
     check(!replaced.ok, "replaced by the profile's");
     check_equal(replaced.message, "a shortcut of another program has that name", "the reason");
+    check(replaced.taken, "not told as another program's");
     check(remove_shortcut(ShortcutPlace::ApplicationsMenu, "Other Program").ok,
           "removing the profile's, which is not there, failed");
     check_equal(utf8(read_shortcut(other).arguments), "--other", "its arguments");

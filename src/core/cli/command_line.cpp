@@ -3,6 +3,7 @@
 
 #include "core/cli/command_line.h"
 
+#include "core/language/translations.h"
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
 #include "core/text/long_text.h"
@@ -85,6 +86,15 @@ QString profiles_folder_shown()
     return shown_path(QDir(kProfilesFolder).absolutePath());
 }
 
+// 'a', 'b', 'c': names as the command line quotes them in a list.
+QString quoted_list(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(QCoreApplication::translate("CommandLine", "'%1'").arg(name));
+    return quoted.join(QCoreApplication::translate("CommandLine", ", "));
+}
+
 // What the command line asks for.
 struct Request {
     enum Action { Help, Version, List, Run };
@@ -107,11 +117,11 @@ class Parser {
           run_("run",
                QCoreApplication::translate("CommandLine",
                                            "Start the programs of profile <name>, then exit."),
-               "name"),
+               QCoreApplication::translate("CommandLine", "name")),
           delay_("delay",
                  QCoreApplication::translate("CommandLine",
                                              "Seconds between two starts, 0 to 300 (default 5)."),
-                 "seconds"),
+                 QCoreApplication::translate("CommandLine", "seconds")),
           no_dialog_("no-dialog", QCoreApplication::translate(
                                       "CommandLine",
                                       "Never show a box: report problems on standard error only.")),
@@ -145,8 +155,8 @@ class Parser {
                 *error = QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
                              .arg(unknown.first());
             else if (unknown.size() > 1)
-                *error = QCoreApplication::translate("CommandLine", "Unknown options: '%1'.")
-                             .arg(unknown.join("', '"));
+                *error = QCoreApplication::translate("CommandLine", "Unknown options: %1.")
+                             .arg(quoted_list(unknown));
             else
                 *error = parser_.errorText();
             return false;
@@ -170,8 +180,8 @@ class Parser {
         for (const QCommandLineOption *option : {&run_, &delay_}) {
             if (parser_.values(*option).size() > 1) {
                 *error = QCoreApplication::translate("CommandLine",
-                                                     "Option '--%1' can be given only once.")
-                             .arg(option->names().last());
+                                                     "Option '%1' can be given only once.")
+                             .arg("--" + option->names().last());
                 return false;
             }
         }
@@ -183,15 +193,16 @@ class Parser {
         }
         for (const QCommandLineOption *option : {&delay_, &no_dialog_}) {
             if (parser_.isSet(*option) && !parser_.isSet(run_)) {
-                *error = QCoreApplication::translate("CommandLine",
-                                                     "Option '--%1' goes with '--run' only.")
-                             .arg(option->names().last());
+                *error =
+                    QCoreApplication::translate("CommandLine", "Option '%1' goes with '%2' only.")
+                        .arg("--" + option->names().last(), "--run");
                 return false;
             }
         }
         if (actions.isEmpty()) {
-            *error = QCoreApplication::translate(
-                "CommandLine", "Nothing to do: give '--run', '--list', '--help' or '--version'.");
+            *error = QCoreApplication::translate("CommandLine",
+                                                 "Nothing to do: give '%1', '%2', '%3' or '%4'.")
+                         .arg("--run", "--list", "--help", "--version");
             return false;
         }
         if (parser_.isSet(delay_)) {
@@ -284,7 +295,8 @@ int usage_error(const QString &message)
     report(message);
     write_standard_text(
         StandardStream::Error,
-        QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(kProgram) + '\n');
+        QCoreApplication::translate("CommandLine", "Try '%1'.").arg(QString(kProgram) + " --help") +
+            '\n');
     return kUsageError;
 }
 
@@ -338,11 +350,13 @@ void show_error_box(const Request &request, int &argc, char **argv,
 {
     if (!person_sees_box(request))
         return;
+    // Translated while the application that holds the translation is still there.
+    const QString title = QCoreApplication::translate("CommandLine", "Error");
     if (own) {
         leave_started_programs_to_the_system();
         own.reset();
     }
-    show_box(argc, argv, "Error", text);
+    show_box(argc, argv, title, text);
 }
 
 int run_profile(const Request &request, int &argc, char **argv,
@@ -433,8 +447,10 @@ int run_command_line(int &argc, char **argv, FailureBox show_box)
 {
     attach_to_parent_console();
     std::unique_ptr<QCoreApplication> own;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
         own = std::make_unique<QCoreApplication>(argc, argv);
+        install_translations();
+    }
     // As the system gave them: the application made here from argc and argv reads them as
     // Windows passes them, in UTF-16 (argv holds their form in the ANSI code page, which loses
     // every character outside it), and elsewhere decodes argv as Qt decodes file names. An

@@ -17,8 +17,9 @@ constexpr qint64 kMillisecond = 1000000;
 
 QString start_failure_text(const StartResult &result)
 {
-    QString text = "Error " + QString::number(result.error_code) + ": " +
-                   QString::fromStdString(result.message);
+    QString text =
+        QCoreApplication::translate("LaunchSequence", "Error %1: %2")
+            .arg(QString::number(result.error_code), QString::fromStdString(result.message));
     switch (result.remedy) {
     case StartRemedy::none:
         break;
@@ -47,10 +48,10 @@ QString cannot_start_text(const QString &path, const StartResult &result)
 
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
 {
-    return QString("Could not start %1 of %2 programs of profile '%3':")
-               .arg(problems.size())
-               .arg(programs)
-               .arg(elide_middle(profile)) +
+    return QCoreApplication::translate(
+               "LaunchSequence", "Could not start %1 of %n programs of profile '%2':", nullptr,
+               programs)
+               .arg(QString::number(problems.size()), elide_middle(profile)) +
            "\n\n" + problems.join("\n\n");
 }
 

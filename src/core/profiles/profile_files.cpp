@@ -6,6 +6,8 @@
 #include "core/text/natural_order.h"
 #include "os/regular_file.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -63,7 +65,7 @@ ProfileFile read_profile_bytes(const QString &path)
         if (!ec && target == std::filesystem::file_type::directory)
             ec = std::make_error_code(std::errc::is_a_directory);
         profile.error = ec ? QString::fromLocal8Bit(ec.message().c_str())
-                           : QStringLiteral("not a regular file");
+                           : QCoreApplication::translate("ProfileFiles", "not a regular file");
         return profile;
     }
     QFile file(path);

@@ -1,0 +1,692 @@
+// The program's languages: which one the system's languages choose, that every translation is
+// complete and current, that no text the window, its boxes, its menu and the command line show
+// is left untranslated (a pseudo language that wraps every text in "⟦…⟧"), and that the window's
+// controls fit their texts in every language.
+
+#include "core/language/translations.h"
+#include "launcher_window.h"
+#include "os/desktop_shortcut.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include <memory>
+
+using namespace test_support;
+
+namespace {
+
+constexpr char kTestTranslation[] = "DOVRANT_TEST_TRANSLATION";
+
+// One message of a .ts file.
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type; // the translation's type attribute: "", "unfinished", "vanished", "obsolete"
+    QStringList translations; // one, or a form per plural
+};
+
+// The messages of the .ts file path, and its language; false when it is not a .ts file.
+bool readTs(const QString &path, QList<Message> *messages, QString *language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // The plural forms of a message end with its translation.
+        if (xml.isEndElement() && xml.name() == "translation" && message.numerus)
+            messages->append(message);
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == "TS") {
+            *language = xml.attributes().value("language").toString();
+        } else if (name == "name") {
+            context = xml.readElementText();
+        } else if (name == "message") {
+            message = Message();
+            message.context = context;
+            message.numerus = xml.attributes().value("numerus") == "yes";
+        } else if (name == "source") {
+            message.source = xml.readElementText();
+        } else if (name == "comment") {
+            message.comment = xml.readElementText();
+        } else if (name == "translation") {
+            message.type = xml.attributes().value("type").toString();
+            if (!message.numerus) {
+                message.translations = QStringList(xml.readElementText());
+                messages->append(message);
+            }
+        } else if (name == "numerusform") {
+            message.translations.append(xml.readElementText());
+        }
+    }
+    return !xml.hasError() && !language->isEmpty();
+}
+
+QStringList tsFiles()
+{
+    return QDir(DOVRANT_SOURCE_DIR "/translations")
+        .entryList({"simple-dovrant_*.ts"}, QDir::Files, QDir::Name);
+}
+
+// The language a .ts file is named for: "simple-dovrant_pt_BR.ts" gives "pt_BR".
+QString languageOf(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().mid(int(sizeof "simple-dovrant_") - 1);
+}
+
+// The placeholders of text (%1, %2, %n), sorted, each once.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression("%(\\d+|n)").globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured());
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+constexpr QChar kOpen(0x27E6);  // ⟦
+constexpr QChar kClose(0x27E7); // ⟧
+
+QString marked(const QString &text)
+{
+    return kOpen + text + kClose;
+}
+
+// text with every marked run (nested ones too) taken out, and with each of data taken out: what
+// is shown in English, untranslated.
+QString outsideMarkers(const QString &text, const QStringList &data = {})
+{
+    QString outside;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == kOpen)
+            ++depth;
+        else if (c == kClose)
+            depth = qMax(0, depth - 1);
+        else if (depth == 0)
+            outside += c;
+    }
+    for (const QString &item : data)
+        outside.remove(item);
+    return outside;
+}
+
+// Whether text holds a letter outside its markers (and data): a text left in English.
+bool hasUntranslated(const QString &text, const QStringList &data = {})
+{
+    const QString outside = outsideMarkers(text, data);
+    return std::any_of(outside.begin(), outside.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Writes the pseudo language: every message of the .ts file from, translated as "⟦source⟧"
+// (each plural form too), into the .ts file to. The layout direction stays left to right.
+bool writePseudoTs(const QString &from, const QString &to)
+{
+    QList<Message> messages;
+    QString language;
+    if (!readTs(from, &messages, &language))
+        return false;
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement("TS");
+    xml.writeAttribute("version", "2.1");
+    xml.writeAttribute("language", "de_DE"); // two plural forms
+    xml.writeAttribute("sourcelanguage", "en");
+    for (const Message &message : messages) {
+        xml.writeStartElement("context");
+        xml.writeTextElement("name", message.context);
+        xml.writeStartElement("message");
+        if (message.numerus)
+            xml.writeAttribute("numerus", "yes");
+        xml.writeTextElement("source", message.source);
+        if (!message.comment.isEmpty())
+            xml.writeTextElement("comment", message.comment);
+        const QString translation =
+            message.source == "QT_LAYOUT_DIRECTION" ? "LTR" : marked(message.source);
+        if (message.numerus) {
+            xml.writeStartElement("translation");
+            xml.writeTextElement("numerusform", translation);
+            xml.writeTextElement("numerusform", translation);
+            xml.writeEndElement();
+        } else {
+            xml.writeTextElement("translation", translation);
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+// Runs program with arguments; its exit status, or -1 when it did not run to its end.
+int runTool(const QString &program, const QStringList &arguments, QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000))
+        return -1;
+    *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The texts a person reads in window: its title, each label, button and accessible name.
+QStringList windowTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QLabel *label : window->findChildren<QLabel *>())
+        texts.append(label->text());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        texts.append(button->text());
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->accessibleName().isEmpty())
+            texts.append(widget->accessibleName());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void languageIsTheFirstShippedOfTheSystems_data();
+    void languageIsTheFirstShippedOfTheSystems();
+    void everyTranslationIsShippedAndInstalls();
+    void translationsAreComplete_data();
+    void translationsAreComplete();
+    void translationsAreCurrent();
+
+    void windowShowsNoUntranslatedText();
+    void boxesShowNoUntranslatedText();
+    void stopButtonShowsNoUntranslatedText();
+    void commandLineShowsNoUntranslatedText_data();
+    void commandLineShowsNoUntranslatedText();
+
+    void controlsFitTheirTextsInEveryLanguage_data();
+    void controlsFitTheirTextsInEveryLanguage();
+
+  private:
+    std::unique_ptr<MultiProfileLauncher> makeWindow();
+    bool installPseudo();
+
+    QTemporaryDir pseudo_dir_;
+    QString pseudo_qm_;
+    std::unique_ptr<ScratchDir> scratch_;
+    ModalDriver driver_;
+};
+
+void TranslationsTest::initTestCase()
+{
+    QVERIFY(pseudo_dir_.isValid());
+    // The pseudo language, from the messages of a translation, which are the sources' (the
+    // check translationsAreCurrent makes sure of that).
+    const QStringList files = tsFiles();
+    QVERIFY(!files.isEmpty());
+    const QString ts = pseudo_dir_.filePath("pseudo.ts");
+    QVERIFY(writePseudoTs(DOVRANT_SOURCE_DIR "/translations/" + files.first(), ts));
+    pseudo_qm_ = pseudo_dir_.filePath("pseudo.qm");
+    QString output;
+    QCOMPARE(runTool(DOVRANT_LRELEASE, {"-silent", ts, "-qm", pseudo_qm_}, &output), 0);
+    QVERIFY2(QFileInfo(pseudo_qm_).size() > 0, qPrintable(output));
+}
+
+void TranslationsTest::init()
+{
+    scratch_ = std::make_unique<ScratchDir>();
+    QVERIFY(scratch_->isValid());
+}
+
+void TranslationsTest::cleanup()
+{
+    qunsetenv(kTestTranslation);
+    install_language(QString());
+    scratch_.reset();
+}
+
+std::unique_ptr<MultiProfileLauncher> TranslationsTest::makeWindow()
+{
+    std::unique_ptr<MultiProfileLauncher> window;
+    if (!driver_.run([&]() { window = std::make_unique<MultiProfileLauncher>(); })) {
+        qWarning("%s", qPrintable(driver_.report()));
+        return nullptr;
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+bool TranslationsTest::installPseudo()
+{
+    qputenv(kTestTranslation, pseudo_qm_.toLocal8Bit());
+    return install_translations() == pseudo_qm_ &&
+           QCoreApplication::translate("MultiProfileLauncher", "New Profile") ==
+               marked("New Profile");
+}
+
+void TranslationsTest::languageIsTheFirstShippedOfTheSystems_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("C") << QStringList{"C"} << QString();
+    QTest::newRow("English") << QStringList{"en-US"} << QString();
+    QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << QString();
+    QTest::newRow("German") << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de_AT"} << "de";
+    QTest::newRow("bare language") << QStringList{"fr"} << "fr";
+    QTest::newRow("unshipped first") << QStringList{"nl-NL", "fr-FR", "de"} << "fr";
+    QTest::newRow("only unshipped") << QStringList{"nl-NL", "sv"} << QString();
+    QTest::newRow("Brazil") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portugal") << QStringList{"pt-PT"} << QString();
+    QTest::newRow("Chinese by script") << QStringList{"zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar";
+}
+
+void TranslationsTest::languageIsTheFirstShippedOfTheSystems()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(shipped_language_for(uiLanguages), language);
+}
+
+void TranslationsTest::everyTranslationIsShippedAndInstalls()
+{
+    QStringList languages;
+    for (const QString &file : tsFiles())
+        languages.append(languageOf(file));
+    QCOMPARE(shipped_languages(), languages);
+    QCOMPARE(languages.size(), 12);
+    const QStringList unfinished = QString(DOVRANT_UNFINISHED_LANGUAGES).split(' ');
+    for (const QString &language : languages) {
+        // A translation with no text yet does not even load.
+        if (unfinished.contains(language))
+            continue;
+        QVERIFY2(install_language(language), qPrintable(language));
+        // Qt's own texts come along where the system has them (qttranslations5-l10n).
+        const QString qt =
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm";
+        if (QFileInfo::exists(qt))
+            QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel",
+                     qPrintable(language));
+    }
+    QVERIFY(!install_language(QString()));
+    QCOMPARE(QCoreApplication::translate("MultiProfileLauncher", "New Profile"),
+             QString("New Profile"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+}
+
+void TranslationsTest::translationsAreComplete_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList unfinished = QString(DOVRANT_UNFINISHED_LANGUAGES).split(' ');
+    for (const QString &file : tsFiles()) {
+        if (!unfinished.contains(languageOf(file)))
+            QTest::newRow(qPrintable(languageOf(file))) << file;
+    }
+}
+
+void TranslationsTest::translationsAreComplete()
+{
+    QFETCH(QString, file);
+    QList<Message> messages;
+    QString language;
+    QVERIFY(readTs(DOVRANT_SOURCE_DIR "/translations/" + file, &messages, &language));
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(language.startsWith(languageOf(file).section('_', 0, 0)), qPrintable(language));
+    for (const Message &message : messages) {
+        const QString where = message.context + ": " + message.source;
+        QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " " + where));
+        for (const QString &translation : message.translations) {
+            QVERIFY2(!translation.isEmpty(), qPrintable("empty " + where));
+            QCOMPARE(placeholders(translation), placeholders(message.source));
+            QCOMPARE(translation.count('\n'), message.source.count('\n'));
+            // A sentence's end stays its end, written as the language writes it (Chinese and
+            // Japanese full-width, the Arabic question mark); "..." may become "…".
+            const struct {
+                QChar end;
+                QString ends;
+            } sentence_ends[] = {
+                {QChar('.'), QString::fromUtf8(".\u3002")},
+                {QChar(':'), QString::fromUtf8(":\uff1a")},
+                {QChar('?'), QString::fromUtf8("?\uff1f\u061f")},
+            };
+            for (const auto &sentence : sentence_ends) {
+                if (message.source.endsWith(sentence.end) && !message.source.endsWith("..."))
+                    QVERIFY2(!translation.isEmpty() && sentence.ends.contains(translation.back()),
+                             qPrintable(translation));
+            }
+            if (message.source.endsWith("..."))
+                QVERIFY2(translation.endsWith("...") || translation.endsWith(QChar(0x2026)),
+                         qPrintable(translation));
+        }
+        if (message.source == "QT_LAYOUT_DIRECTION")
+            QCOMPARE(message.translations.first(),
+                     QString(language.startsWith("ar") ? "RTL" : "LTR"));
+    }
+}
+
+void TranslationsTest::translationsAreCurrent()
+{
+    // lupdate over today's sources, into copies: a text added, changed or dropped in the code
+    // and not in the translations changes a copy.
+    const QString copies = scratch_->filePath("translations");
+    QVERIFY(QDir().mkpath(copies));
+    QStringList targets;
+    for (const QString &file : tsFiles()) {
+        const QString copy = copies + '/' + file;
+        QVERIFY(QFile::copy(DOVRANT_SOURCE_DIR "/translations/" + file, copy));
+        targets.append(copy);
+    }
+    QString output;
+    QCOMPARE(runTool(DOVRANT_LUPDATE,
+                     QStringList{"-silent", "-no-obsolete", "-locations", "none",
+                                 "-source-language", "en", DOVRANT_SOURCE_DIR "/src", "-ts"} +
+                         targets,
+                     &output),
+             0);
+    for (const QString &file : tsFiles()) {
+        const QByteArray before = readFile(DOVRANT_SOURCE_DIR "/translations/" + file);
+        const QByteArray after = readFile(copies + '/' + file);
+        QVERIFY2(before == after,
+                 qPrintable(file + " is not current: run ./scripts/translations.sh and "
+                                   "translate what it adds"));
+    }
+}
+
+void TranslationsTest::windowShowsNoUntranslatedText()
+{
+    QVERIFY(installPseudo());
+    QVERIFY(writeFile("profiles/Work.txt", touch(scratch_->filePath("apps/a")).toUtf8() + "\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    for (const QString &text : windowTexts(window.get())) {
+        if (text == "Work" || text.isEmpty())
+            continue;
+        QVERIFY2(!hasUntranslated(text), qPrintable(text));
+    }
+    // The selector's menu.
+    QComboBox *combo = profileCombo(window.get());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    int items = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++items;
+        QVERIFY2(!hasUntranslated(action->text()), qPrintable(action->text()));
+    }
+    QVERIFY(items >= 4);
+    menu->close();
+    // The file dialog's title and filters.
+    driver_.expect("the file dialog", [](QWidget *dialog, QStringList *failures) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        if (!chooser) {
+            failures->append("no file dialog: " + ModalDriver::describe(dialog));
+            return;
+        }
+        for (const QString &text : QStringList{chooser->windowTitle()} + chooser->nameFilters()) {
+            if (hasUntranslated(text))
+                failures->append("untranslated: " + text);
+        }
+        chooser->reject();
+    });
+    DRIVE(driver_, button(window.get(), marked("Add EXE(s)"))->click());
+}
+
+void TranslationsTest::boxesShowNoUntranslatedText()
+{
+    QVERIFY(installPseudo());
+    using Box = QMessageBox;
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("MultiProfileLauncher", text);
+    };
+    // The profile loaded at start is a plain one; the others come once the window is open.
+    QVERIFY(writeFile("profiles/Aaa.txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QVERIFY(writeFile("profiles/Latin.txt", "/opt/caf\xE9\n"));
+    QVERIFY(QDir().mkpath("profiles/Folder.txt"));
+    window->follow_profiles_on_disk();
+    QComboBox *combo = profileCombo(window.get());
+    QCOMPARE(combo->count(), 3);
+
+    // The boxes of a profile that is read but kept, and one that cannot be read.
+    const QString unreadable = tr("Could not read profile '%1': %2");
+    driver_.expectMessageStartingWith(Box::Warning, tr("Read Failed"),
+                                      unreadable.left(unreadable.indexOf("%2")).arg("Folder"));
+    DRIVE(driver_, combo->setCurrentText("Folder"));
+    driver_.expectMessage(
+        Box::Warning, tr("Not UTF-8 Text"),
+        tr("Profile '%1' is not UTF-8 text; it is shown but not changed.").arg("Latin"));
+    DRIVE(driver_, combo->setCurrentText("Latin"));
+    driver_.expectMessage(Box::Warning, tr("Not Saved"),
+                          tr("Profile '%1' was not saved: it is not UTF-8 text.").arg("Latin"));
+    DRIVE(driver_, launchList(window.get())->addItem("/x"); window->save_profile());
+    // (Gone again before New Profile, which loads the first profile on its way to the new one.)
+    QVERIFY(QDir().rmdir("profiles/Folder.txt"));
+    window->follow_profiles_on_disk();
+
+    // New Profile: its dialog, a name refused, one that exists.
+    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("a/b"));
+    driver_.expectMessage(Box::Warning, tr("Invalid Name"),
+                          tr("A profile name cannot contain path separators, colons or line "
+                             "breaks, and cannot be \".\" or \"..\"."));
+    DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
+    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Latin"));
+    driver_.expectMessage(Box::Warning, tr("Exists"), tr("Profile already exists."));
+    DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
+    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Empty"));
+    DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
+    QCOMPARE(combo->currentText(), QString("Empty"));
+
+    // Running nothing; running a program that cannot start.
+    driver_.expectMessage(Box::Warning, tr("No Files"), tr("Please add EXE files first."));
+    DRIVE(driver_, button(window.get(), tr("Run EXEs with Delay"))->click());
+    const QString missing = scratch_->filePath("gone");
+    launchList(window.get())->addItem(missing);
+    driver_.expect("the failure box", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != tr("Error") || hasUntranslated(box->text(), {missing}) ||
+            !box->text().startsWith(tr("Failed to start %1\n%2").section("%1", 0, 0)))
+            failures->append("untranslated: " + ModalDriver::describe(dialog));
+        if (box)
+            box->accept();
+    });
+    window->findChild<QSpinBox *>()->setValue(0);
+    DRIVE(driver_, button(window.get(), tr("Run EXEs with Delay"))->click());
+
+    // Rename, refused; the menu entry of a name that no entry can hold.
+    driver_.expectInput(tr("Rename Profile"), tr("Enter new profile name:"), QString(".."),
+                        "Empty");
+    driver_.expectMessage(Box::Warning, tr("Invalid Name"),
+                          tr("A profile name cannot contain path separators, colons or line "
+                             "breaks, and cannot be \".\" or \"..\"."));
+    DRIVE(driver_, window->rename_profile());
+    QVERIFY(writeFile("profiles/Tab\there.txt", ""));
+    window->load_profiles();
+    combo->setCurrentText("Tab\there");
+    QCOMPARE(combo->currentText(), QString("Tab\there"));
+    qputenv("XDG_DATA_HOME", scratch_->filePath("data").toLocal8Bit());
+    driver_.expect("the shortcut's box", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != tr("Shortcut Failed") ||
+            hasUntranslated(box->text(), {"Tab\there"}))
+            failures->append("untranslated: " + ModalDriver::describe(dialog));
+        if (box)
+            box->accept();
+    });
+    DRIVE(driver_, window->set_profile_shortcut(ShortcutPlace::ApplicationsMenu, true));
+
+    // Delete: the question (its Yes and No are Qt's own), and the profile gone.
+    driver_.expectMessage(Box::Question, tr("Delete Profile"),
+                          tr("Are you sure you want to delete profile '%1'?").arg("Tab\there"),
+                          Box::Yes);
+    DRIVE(driver_, button(window.get(), tr("Delete Profile"))->click());
+    QVERIFY(!QFileInfo::exists("profiles/Tab\there.txt"));
+}
+
+void TranslationsTest::stopButtonShowsNoUntranslatedText()
+{
+    QVERIFY(installPseudo());
+    QVERIFY(writeFile("profiles/P.txt", "/bin/true\n/bin/true\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->findChild<QSpinBox *>()->setValue(1);
+    QAbstractButton *run = button(window.get(), marked("Run EXEs with Delay"));
+    QVERIFY(run);
+    QStringList shown;
+    QTimer::singleShot(0, this, [&]() {
+        shown.append(run->text());
+        QTimer::singleShot(300, this, [&]() { shown.append(run->text()); });
+    });
+    run->click();
+    QVERIFY(shown.size() >= 1);
+    for (const QString &text : shown) {
+        QVERIFY2(text != marked("Run EXEs with Delay"), qPrintable(text));
+        QVERIFY2(!hasUntranslated(text), qPrintable(text));
+    }
+}
+
+void TranslationsTest::commandLineShowsNoUntranslatedText_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("data");
+
+    const QStringList options{"--run",  "--delay",   "--no-dialog", "--list",
+                              "--help", "--version", "-h",          "-v"};
+    QTest::newRow("--help") << QStringList{"--help"}
+                            << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
+    QTest::newRow("/?") << QStringList{"/?"}
+                        << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QStringList{"simple-dovrant", "bogus"};
+    QTest::newRow("unknown options")
+        << QStringList{"--bogus", "-x"} << QStringList{"simple-dovrant", "bogus", "-x"};
+    QTest::newRow("argument") << QStringList{"word"} << QStringList{"simple-dovrant", "word"};
+    QTest::newRow("twice") << QStringList{"--run", "a", "--run", "b"}
+                           << QStringList{"simple-dovrant", "run"};
+    QTest::newRow("together") << QStringList{"--list", "--version"}
+                              << QStringList{"simple-dovrant", "list", "version"};
+    QTest::newRow("delay alone") << QStringList{"--delay", "3"}
+                                 << QStringList{"simple-dovrant", "delay", "run"};
+    QTest::newRow("no-dialog alone")
+        << QStringList{"--no-dialog"} << QStringList{"simple-dovrant", "no-dialog", "run"};
+    QTest::newRow("invalid delay")
+        << QStringList{"--run", "P", "--delay", "soon"} << QStringList{"simple-dovrant", "soon"};
+    QTest::newRow("nothing") << QStringList{"-platform", "offscreen", "--"}
+                             << QStringList{"simple-dovrant"} + options;
+    QTest::newRow("missing profile")
+        << QStringList{"--run", "Gone"} << QStringList{"simple-dovrant", "Gone", "profiles"};
+    QTest::newRow("profile's problems") << QStringList{"--run", "P", "--delay", "0"}
+                                        << QStringList{"simple-dovrant", "apps", "missing"};
+    QTest::newRow("--list to a full disk")
+        << QStringList{"--list"} << QStringList{"simple-dovrant"};
+}
+
+void TranslationsTest::commandLineShowsNoUntranslatedText()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, data);
+    QVERIFY(writeFile("profiles/P.txt", (scratch_->filePath("apps/missing") + "\n" +
+                                         touch(scratch_->filePath("apps/not executable")) + "\n")
+                                            .toUtf8()));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kTestTranslation, pseudo_qm_);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    if (QTest::currentDataTag() == QByteArray("--list to a full disk"))
+        program.setStandardOutputFile("/dev/full");
+    program.start(DOVRANT_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QString output = QString::fromUtf8(program.readAllStandardError());
+    if (QTest::currentDataTag() != QByteArray("--list to a full disk"))
+        output += QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(output.contains(kOpen), qPrintable(output));
+    // Whole, since a text of several lines is marked once; the paths of the working directory
+    // are data.
+    const QStringList paths{QDir::currentPath(), scratch_->path()};
+    QVERIFY2(!hasUntranslated(output, paths + data),
+             qPrintable(outsideMarkers(output, paths + data)));
+}
+
+void TranslationsTest::controlsFitTheirTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : shipped_languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TranslationsTest::controlsFitTheirTextsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    install_language(language);
+    QVERIFY(writeFile("profiles/Work.txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    QApplication::processEvents();
+    // Today's size, or as little wider as the texts need, and within the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QCOMPARE(window->width(), qMin(qMax(450, window->minimumSizeHint().width()), screen.width()));
+    QVERIFY2(window->width() <= screen.width(), qPrintable(QString::number(window->width())));
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    for (QLabel *label : window->findChildren<QLabel *>())
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    // The Stop button's longest text: a long profile, counting down minutes.
+    QPushButton *run = window->findChildren<QPushButton *>().last();
+    const QString longest =
+        QCoreApplication::translate("MultiProfileLauncher", "Stop (%1 of %n started, next in %2)",
+                                    nullptr, 188)
+            .arg("188", "5:00");
+    const QString was = run->text();
+    run->setText(longest);
+    QVERIFY2(run->sizeHint().width() <= run->width(), qPrintable(longest));
+    run->setText(was);
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
