@@ -533,11 +533,11 @@ void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
             },
             Qt::QueuedConnection);
     };
-    // The ways to start the entry come first: this one for every system, then any that only
-    // one system offers.
     // The entry the menu was opened on, wherever it is by now (a profile written by hand may
     // list one path twice).
     const QPersistentModelIndex entry = listWidget->model()->index(listWidget->row(item), 0);
+    // The ways to start the entry come first: this one for every system, then any that only
+    // one system offers.
     add_item(tr("Start This Program"), [this, path]() { start_this_program(path); });
     if (can_start_as_administrator())
         add_item(tr("Start as Administrator"), [this, entry]() {

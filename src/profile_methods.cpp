@@ -43,12 +43,6 @@ QStringList item_texts(const QListWidget *list)
     return texts;
 }
 
-// A profile's name as a box quotes it (inside the box's quotation marks).
-QString quoted(const QString &name)
-{
-    return quoted_text(name);
-}
-
 } // namespace
 
 QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
@@ -81,13 +75,15 @@ void MultiProfileLauncher::load_profile()
     QString text;
     if (profile.status == ProfileFile::Unreadable) {
         kept_reason = tr("Profile '%1' was not saved: it could not be read: %2.")
-                          .arg(quoted(name), profile.error);
+                          .arg(quoted_text(name), profile.error);
         title = tr("Read Failed");
-        text = tr("Could not read profile '%1': %2").arg(quoted(name), profile.error);
+        text = tr("Could not read profile '%1': %2").arg(quoted_text(name), profile.error);
     } else if (!profile.utf8) {
-        kept_reason = tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(quoted(name));
+        kept_reason =
+            tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(quoted_text(name));
         title = tr("Not UTF-8 Text");
-        text = tr("Profile '%1' is not UTF-8 text; it is shown but not changed.").arg(quoted(name));
+        text = tr("Profile '%1' is not UTF-8 text; it is shown but not changed.")
+                   .arg(quoted_text(name));
     }
     if (kept_reason.isEmpty())
         return;
@@ -127,7 +123,7 @@ void MultiProfileLauncher::save_profile()
         folder_watch->remember(path, ProfileFile::Read, bytes);
     else
         message_box::warning(this, tr("Save Failed"),
-                             tr("Could not save profile '%1': %2").arg(quoted(name), reason));
+                             tr("Could not save profile '%1': %2").arg(quoted_text(name), reason));
 }
 
 void MultiProfileLauncher::load_profiles()
@@ -238,7 +234,7 @@ void MultiProfileLauncher::create_profile()
     if (!file.open(QIODevice::NewOnly)) {
         message_box::warning(
             this, tr("Create Failed"),
-            tr("Could not create profile '%1': %2").arg(quoted(name), file.errorString()));
+            tr("Could not create profile '%1': %2").arg(quoted_text(name), file.errorString()));
         return;
     }
     file.close();
@@ -261,7 +257,7 @@ void MultiProfileLauncher::delete_profile()
         return;
     const QMessageBox::StandardButton answer = message_box::question(
         this, tr("Delete Profile"),
-        tr("Are you sure you want to delete profile '%1'?").arg(quoted(name)));
+        tr("Are you sure you want to delete profile '%1'?").arg(quoted_text(name)));
     if (answer != QMessageBox::Yes)
         return;
     // To the Trash, from which a file manager restores it; where the Trash cannot take it, only
@@ -280,13 +276,13 @@ void MultiProfileLauncher::delete_profile()
     if (trashable &&
         message_box::question(this, tr("Delete Profile"),
                               tr("Profile '%1' cannot be moved to the Trash. Delete it for good?")
-                                  .arg(quoted(name))) != QMessageBox::Yes)
+                                  .arg(quoted_text(name))) != QMessageBox::Yes)
         return;
     QFile file(path);
     if (!file.remove() && entry_type(path) != std::filesystem::file_type::not_found)
         message_box::warning(
             this, tr("Delete Failed"),
-            tr("Could not delete profile '%1': %2").arg(quoted(name), file.errorString()));
+            tr("Could not delete profile '%1': %2").arg(quoted_text(name), file.errorString()));
     else
         remove_profile_shortcuts(name);
     load_profiles();
@@ -313,10 +309,10 @@ void MultiProfileLauncher::rename_profile()
     const RenameResult renamed = rename_no_replace(profile_file_path(old_name).toStdString(),
                                                    profile_file_path(new_name).toStdString());
     if (!renamed.ok) {
-        message_box::warning(
-            this, tr("Rename Failed"),
-            tr("Could not rename profile '%1' to '%2': %3")
-                .arg(quoted(old_name), quoted(new_name), QString::fromStdString(renamed.message)));
+        message_box::warning(this, tr("Rename Failed"),
+                             tr("Could not rename profile '%1' to '%2': %3")
+                                 .arg(quoted_text(old_name), quoted_text(new_name),
+                                      QString::fromStdString(renamed.message)));
         return;
     }
     move_profile_shortcuts(old_name, new_name);
