@@ -1,7 +1,10 @@
-// Start-up to first paint: the launcher as a whole process, from exec until its window has
-// painted and it has quit, against a bare Qt program with the same controls, run in turn.
-// Each run reports its wall time, the process's peak resident memory (peak_rss_MB) and the CPU
-// time it used (cpu_ms), which a busy machine disturbs less than the wall time.
+// Start-up to first paint: the launcher as a whole process, from posix_spawn until its window
+// has painted (the moment the process writes when DOVRANT_QUIT_AFTER_FIRST_PAINT is set),
+// against a bare Qt program with the same controls, run in turn. What the process does after
+// its first paint, on its way out, is not start-up: closing its watch on the profiles folder
+// alone waits for the kernel (0 to 15 ms) in the launcher and not in the floor. Each run also
+// reports the process's peak resident memory (peak_rss_MB) and the CPU time it used to its end
+// (cpu_ms), which a busy machine disturbs less than the wall time.
 // The offscreen platform is always measured; X11 (xcb) when DISPLAY is set, e.g. under
 // xvfb-run. The launcher runs in English (LANG=en_US.UTF-8) and, to weigh its translations, in
 // German.
@@ -66,15 +69,38 @@ std::vector<std::string> child_environment(const Variant &variant)
     return result;
 }
 
+// The moment of the first paint that the process wrote to log, in seconds on the monotonic
+// clock; a negative number when it wrote none.
+double first_paint(const std::string &log)
+{
+    std::ifstream in(log);
+    const std::string mark = "first paint at ";
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find(mark);
+        if (at != std::string::npos)
+            return double(std::stoll(line.substr(at + mark.size()))) * 1e-9;
+    }
+    return -1;
+}
+
 // Runs the variant's program once in the working directory, its output to log, and waits for
-// it; kills it after kTimeout.
+// it; kills it after kTimeout. Its time is from posix_spawn to its first paint.
 bench::ProcessOutcome run_once(const Variant &variant, const std::string &log)
 {
     bench::ProcessOutcome outcome =
         bench::run_process({variant.program}, child_environment(variant), log, kTimeout);
-    if (!outcome.ok)
+    if (!outcome.ok) {
         outcome.failure = variant.name + (outcome.killed ? " did not quit after its first paint"
                                                          : " failed; see " + log);
+        return outcome;
+    }
+    const double painted = first_paint(log);
+    if (painted < outcome.spawned) {
+        outcome.ok = false;
+        outcome.failure = variant.name + " did not report its first paint; see " + log;
+        return outcome;
+    }
+    outcome.seconds = painted - outcome.spawned;
     return outcome;
 }
 

@@ -9,12 +9,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
 
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
 // Quits the application once, after the first paint of the widget it watches: the quit is
-// queued, so the paint and the flush to the screen that follows it are finished first.
+// queued, so the paint and the flush to the screen that follows it are finished first. Just
+// before it quits it writes that moment to standard error, on the steady clock (the system's
+// monotonic clock), so that a benchmark can tell the start-up from the process's end.
 class QuitAfterFirstPaint : public QObject {
   public:
     using QObject::QObject;
@@ -23,8 +28,16 @@ class QuitAfterFirstPaint : public QObject {
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    const auto painted = std::chrono::steady_clock::now().time_since_epoch();
+                    std::fprintf(stderr, "first paint at %lld ns\n",
+                                 static_cast<long long>(std::chrono::nanoseconds(painted).count()));
+                    std::fflush(stderr);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

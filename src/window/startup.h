@@ -21,8 +21,9 @@ bool skip_unused_gl_integration();
 void restore_gl_integration(bool skipped);
 
 // Benchmark hook: when DOVRANT_QUIT_AFTER_FIRST_PAINT is set (read once, here), the
-// application quits as soon as window has painted for the first time. Otherwise nothing
-// happens and nothing is installed. Call before window is shown.
+// application quits as soon as window has painted for the first time, after writing
+// "first paint at <nanoseconds> ns" (std::chrono::steady_clock) to standard error. Otherwise
+// nothing happens and nothing is installed. Call before window is shown.
 void quit_after_first_paint_if_asked(QWidget *window);
 
 // The PNG images at paths as one icon, one image per size, read by Qt's built-in PNG reader.

@@ -79,11 +79,14 @@ QStringList candidates(const QString &language)
 QStringList shipped_languages()
 {
     register_translations();
+    // The names compared by hand: a name filter would compile a regular expression, a part of
+    // every start-up to be had for nothing.
     QStringList languages;
-    const QStringList files =
-        QDir(kFolder).entryList({QString(kPrefix) + "*.qm"}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.mid(int(sizeof kPrefix) - 1).chopped(3));
+    const QStringList files = QDir(kFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.startsWith(QLatin1String(kPrefix)) && file.endsWith(QLatin1String(".qm")))
+            languages.append(file.mid(int(sizeof kPrefix) - 1).chopped(3));
+    }
     return languages;
 }
 
