@@ -1,12 +1,19 @@
 // The floor for the start-up benchmark: a bare Qt program that builds the launcher's controls,
 // in the same layout, and nothing else (no profiles directory, no profile, no connections).
-// Like the launcher, it quits after its first paint when DOVRANT_QUIT_AFTER_FIRST_PAINT is set.
+// Its list shows what the launcher's shows at start-up: the files in the folder "programs" of
+// the working directory (the benchmark's profile names them), each with the icon a Qt program
+// gets for it, the icon theme's for a program, else the system's for the file. Like the
+// launcher, it quits after its first paint when DOVRANT_QUIT_AFTER_FIRST_PAINT is set.
 
 #include "window/startup.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +37,15 @@ int main(int argc, char *argv[])
     layout->addLayout(profile_row);
     auto *list = new QListWidget;
     list->setUniformItemSizes(true);
+    const QFileIconProvider icons;
+    for (const QFileInfo &file : QDir("programs").entryInfoList(QDir::Files, QDir::Name)) {
+        QIcon icon;
+        if (file.isExecutable())
+            icon = QIcon::fromTheme("application-x-executable");
+        if (icon.isNull())
+            icon = icons.icon(file);
+        list->addItem(new QListWidgetItem(icon, file.absoluteFilePath()));
+    }
     layout->addWidget(list);
     for (const char *text : {"Add EXE(s)", "Remove Selected EXE", "Move Up", "Move Down"})
         layout->addWidget(new QPushButton(text));
