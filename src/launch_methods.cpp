@@ -261,8 +261,8 @@ void MultiProfileLauncher::run_exes_with_delay()
         connect(&sequence, &LaunchSequence::start_failed, this,
                 [&](int, const QString &path, const StartResult &result) {
                     if (was_shown && !isVisible())
-                        unseen_failures.append(
-                            cannot_start_text(QDir::toNativeSeparators(path), result));
+                        unseen_failures.append(cannot_start_text(
+                            left_to_right_unit(QDir::toNativeSeparators(path)), result));
                     else
                         tell_start_failure(path, result);
                 });
@@ -275,7 +275,8 @@ void MultiProfileLauncher::run_exes_with_delay()
         // Before the lock above is released: the application quits once this box is closed.
         if (!unseen_failures.isEmpty())
             message_box::critical(nullptr, tr("Error"),
-                                  launch_problems_text(profile, sequence.count(), unseen_failures));
+                                  launch_problems_text(left_to_right_unit(profile),
+                                                       sequence.count(), unseen_failures));
     }
     launching = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the

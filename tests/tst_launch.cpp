@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QThread>
@@ -848,10 +849,12 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("fromWindowSystem");
     QTest::addColumn<bool>("failure");
-    QTest::newRow("QWidget::close") << true << false << false;
-    QTest::newRow("from the window system") << true << true << false;
-    QTest::newRow("from the window system, a failure after it") << true << true << true;
-    QTest::newRow("no sequence running") << false << true << false;
+    QTest::addColumn<bool>("rightToLeft"); // the window laid out right to left
+    QTest::newRow("QWidget::close") << true << false << false << false;
+    QTest::newRow("from the window system") << true << true << false << false;
+    QTest::newRow("from the window system, a failure after it") << true << true << true << false;
+    QTest::newRow("a failure after it, right to left") << true << true << true << true;
+    QTest::newRow("no sequence running") << false << true << false << false;
 }
 
 void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
@@ -859,7 +862,16 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     QFETCH(bool, running);
     QFETCH(bool, fromWindowSystem);
     QFETCH(bool, failure);
+    QFETCH(bool, rightToLeft);
     const int delay = 1;
+    if (rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRightAgain =
+        qScopeGuard([]() { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    // Right to left, the box sets the profile's name and the path apart as left-to-right units.
+    const auto unit = [rightToLeft](const QString &text) {
+        return rightToLeft ? QChar(0x2066) + text + QChar(0x2069) : text;
+    };
     QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
     if (failure) {
         entries[1] = scratch_->filePath("apps/bad.exe");
@@ -884,9 +896,10 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text =
-            "Could not start 1 of 3 programs of profile 'P':\n\nCannot start '" + entries[1] +
-            "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
+        const QString text = "Could not start 1 of 3 programs of profile '" + unit("P") +
+                             "':\n\nCannot start '" + unit(QDir::toNativeSeparators(entries[1])) +
+                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" +
+                             kNotMarked;
         driver_.expect(
             "the Error box after the last start",
             [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {
