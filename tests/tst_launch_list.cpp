@@ -78,6 +78,7 @@ class LaunchListTest : public QObject {
     void editsWithoutProfileWriteNothing();
     void entriesShowTheSystemsSeparators();
 
+    void everyEntryIsDrawnWithAnIcon();
     void removeTakesTheCurrentEntry_data();
     void removeTakesTheCurrentEntry();
     void removeWithoutCurrentEntrySavesNothing();
@@ -438,6 +439,43 @@ void LaunchListTest::entriesShowTheSystemsSeparators()
     QVERIFY(window->is_in_list("apps/tools/a.exe"));
     DRIVE(driver_, window->close());
     QCOMPARE(readFile("profiles/P.txt"), content);
+}
+
+void LaunchListTest::everyEntryIsDrawnWithAnIcon()
+{
+    // A program with no icon of its own, and on Windows one that carries its own: the system's
+    // icon for a program, else the program's; even where the shell gives no picture for a file
+    // (wine's gives none).
+    QStringList entries{scratch_->filePath("apps/tool.exe")};
+    QVERIFY(writeFile(entries.first(), "not a real program\n"));
+    QVERIFY(QFile::setPermissions(entries.first(),
+                                  QFile::permissions(entries.first()) | QFileDevice::ExeOwner));
+    if (QSysInfo::productType() == "windows")
+        entries.append(QCoreApplication::applicationFilePath());
+    auto window = makeWindow(profileBytes(entries));
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    QCOMPARE(list->count(), entries.size());
+    // Each row's icon: a picture of an icon's size in the row (a style may also draw a row's
+    // background as one), and drawn, not only placed: it has pixels other than the row's own
+    // background, as the row shows it at its far end.
+    const QList<QRectF> pictures = paintedBy(list->viewport()).pictures;
+    const QImage shot = list->viewport()->grab().toImage();
+    for (int row = 0; row < entries.size(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        const auto icon = std::find_if(pictures.begin(), pictures.end(), [&](const QRectF &p) {
+            return p.width() <= 48 && p.height() <= 48 && rect.contains(p.center().toPoint());
+        });
+        QVERIFY2(icon != pictures.end(), qPrintable(entries[row]));
+        const QColor background = shot.pixelColor(rect.right() - 2, rect.center().y());
+        const QRect area = icon->toRect() & shot.rect();
+        bool drawn = false;
+        for (int y = area.top(); y <= area.bottom() && !drawn; ++y) {
+            for (int x = area.left(); x <= area.right() && !drawn; ++x)
+                drawn = shot.pixelColor(x, y) != background;
+        }
+        QVERIFY2(drawn, qPrintable(entries[row] + " has an empty icon"));
+    }
 }
 
 void LaunchListTest::removeTakesTheCurrentEntry_data()

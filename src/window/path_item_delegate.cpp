@@ -1,6 +1,7 @@
 #include "window/path_item_delegate.h"
 
 #include "os/desktop_entry_look.h"
+#include "os/program_icon.h"
 #include "window/quoted_text.h"
 
 #include <QAbstractItemView>
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -81,6 +84,26 @@ bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     return true;
 }
 
+namespace {
+
+// The size of the list's icons, at which a shell's picture is asked for.
+constexpr int kIconSize = 16;
+
+// The icon the program at path carries in its resources (read_program_icon) as a QIcon; a null
+// icon when it has none.
+QIcon program_icon(const QString &path)
+{
+    QIcon icon;
+    for (const ProgramIconImage &image : read_program_icon(path.toStdString())) {
+        const QImage pixels(reinterpret_cast<const uchar *>(image.argb.data()), image.width,
+                            image.height, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels.copy()));
+    }
+    return icon;
+}
+
+} // namespace
+
 const PathItemDelegate::EntryLook &PathItemDelegate::entry_look(const QString &path) const
 {
     auto known = looks_.constFind(path);
@@ -108,6 +131,13 @@ const PathItemDelegate::EntryLook &PathItemDelegate::entry_look(const QString &p
             look.icon = QIcon::fromTheme("application-x-executable");
         if (look.icon.isNull())
             look.icon = icon_provider_.icon(file);
+        // A shell that gives no picture (wine's gives none for any file): a Windows program's
+        // own icon, read from the file, else the system's icon for an application.
+        if (look.icon.pixmap(kIconSize).isNull()) {
+            const QIcon own = program_icon(path);
+            if (!own.isNull())
+                look.icon = own;
+        }
     }
     return *looks_.insert(path, look);
 }

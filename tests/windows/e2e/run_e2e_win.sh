@@ -134,6 +134,13 @@ import -window "$window" "$X_SESSION_DIR/window.png"
 convert "$X_SESSION_DIR/window.png" -strip "$shot"
 colours=$(identify -format %k "$shot")
 [ "$colours" -gt 20 ] || fail "the window's picture has only $colours colours"
+# Each entry is drawn with an icon: the helpers carry none of their own, so the system's icon
+# for an application, where wine's shell gives none. The 16-pixel cell before each row's text
+# is not of one colour.
+for row in 0 1 2; do
+    cell=$(convert "$shot" -crop 16x16+16+$((43 + 20 * row)) +repage -format %k info:)
+    [ "$cell" -gt 1 ] || fail "row $((row + 1)) of the list is drawn without an icon"
+done
 echo "   wrote $shot ($(identify -format %wx%h "$shot"))"
 
 step "the delay set to 1; gone.exe goes; Run"
