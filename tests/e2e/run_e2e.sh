@@ -39,8 +39,16 @@ start_program() {
     (cd "$dir" && exec env "${qt_env[@]}" E2E_RECORD="$record" "$@" "$program") >"$dir/app.log" 2>&1 &
     app_pid=$!
     X_SESSION_PIDS+=("$app_pid")
-    wait_until 60 "the window \"Simple Dovrant\" ($(cat "$dir/app.log" 2>/dev/null))" \
-        window_with_title "Simple Dovrant"
+    # What the session looks like when no window comes: whether the program still runs, the
+    # windows it has, and what it wrote, as they are at the end of the wait.
+    if ! wait_until_or 60 window_with_title "Simple Dovrant"; then
+        local state="has ended" names
+        kill -0 "$app_pid" 2>/dev/null && state="still runs"
+        names=$(timeout 10 xdotool search --pid "$app_pid" 2>/dev/null |
+            while read -r id; do printf '%s "%s"; ' "$id" "$(xdotool getwindowname "$id")"; done)
+        fail "waited 60s for the window \"Simple Dovrant\": the program $state, its windows:" \
+            "${names:-none}; it wrote: $(cat "$dir/app.log" 2>/dev/null)"
+    fi
     window=$(window_with_title "Simple Dovrant")
     wait_until 20 "the window to have the keyboard focus" is_active "$window"
     # Qt gives the window's first control the focus once it has handled its activation.
