@@ -2,7 +2,8 @@
 """Prints each control of the window of process PID, as a screen reader finds it through AT-SPI,
 one a line: role, name and the names of the labels that label it; then the problems, one a line
 starting with "PROBLEM:", of a control without a role or without a name (its own or a label's).
-Exits 0 when there are none, 1 otherwise, 2 when the window was not found within 30 seconds.
+Exits 0 when there are none, 1 otherwise, 2 when the window was not found within 90 seconds
+(a build with sanitizers, started beside a whole test run, can take long to appear there).
 
     atspi_controls.py PID
 """
@@ -35,6 +36,18 @@ def find_window(pid):
     return None
 
 
+def on_the_bus():
+    """The applications on the bus, with their processes and windows, as one line."""
+    apps = []
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            apps.append("%s (process %d: %s)" % (app.name, app.get_process_id(),
+                                                ", ".join(repr(w.name) for w in app if w)))
+        except Exception as error:
+            apps.append("an application that could not be read (%s)" % error)
+    return "; ".join(apps) or "no application"
+
+
 def label_names(node):
     names = []
     try:
@@ -58,13 +71,14 @@ def walk(node, depth=0):
 
 def main():
     pid = int(sys.argv[1])
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + 90
     window = find_window(pid)
     while window is None and time.monotonic() < deadline:
         time.sleep(0.5)
         window = find_window(pid)
     if window is None:
-        print("PROBLEM: no window \"Simple Dovrant\" of process %d on the AT-SPI bus" % pid)
+        print("PROBLEM: no window \"Simple Dovrant\" of process %d on the AT-SPI bus; it has: %s"
+              % (pid, on_the_bus()))
         return 2
     problems = []
     controls = 0

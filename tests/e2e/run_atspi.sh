@@ -26,7 +26,7 @@ if [ -z "${DOVRANT_ATSPI_SESSION:-}" ]; then
     touch "$work/apps.exe"
     printf '%s\n' "$work/apps.exe" >"$work/profiles/Work.txt"
     set +e
-    (cd "$work" && DOVRANT_ATSPI_SESSION=1 timeout 120 dbus-run-session -- bash "$script" "$program")
+    (cd "$work" && DOVRANT_ATSPI_SESSION=1 timeout 150 dbus-run-session -- bash "$script" "$program")
     status=$?
     set -e
     [ "$status" -eq 0 ] || x_session_fail "the window's controls as AT-SPI reads them (status $status)"
