@@ -34,10 +34,16 @@ if [ -z "${DOVRANT_ATSPI_SESSION:-}" ]; then
     exit 0
 fi
 
-# Inside the D-Bus session, in the working directory with the profiles.
+# Inside the D-Bus session, in the working directory with the profiles. The reader starts the
+# AT-SPI bus on demand; it looks only once the window is on the screen. Started after the bus
+# was up, in this session of root's, the program never came onto the bus (twice in two tries):
+# so the bus is started by the reader, after the program.
 env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=1 \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >app.log 2>&1 &
 app=$!
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+wait_until 60 "the window \"Simple Dovrant\" on the screen" window_with_title "Simple Dovrant"
 set +e
 /usr/bin/python3 "$here/atspi_controls.py" "$app"
 status=$?
