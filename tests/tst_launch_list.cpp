@@ -443,9 +443,9 @@ void LaunchListTest::entriesShowTheSystemsSeparators()
 
 void LaunchListTest::everyEntryIsDrawnWithAnIcon()
 {
-    // A program with no icon of its own, and on Windows one that carries its own: the system's
-    // icon for a program, else the program's; even where the shell gives no picture for a file
-    // (wine's gives none).
+    // A program with no icon of its own, and on Windows the test itself: each is drawn with an
+    // icon. On the offscreen platform Qt's style gives one even where the shell gives none, so
+    // the case of wine's shell, which gives none, is checked in the Windows end-to-end test.
     QStringList entries{scratch_->filePath("apps/tool.exe")};
     QVERIFY(writeFile(entries.first(), "not a real program\n"));
     QVERIFY(QFile::setPermissions(entries.first(),
