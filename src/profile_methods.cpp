@@ -54,19 +54,23 @@ void MultiProfileLauncher::load_profile()
 {
     // The history belongs to the list it was made on: choosing another profile, New, Delete,
     // Rename and reloading after a change on disk all load the list anew.
+    // The file is read before the list it replaces is emptied: the new entries then lie above
+    // the old rows in memory, and the rows made for them reuse the old rows' room instead of
+    // the allocator handing it back to the system and taking it again (for a large profile
+    // that is most of a reload's time spent in page faults).
+    const QString name = profile_combo->currentText();
+    const QString path = name.isEmpty() ? QString() : profile_file_path(name);
+    const ProfileFile profile = name.isEmpty() ? ProfileFile() : read_profile_file(path);
     list_history->clear();
     listWidget->clear();
     set_kept_top_lines(listWidget, QString());
     kept_reason.clear();
     kept_entries.clear();
     told_kept = false;
-    const QString name = profile_combo->currentText();
     if (name.isEmpty()) {
         folder_watch->remember(QString(), ProfileFile::Missing, QByteArray());
         return;
     }
-    const QString path = profile_file_path(name);
-    const ProfileFile profile = read_profile_file(path);
     show_profile_lines(listWidget, profile);
     folder_watch->remember(path, profile.status, profile.bytes);
 

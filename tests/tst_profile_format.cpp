@@ -280,6 +280,21 @@ void ProfileFormatTest::utf8Text_data()
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
     QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << false;
+    // Long ASCII runs are read a word at a time: one byte that is not plain ASCII anywhere in
+    // them, in the middle of a word or at its edges, decides as it does alone.
+    const QByteArray run(24, 'a');
+    for (int at = 0; at < run.size(); ++at) {
+        QByteArray nul = run;
+        nul[at] = '\0';
+        QTest::addRow("NUL at %d of a long run", at) << nul << false;
+        QByteArray latin1 = run;
+        latin1[at] = '\xE9';
+        QTest::addRow("Latin-1 at %d of a long run", at) << latin1 << false;
+        QTest::addRow("UTF-8 at %d of a long run", at)
+            << QByteArray(run).insert(at, "\xC3\xA9") << true;
+        QTest::addRow("DEL and controls at %d of a long run", at)
+            << QByteArray(run).insert(at, "\x7F\x01\t") << true;
+    }
 }
 
 void ProfileFormatTest::utf8Text()

@@ -5,6 +5,7 @@
 #include "core/profiles/profile_format.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QVariant>
 
 namespace {
@@ -57,6 +58,9 @@ void show_profile_lines(QListWidget *list, const ProfileLines &lines)
 {
     set_kept_top_lines(list, lines.kept_top);
     list->addItems(lines.entries);
+    // The rows are new, and kept lines are never shown: no view needs to hear that a row got
+    // some, which costs more than giving them (a profile with many comments is loaded whole).
+    const QSignalBlocker quiet(list->model());
     for (int row = 0; row < lines.kept_after.size(); ++row) {
         if (!lines.kept_after[row].isEmpty())
             set_kept_lines_after(list->item(row), lines.kept_after[row]);

@@ -2,6 +2,7 @@
 
 #include "core/profiles/profile_format.h"
 
+#include <cstdint>
 #include <cstring>
 
 bool is_profile_space(QChar c)
@@ -29,7 +30,20 @@ bool is_utf8_text(const char *data, qsizetype size)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data);
     const auto *end = p + size;
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
     while (p < end) {
+        // Eight bytes at a time while they are ASCII other than NUL, as nearly all of a
+        // profile is: no byte has its high bit set, and none is zero (subtracting one from
+        // each byte then sets no high bit either).
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (((word | (word - ones)) & highs) == 0) {
+                p += sizeof word;
+                continue;
+            }
+        }
         const unsigned char c = *p;
         if (c >= 0x01 && c < 0x80) {
             ++p;
