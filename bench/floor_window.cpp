@@ -23,6 +23,12 @@
 
 int main(int argc, char *argv[])
 {
+    // High-DPI scaling as the launcher has it, by the screen's own factor, fractions passed
+    // through: Xvfb's 100 dpi scales both windows by 1.04.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle("Simple Dovrant");
@@ -31,7 +37,11 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout;
     auto *profile_row = new QHBoxLayout;
     profile_row->addWidget(new QLabel("Select Profile:"));
-    profile_row->addWidget(new QComboBox);
+    // Sized as the launcher sizes its selector, which sets the window's smallest width.
+    auto *profiles = new QComboBox;
+    profiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    profiles->setMinimumContentsLength(8);
+    profile_row->addWidget(profiles);
     profile_row->addWidget(new QPushButton("New Profile"));
     profile_row->addWidget(new QPushButton("Delete Profile"));
     layout->addLayout(profile_row);
