@@ -22,8 +22,11 @@ export QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
 unset QT_XCB_GL_INTEGRATION
 
 echo "== Start-up (offscreen, and X11 under Xvfb)"
+# A start-up is a tenth of a second whose wall time spreads by half between runs: four times
+# the repetitions, for medians as steady as the longer figures' (two minutes more at 30).
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "$build/bench/bench_startup" --workdir="$work/startup" "${common[@]}" \
+    --benchmark_repetitions=$((repetitions * 4)) \
     --benchmark_out="$work/results/startup.json"
 echo "== Loading, saving and editing profiles"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_profiles" --workdir="$work/profiles" \
