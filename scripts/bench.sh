@@ -24,7 +24,10 @@ unset QT_XCB_GL_INTEGRATION
 echo "== Start-up (offscreen, and X11 under Xvfb)"
 # A start-up is a tenth of a second whose wall time spreads by half between runs: four times
 # the repetitions, for medians as steady as the longer figures' (two minutes more at 30).
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# Inside a session bus, as on a desktop: without one, every Qt program with a window forks
+# and runs dbus-launch through the PATH at start-up (for its accessibility bridge), and that
+# costs each start about 10 ms more and spreads it, the launcher and its floor alike.
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "$build/bench/bench_startup" --workdir="$work/startup" "${common[@]}" \
     --benchmark_repetitions=$((repetitions * 4)) \
     --benchmark_out="$work/results/startup.json"

@@ -32,6 +32,7 @@ if [ ! -x /usr/lib/systemd/user-generators/systemd-xdg-autostart-generator ]; th
 fi
 
 bench_packages=(libbenchmark-dev xvfb xauth fonts-dejavu-core
+                dbus-daemon                        # a desktop's session bus at start-up
                 time openbox)                      # bench/windows_startup.sh
 
 package_packages=(dpkg-dev file)
