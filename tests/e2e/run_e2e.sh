@@ -249,9 +249,10 @@ profiles=$(cd "$work/profiles" && LC_ALL=C ls -A | tr '\n' ' ')
 [ "$profiles" = "Alpha.txt Bravo.txt Charlie.txt " ] || fail "the profiles directory holds: $profiles"
 line_count_is 2 "$record" || fail "a helper was started after the run"
 
-step "close the window during a sequence of three programs 2 s apart"
+step "close the window during a sequence of three programs 5 s apart"
 # The window goes at once and the profile is saved; the programs still start on time, and the
-# program exits after the third.
+# program exits after the third. Closing saves the profile first, and on a disk busy with a
+# whole test run that save's flush alone has taken over 2 s: the pause is what bounds it.
 work=$X_SESSION_DIR/closing
 record=$work/started.log
 mkdir -p "$work/apps" "$work/profiles"
@@ -261,7 +262,7 @@ make_helper third.exe
 # CR LF ends and a blank line, which the save rewrites; the missing program stays in its place.
 printf 'apps/first.exe\r\n\r\n  apps/gone.exe\r\napps/second.exe\r\napps/third.exe\r\n' >"$work/profiles/Run.txt"
 start_program "$work"
-pause=2
+pause=5
 press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a "$pause" Tab space
 wait_until 20 "the first helper to record its start" line_count_is 1 "$record"
 press alt+F4
