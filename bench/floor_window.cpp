@@ -25,10 +25,7 @@ int main(int argc, char *argv[])
 {
     // High-DPI scaling as the launcher has it, by the screen's own factor, fractions passed
     // through: Xvfb's 100 dpi scales both windows by 1.04.
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    set_gui_attributes();
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle("Simple Dovrant");

@@ -52,8 +52,6 @@ QString MultiProfileLauncher::profile_file_path(const QString &profile_name) con
 
 void MultiProfileLauncher::load_profile()
 {
-    // The history belongs to the list it was made on: choosing another profile, New, Delete,
-    // Rename and reloading after a change on disk all load the list anew.
     // The file is read before the list it replaces is emptied: the new entries then lie above
     // the old rows in memory, and the rows made for them reuse the old rows' room instead of
     // the allocator handing it back to the system and taking it again (for a large profile
@@ -61,6 +59,8 @@ void MultiProfileLauncher::load_profile()
     const QString name = profile_combo->currentText();
     const QString path = name.isEmpty() ? QString() : profile_file_path(name);
     const ProfileFile profile = name.isEmpty() ? ProfileFile() : read_profile_file(path);
+    // The history belongs to the list it was made on: choosing another profile, New, Delete,
+    // Rename and reloading after a change on disk all load the list anew.
     list_history->clear();
     listWidget->clear();
     set_kept_top_lines(listWidget, QString());

@@ -5,15 +5,6 @@
 #include <QApplication>
 #include <QIcon>
 
-void set_gui_attributes()
-{
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // A screen at 150 % gets the window at 1.5 times its size, not rounded up to twice.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-}
-
 void identify_application()
 {
     QApplication::setApplicationName("simple-dovrant");

@@ -1,5 +1,6 @@
 #include "window/startup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -50,6 +51,15 @@ bool skip_unused_gl_integration()
     if (qEnvironmentVariableIsSet(kGlIntegration))
         return false;
     return qputenv(kGlIntegration, "none");
+}
+
+void set_gui_attributes()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // A screen at 150 % gets the window at 1.5 times its size, not rounded up to twice.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void restore_gl_integration(bool skipped)

@@ -14,6 +14,10 @@ class QWidget;
 // Call before the QApplication exists. Returns whether it set the variable.
 bool skip_unused_gl_integration();
 
+// The attributes Qt reads when the QApplication is created (high-DPI scaling, by the screen's
+// own factor, fractions such as 1.5 included). Call before it exists.
+void set_gui_attributes();
+
 // Removes the variable again when skipped is true, so that the programs the launcher starts
 // inherit its environment exactly as it was given. Call after the first window has been shown
 // (Qt reads the variable once, when it creates the first native window) and before the event
