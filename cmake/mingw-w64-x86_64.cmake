@@ -49,7 +49,8 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     endif()
 endforeach()
 
-# Tests run under wine (cmake/wine-run.sh), their DLLs found in Qt's bin and the runtime's folders.
+# Tests run under wine (cmake/wine-run.sh), their DLLs found in Qt's bin and the runtime's folders;
+# each must come to its own end to pass (--test).
 list(GET CMAKE_PREFIX_PATH 0 dovrant_qt_prefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${dovrant_qt_prefix}/bin
-                                  ${DOVRANT_MINGW_RUNTIME_DIRS} --)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh --test
+                                  ${dovrant_qt_prefix}/bin ${DOVRANT_MINGW_RUNTIME_DIRS} --)

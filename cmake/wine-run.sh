@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a cross-built Windows program under wine64: CTest's way into programs built with
 # cmake/mingw-w64-x86_64.cmake, which names this script as the emulator of every target.
-#   wine-run.sh <DLL folder>... -- <program.exe> [arguments...]
+#   wine-run.sh [--test] <DLL folder>... -- <program.exe> [arguments...]
 # The DLL folders (Qt's bin, the MinGW-w64 runtime) are put on wine's PATH, so that a program
 # finds its DLLs where the build left them. The wine prefix is $WINEPREFIX when set, else one
 # kept in the user's cache, made on first use (about 12 s) and reused; a test that needs a
@@ -10,7 +10,23 @@
 # windows and consoles, even with Qt's offscreen platform: without DISPLAY, the program gets
 # an Xvfb of its own while it runs (for many programs in a row, as CTest runs them, one Xvfb
 # for all is faster: xvfb-run -a ctest).
+#
+# --test: the program is one of the tests, which note that they came to their own end
+# (tests/finish_note.cpp). Under wine a program whose wine server ends under it (wineserver
+# crashing, which wine 8 does now and then with many programs watching folders at once) either
+# exits with 0, as if it had passed, or keeps threads that wait on the ended server for ever
+# after its main thread has gone; the latter is ended here. Either way it was ended by wine, not
+# by itself: it runs once more, and fails if wine ends it again. Its output reaches the caller
+# through files, written out when it has ended: wine's own processes, which the first program of
+# a session brings up (services.exe, explorer.exe), keep what that program writes to open, and
+# CTest waits until nothing holds a test's output open; after a crash of the server they never
+# end.
 set -eu
+test_mode=
+if [ "${1:-}" = --test ]; then
+    test_mode=1
+    shift
+fi
 winepath_list=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
     winepath_list="$winepath_list${winepath_list:+;}Z:$(printf '%s' "$1" | tr / '\\')"
@@ -44,8 +60,69 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     fi
 ) 9>"$WINEPREFIX.lock"
 
+# run_test <program.exe> [arguments...]: the program as a test (--test).
+run_test() {
+    output=$(mktemp -d)
+    note=$output/finished
+    wine_pid=
+    trap 'kill "$wine_pid" 2>/dev/null; show_output; rm -rf "$output"; exit 143' TERM INT
+    attempt=1
+    while :; do
+        rm -f "$note"
+        DOVRANT_FINISH_NOTE="Z:$(printf '%s' "$note" | tr / '\\')" "$wine" "$@" \
+            >"$output/stdout" 2>"$output/stderr" &
+        wine_pid=$!
+        ended_by_wine=
+        wait_for_wine
+        test_status=0
+        wait "$wine_pid" || test_status=$?
+        show_output
+        if [ -z "$ended_by_wine" ] && { [ "$test_status" -ne 0 ] || [ -f "$note" ]; }; then
+            break
+        fi
+        echo "wine-run.sh: $1 did not come to its own end: wine ended it" >&2
+        if [ "$attempt" -ge 2 ]; then
+            test_status=1
+            break
+        fi
+        attempt=$((attempt + 1))
+        echo "wine-run.sh: running it once more" >&2
+    done
+    trap - TERM INT
+    rm -rf "$output"
+    return "$test_status"
+}
+# Waits until the program has ended, without reaping it. A program whose main thread has gone
+# while other threads of it still wait (on a wine server that has ended) is ended after 5 s and
+# noted as ended by wine.
+wait_for_wine() {
+    gone_for=0
+    while :; do
+        state=$(sed 's/.*) \(.\).*/\1/' "/proc/$wine_pid/stat" 2>/dev/null || true)
+        threads=$(sed -n 's/^Threads:[[:space:]]*//p' "/proc/$wine_pid/status" 2>/dev/null || true)
+        [ -n "$state" ] || return 0
+        if [ "$state" = Z ]; then
+            [ "${threads:-1}" -gt 1 ] || return 0
+            gone_for=$((gone_for + 1))
+            if [ "$gone_for" -ge 25 ]; then
+                ended_by_wine=1
+                kill -KILL "$wine_pid" 2>/dev/null || true
+                return 0
+            fi
+        fi
+        sleep 0.2
+    done
+}
+show_output() {
+    cat "$output/stdout" 2>/dev/null || true
+    cat "$output/stderr" >&2 2>/dev/null || true
+}
+
+status=0
 if [ -n "${DISPLAY:-}" ] || ! command -v Xvfb >/dev/null; then
-    exec "$wine" "$@"
+    [ -n "$test_mode" ] || exec "$wine" "$@"
+    run_test "$@" || status=$?
+    exit $status
 fi
 display_file=$(mktemp)
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" >/dev/null 2>&1 &
@@ -57,8 +134,11 @@ while [ ! -s "$display_file" ] && [ $tries -lt 100 ]; do
     tries=$((tries + 1))
 done
 export DISPLAY=":$(head -n 1 "$display_file")"
-status=0
-"$wine" "$@" || status=$?
+if [ -n "$test_mode" ]; then
+    run_test "$@" || status=$?
+else
+    "$wine" "$@" || status=$?
+fi
 # Wine's own processes (its desktop among them) hold the display until the prefix is idle.
 "$wineserver" -w 2>/dev/null || true
 exit $status

@@ -8,7 +8,7 @@
 if(MINGW)
     target_link_options(start_helper PRIVATE -static)
 endif()
-add_executable(tst_launch_win tst_launch_win.cpp)
+add_executable(tst_launch_win tst_launch_win.cpp ${DOVRANT_FINISH_NOTE})
 target_link_libraries(tst_launch_win PRIVATE dovrant_test_support)
 set_target_properties(tst_launch_win PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
 add_dependencies(tst_launch_win start_helper)
