@@ -5,8 +5,9 @@
 # The DLL folders (Qt's bin, the MinGW-w64 runtime) are put on wine's PATH, so that a program
 # finds its DLLs where the build left them. The wine prefix is $WINEPREFIX when set, else one
 # kept in the user's cache, made on first use (about 12 s) and reused; a test that needs a
-# prefix of its own sets WINEPREFIX. No Mono or Gecko installer is offered, and no shortcut
-# made in the prefix becomes a menu entry of the Linux desktop. Wine needs an X display for
+# prefix of its own sets WINEPREFIX. WINE64 and WINESERVER name wine's programs when they are
+# not the ones on PATH. No Mono or Gecko installer is offered, and no shortcut made in the
+# prefix becomes a menu entry of the Linux desktop. Wine needs an X display for
 # windows and consoles, even with Qt's offscreen platform: without DISPLAY, the program gets
 # an Xvfb of its own while it runs (for many programs in a row, as CTest runs them, one Xvfb
 # for all is faster: xvfb-run -a ctest).
@@ -14,8 +15,8 @@
 # --test: the program is one of the tests, which note that they came to their own end
 # (tests/finish_note.cpp). Under wine a program whose wine server ends under it (wineserver
 # crashing, which wine 8 does now and then with many programs watching folders at once) either
-# exits with 0, as if it had passed, or keeps threads that wait on the ended server for ever
-# after its main thread has gone; the latter is ended here. Either way it was ended by wine, not
+# exits with 0, as if it had passed, or waits on the ended server for ever (with its main
+# thread gone or still there); the latter is ended here. Either way it was ended by wine, not
 # by itself: it runs once more, and fails if wine ends it again. Its output reaches the caller
 # through files, written out when it has ended: wine's own processes, which the first program of
 # a session brings up (services.exe, explorer.exe), keep what that program writes to open, and
@@ -34,8 +35,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ $# -gt 0 ] && shift
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+wine=${WINE64:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/simple-dovrant/wine-prefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
@@ -92,25 +93,38 @@ run_test() {
     rm -rf "$output"
     return "$test_status"
 }
-# Waits until the program has ended, without reaping it. A program whose main thread has gone
-# while other threads of it still wait (on a wine server that has ended) is ended after 5 s and
-# noted as ended by wine.
+# Waits until the program has ended, without reaping it. A program that outlives its wine server
+# by 5 s, or whose main thread has gone for 5 s while other threads of it still wait, is ended
+# and noted as ended by wine: a client of a server that has gone waits on it for ever, even when
+# another program has started a new server for the prefix since.
 wait_for_wine() {
-    gone_for=0
+    waited=0
+    server=
     while :; do
         state=$(sed 's/.*) \(.\).*/\1/' "/proc/$wine_pid/stat" 2>/dev/null || true)
         threads=$(sed -n 's/^Threads:[[:space:]]*//p' "/proc/$wine_pid/status" 2>/dev/null || true)
         [ -n "$state" ] || return 0
-        if [ "$state" = Z ]; then
-            [ "${threads:-1}" -gt 1 ] || return 0
-            gone_for=$((gone_for + 1))
-            if [ "$gone_for" -ge 25 ]; then
+        [ "$state" != Z ] || [ "${threads:-1}" -gt 1 ] || return 0
+        [ -n "$server" ] || server=$(prefix_server)
+        if [ "$state" = Z ] || { [ -n "$server" ] && ! kill -0 "$server" 2>/dev/null; }; then
+            waited=$((waited + 1))
+            if [ "$waited" -ge 25 ]; then
                 ended_by_wine=1
                 kill -KILL "$wine_pid" 2>/dev/null || true
                 return 0
             fi
         fi
         sleep 0.2
+    done
+}
+# The process id of the wine server of $WINEPREFIX, if one runs: the one whose folder (its
+# working directory) is named after the prefix's device and inode numbers.
+prefix_server() {
+    name=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX")) || return 0
+    for pid in $(pgrep wineserver || true); do
+        case $(readlink "/proc/$pid/cwd" 2>/dev/null || true) in
+        */"$name") echo "$pid" && return 0 ;;
+        esac
     done
 }
 show_output() {
