@@ -193,6 +193,10 @@ void load_launcher(benchmark::State &state, int size)
 void load_floor(benchmark::State &state, int size)
 {
     const QString path = profile_path(load_name(size));
+    // The same profile first, untimed, as make_current() shows it in the launcher's list: each
+    // timed load then empties a list of the same size, as the launcher's does, whatever the
+    // benchmark before left in it.
+    floor_load(path, setup->floor_list.get());
     settle();
     for (auto _ : state) {
         floor_load(path, setup->floor_list.get());
