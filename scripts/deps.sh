@@ -17,7 +17,7 @@ test_packages=(
     locales-all                                        # LANG=de_DE.UTF-8 for wine, and others
     openbox x11-utils                                  # (a window manager, and xprop)
     clang-14 libclang-rt-14-dev                        # the fuzzer
-    g++-mingw-w64-x86-64 wine64                        # the Windows process start, under wine
+    g++-mingw-w64-x86-64 wine64 procps                 # the Windows process start, under wine
     libbenchmark-dev                                   # the benchmarks' smoke run
     desktop-file-utils appstream dpkg-dev file         # install rules and the Debian package
     librsvg2-bin                                       # ImageMagick's SVG reader (render-icon.sh)
@@ -40,7 +40,7 @@ package_packages=(dpkg-dev file)
 windows_packages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64     # the compilers, posix thread model
     nsis zip                                           # the installer and the zip
-    wine64 icoutils python3                            # the Windows tests
+    wine64 procps icoutils python3                     # the Windows tests (pgrep: wine-run.sh)
     xclip unzip                                        # the Windows window's end-to-end test
     qttranslations5-l10n                               # Qt's own texts, shipped with it
 )
