@@ -6,8 +6,9 @@
 // reports the process's peak resident memory (peak_rss_MB) and the CPU time it used to its end
 // (cpu_ms), which a busy machine disturbs less than the wall time.
 // The offscreen platform is always measured; X11 (xcb) when DISPLAY is set, e.g. under
-// xvfb-run. The launcher runs in English (LANG=en_US.UTF-8) and, to weigh its translations, in
-// German.
+// xvfb-run. Every program runs in English (LANG=en_US.UTF-8), the floor as the launcher, so
+// that both load the same system locale; the launcher runs in German as well, to weigh its
+// translations.
 //
 //   bench_startup [--workdir=DIR] [--launcher=PROGRAM] [Google Benchmark options]
 //
@@ -39,8 +40,8 @@ struct Variant {
     std::string platform;
     // QT_XCB_GL_INTEGRATION as the user's environment holds it; empty: not set at all.
     std::string gl_integration;
-    // LANG, with LANGUAGE, LC_ALL and LC_MESSAGES unset; empty: the caller's environment's.
-    std::string language = {};
+    // LANG, with LANGUAGE, LC_ALL and LC_MESSAGES unset.
+    std::string language = "en_US.UTF-8";
 };
 
 // The caller's environment with the variant's platform and the quit hook, and
@@ -58,11 +59,9 @@ std::vector<std::string> child_environment(const Variant &variant)
     values.erase("QT_XCB_GL_INTEGRATION");
     if (!variant.gl_integration.empty())
         values["QT_XCB_GL_INTEGRATION"] = variant.gl_integration;
-    if (!variant.language.empty()) {
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            values.erase(name);
-        values["LANG"] = variant.language;
-    }
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        values.erase(name);
+    values["LANG"] = variant.language;
     std::vector<std::string> result;
     for (const auto &[name, value] : values)
         result.push_back(name + '=' + value);
@@ -150,16 +149,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot prepare the work directory\n");
         return 1;
     }
-    // English, as the launcher's figures are measured, and German: its translation and Qt's
-    // loaded at start-up.
+    // Every program in English; the launcher in German too, its translation and Qt's loaded at
+    // start-up.
     std::vector<Variant> variants = {
         {"startup/offscreen/floor", DOVRANT_FLOOR_WINDOW, "offscreen", ""},
-        {"startup/offscreen/launcher", launcher, "offscreen", "", "en_US.UTF-8"},
+        {"startup/offscreen/launcher", launcher, "offscreen", ""},
         {"startup/offscreen/launcher_de", launcher, "offscreen", "", "de_DE.UTF-8"},
     };
     if (std::getenv("DISPLAY")) {
         variants.push_back({"startup/xcb/floor", DOVRANT_FLOOR_WINDOW, "xcb", ""});
-        variants.push_back({"startup/xcb/launcher", launcher, "xcb", "", "en_US.UTF-8"});
+        variants.push_back({"startup/xcb/launcher", launcher, "xcb", ""});
         variants.push_back({"startup/xcb/launcher_de", launcher, "xcb", "", "de_DE.UTF-8"});
         // Like for like: the floor without the OpenGL integration the launcher skips.
         variants.push_back({"startup/xcb/floor_gl_none", DOVRANT_FLOOR_WINDOW, "xcb", "none"});
