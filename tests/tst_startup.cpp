@@ -1,8 +1,10 @@
 // The start-up helpers of main(): skipping Qt's OpenGL integration without a trace in the
-// environment that started programs inherit, the benchmarks' quit-after-first-paint hook, and
-// reading the window icon.
+// environment that started programs inherit, what waits for the first paint (the benchmarks'
+// quit hook, the window icon), and reading the window icon.
 
 #include "test_support.h"
+#include "window/gui_application.h"
+#include "window/message_box.h"
 #include "window/startup.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -58,6 +61,10 @@ class StartupTest : public QObject {
     void glIntegrationIsSkippedOnlyWhenUnchosen();
     void quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked_data();
     void quitHookQuitsRightAfterTheFirstPaintOnlyWhenAsked();
+    void afterFirstPaintRunsOnceAfterIt();
+    void afterFirstPaintRunsNothingForAWindowGoneFirst();
+    void applicationIconComesAfterTheFirstPaint();
+    void boxBeforeTheFirstPaintHasTheIcon();
     void pngIconReadsPngFilesOnly_data();
     void pngIconReadsPngFilesOnly();
 };
@@ -71,6 +78,7 @@ void StartupTest::cleanup()
 {
     qunsetenv(kGlIntegration);
     qunsetenv(kQuitHook);
+    QApplication::setWindowIcon(QIcon());
 }
 
 void StartupTest::glIntegrationIsSkippedOnlyWhenUnchosen_data()
@@ -194,6 +202,90 @@ void StartupTest::pngIconReadsPngFilesOnly()
     // The tile's rounded corner is see-through, its middle solid.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+}
+
+void StartupTest::afterFirstPaintRunsOnceAfterIt()
+{
+    PaintCounter window;
+    window.resize(200, 100);
+    int runs = 0;
+    int paints_before = -1;
+    after_first_paint(&window, [&]() {
+        ++runs;
+        paints_before = window.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+
+    window.show();
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(paints_before >= 1);
+
+    // Later paints run nothing more.
+    const int paints = window.paints;
+    window.update();
+    QTRY_VERIFY(window.paints > paints);
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
+}
+
+void StartupTest::afterFirstPaintRunsNothingForAWindowGoneFirst()
+{
+    int runs = 0;
+    // Never painted, and painted with the action still queued: neither runs it once the window
+    // is gone.
+    for (const bool painted : {false, true}) {
+        auto *window = new PaintCounter;
+        after_first_paint(window, [&runs]() { ++runs; });
+        if (painted) {
+            QPaintEvent paint(QRect(0, 0, 10, 10));
+            QCoreApplication::sendEvent(window, &paint);
+            QCOMPARE(window->paints, 1);
+        }
+        delete window;
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(runs, 0);
+}
+
+// The window shows first, without the icon; the icon, every size of it, comes after the first
+// paint, to the window shown as to the application.
+void StartupTest::applicationIconComesAfterTheFirstPaint()
+{
+    identify_application();
+    PaintCounter window;
+    window.resize(200, 100);
+    bool icon_before = true;
+    int paints_before = -1;
+    after_first_paint(&window, [&]() {
+        icon_before = !window.windowIcon().isNull();
+        paints_before = window.paints;
+        set_application_icon();
+    });
+    window.show();
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!icon_before);
+    QVERIFY(paints_before >= 1);
+    QCOMPARE(window.windowIcon().availableSizes().size(), int(std::size(kWindowIconSizes)));
+    QCOMPARE(window.windowIcon().availableSizes(), window_icon().availableSizes());
+}
+
+// A box shown before the main window's first paint (a profiles folder that cannot be made, a
+// profile that cannot be read) has the icon too.
+void StartupTest::boxBeforeTheFirstPaintHasTheIcon()
+{
+    identify_application();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QIcon box_icon;
+    test_support::ModalDriver driver;
+    driver.expect("the warning", [&box_icon](QWidget *dialog, QStringList *) {
+        box_icon = dialog->windowIcon();
+        dialog->close();
+    });
+    QVERIFY2(driver.run([]() { message_box::warning(nullptr, "Title", "Text"); }),
+             qPrintable(driver.report()));
+    QCOMPARE(box_icon.availableSizes(), window_icon().availableSizes());
+    QVERIFY(!box_icon.isNull());
 }
 
 QTEST_MAIN(StartupTest)

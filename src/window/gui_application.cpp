@@ -13,5 +13,9 @@ void identify_application()
     QApplication::setOrganizationDomain("dovrant.org");
     QGuiApplication::setDesktopFileName("org.dovrant.SimpleDovrant");
     Q_INIT_RESOURCE(resources);
+}
+
+void set_application_icon()
+{
     QApplication::setWindowIcon(window_icon());
 }

@@ -1,4 +1,8 @@
 #include "window/message_box.h"
+#include "window/gui_application.h"
+
+#include <QApplication>
+#include <QIcon>
 
 namespace message_box {
 
@@ -8,6 +12,10 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const 
                                  const QString &text, QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton default_button = QMessageBox::NoButton)
 {
+    // A box shown before the main window's first paint, which gives the application its icon,
+    // has the icon all the same.
+    if (QApplication::windowIcon().isNull())
+        set_application_icon();
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (default_button != QMessageBox::NoButton)

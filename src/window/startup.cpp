@@ -12,36 +12,38 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
-// Quits the application once, after the first paint of the widget it watches: the quit is
-// queued, so the paint and the flush to the screen that follows it are finished first. Just
-// before it quits it writes that moment to standard error, on the steady clock (the system's
-// monotonic clock), so that a benchmark can tell the start-up from the process's end.
-class QuitAfterFirstPaint : public QObject {
+// Runs its action once, queued after the first paint of the widget it watches, its parent:
+// it goes with the widget, and a queued action whose object is gone does not run.
+class AfterFirstPaint : public QObject {
   public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget *window, std::function<void()> action)
+        : QObject(window), action(std::move(action))
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [] {
-                    const auto painted = std::chrono::steady_clock::now().time_since_epoch();
-                    std::fprintf(stderr, "first paint at %lld ns\n",
-                                 static_cast<long long>(std::chrono::nanoseconds(painted).count()));
-                    std::fflush(stderr);
-                    QCoreApplication::quit();
+                this,
+                [this] {
+                    action();
+                    deleteLater();
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
+
+  private:
+    std::function<void()> action;
 };
 
 } // namespace
@@ -68,11 +70,24 @@ void restore_gl_integration(bool skipped)
         qunsetenv(kGlIntegration);
 }
 
+void after_first_paint(QWidget *window, std::function<void()> action)
+{
+    window->installEventFilter(new AfterFirstPaint(window, std::move(action)));
+}
+
 void quit_after_first_paint_if_asked(QWidget *window)
 {
     if (!qEnvironmentVariableIsSet("DOVRANT_QUIT_AFTER_FIRST_PAINT"))
         return;
-    window->installEventFilter(new QuitAfterFirstPaint(window));
+    // That moment goes to standard error, on the steady clock (the system's monotonic clock),
+    // so that a benchmark can tell the start-up from the process's end.
+    after_first_paint(window, [] {
+        const auto painted = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first paint at %lld ns\n",
+                     static_cast<long long>(std::chrono::nanoseconds(painted).count()));
+        std::fflush(stderr);
+        QCoreApplication::quit();
+    });
 }
 
 QIcon png_icon(const QStringList &paths)

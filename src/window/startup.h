@@ -2,6 +2,8 @@
 
 // Start-up steps of main() that concern the process rather than the window.
 
+#include <functional>
+
 class QIcon;
 class QString;
 class QStringList;
@@ -23,6 +25,11 @@ void set_gui_attributes();
 // (Qt reads the variable once, when it creates the first native window) and before the event
 // loop runs, which is where programs are started.
 void restore_gl_integration(bool skipped);
+
+// Runs action once, soon after window has painted for the first time: queued, so that the
+// paint and the flush to the screen that follows it are finished first. Nothing runs when
+// window is destroyed before. Call before window is shown.
+void after_first_paint(QWidget *window, std::function<void()> action);
 
 // Benchmark hook: when DOVRANT_QUIT_AFTER_FIRST_PAINT is set (read once, here), the
 // application quits as soon as window has painted for the first time, after writing

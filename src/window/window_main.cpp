@@ -20,6 +20,9 @@ int run_window(int &argc, char **argv)
     MultiProfileLauncher window;
     if (!window.is_usable())
         return 1;
+    // The icon after the first paint; the benchmarks' hook, installed after it, notes the
+    // paint before the icon is read.
+    after_first_paint(&window, set_application_icon);
     quit_after_first_paint_if_asked(&window);
     window.show();
     restore_gl_integration(gl_skipped);

@@ -159,9 +159,12 @@ start_program "$work"
 # The class part of WM_CLASS is the application name, which desktops match to the menu entry.
 xprop -id "$window" WM_CLASS | grep -q ', "simple-dovrant"$' ||
     fail "unexpected $(xprop -id "$window" WM_CLASS)"
-# The icon's width and height, the first two numbers of the property.
-xprop -id "$window" -f _NET_WM_ICON 32c ' = $0, $1\n' _NET_WM_ICON | grep -q '= [1-9][0-9]*, [1-9]' ||
-    fail "the window has no icon"
+# The icon's width and height, the first two numbers of the property: the window takes its
+# icon right after its first paint.
+has_icon() {
+    xprop -id "$1" -f _NET_WM_ICON 32c ' = $0, $1\n' _NET_WM_ICON | grep -q '= [1-9][0-9]*, [1-9]'
+}
+wait_until 10 "the window to have its icon" has_icon "$window"
 
 step "look at it: the profile $opened"
 import -window "$window" "$work/opened.png"

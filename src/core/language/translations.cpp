@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <optional>
+
 // Registers the resource of the static Core library, which is registered only when asked for.
 // Outside any namespace, as Q_INIT_RESOURCE declares the function it calls where it stands.
 static void register_translations()
@@ -92,12 +94,16 @@ QStringList shipped_languages()
 
 QString shipped_language_for(const QStringList &ui_languages)
 {
-    const QStringList shipped = shipped_languages();
+    // Listed only when a language other than English comes first, not at every start in
+    // English.
+    std::optional<QStringList> shipped;
     for (const QString &language : ui_languages) {
         for (const QString &name : candidates(language)) {
             if (name == "en" || name == "C")
                 return QString();
-            if (shipped.contains(name))
+            if (!shipped)
+                shipped = shipped_languages();
+            if (shipped->contains(name))
                 return name;
         }
     }
