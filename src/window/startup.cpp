@@ -70,6 +70,12 @@ void restore_gl_integration(bool skipped)
         qunsetenv(kGlIntegration);
 }
 
+void read_icon_theme()
+{
+    // Any name: the theme's index is read on the first look-up, found or not.
+    (void)QIcon::fromTheme(QStringLiteral("application-x-executable")).isNull();
+}
+
 void after_first_paint(QWidget *window, std::function<void()> action)
 {
     window->installEventFilter(new AfterFirstPaint(window, std::move(action)));

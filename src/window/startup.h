@@ -26,6 +26,12 @@ void set_gui_attributes();
 // loop runs, which is where programs are started.
 void restore_gl_integration(bool skipped);
 
+// Reads the icon theme's index (on Linux; elsewhere nothing to read). Parsing it takes a few
+// hundred kilobytes for a moment: done before the window's widgets are made, the widgets reuse
+// that memory; done when the list first asks for an icon, it lay above theirs, pages the
+// process touched once more at every start. Call once the QApplication exists.
+void read_icon_theme();
+
 // Runs action once, soon after window has painted for the first time: queued, so that the
 // paint and the flush to the screen that follows it are finished first. Nothing runs when
 // window is destroyed before. Call before window is shown.

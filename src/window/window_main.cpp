@@ -17,6 +17,7 @@ int run_window(int &argc, char **argv)
     QApplication app(argc, argv);
     install_translations();
     identify_application();
+    read_icon_theme();
     MultiProfileLauncher window;
     if (!window.is_usable())
         return 1;
