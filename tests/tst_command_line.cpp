@@ -167,6 +167,7 @@ class CommandLineTest : public QObject {
     void runsWithNoDisplay();
     void commandLineLoadsNoGui_data();
     void commandLineLoadsNoGui();
+    void windowWithoutItsModuleIsReported();
     void boxReportsProblemsAfterTheLastStart_data();
     void boxReportsProblemsAfterTheLastStart();
     void programsEndingWhileTheBoxIsOpenAreCollected();
@@ -180,7 +181,8 @@ class CommandLineTest : public QObject {
     };
     // Runs the program with arguments in the scratch directory and waits for its end.
     Outcome run(const QStringList &arguments,
-                const QProcessEnvironment &environment = scriptEnvironment());
+                const QProcessEnvironment &environment = scriptEnvironment(),
+                const QString &program = DOVRANT_PROGRAM);
     // text with $CWD replaced by the scratch directory's canonical path.
     QString expand(const QString &text) const;
     QStringList expand(const QStringList &texts) const;
@@ -209,12 +211,13 @@ void CommandLineTest::cleanup()
 }
 
 CommandLineTest::Outcome CommandLineTest::run(const QStringList &arguments,
-                                              const QProcessEnvironment &environment)
+                                              const QProcessEnvironment &environment,
+                                              const QString &program)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(scratch_->path());
-    process.start(DOVRANT_PROGRAM, arguments);
+    process.start(program, arguments);
     Outcome outcome;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -794,6 +797,28 @@ void CommandLineTest::commandLineLoadsNoGui()
     QVERIFY2(outcome.err.contains("libQt5Core.so"), "the loader's trace was not seen");
     for (const char *library : {"libQt5Gui.so", "libQt5Widgets.so", "simple-dovrant-window"})
         QVERIFY2(!outcome.err.contains(library), library);
+}
+
+void CommandLineTest::windowWithoutItsModuleIsReported()
+{
+    // The executable alone, away from the window's module it was built with.
+    QVERIFY(QDir(cwd_).mkdir("alone"));
+    const QString program = cwd_ + "/alone/simple-dovrant";
+    QVERIFY(QFile::copy(DOVRANT_PROGRAM, program));
+    QProcessEnvironment environment = scriptEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const Outcome outcome = run({}, environment, program);
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.status, 1);
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(outcome.err).split('\n')) {
+        if (line.startsWith("simple-dovrant: "))
+            lines.append(line);
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("simple-dovrant: Cannot load the window: "), qPrintable(lines[0]));
+    // It names a place where the module was looked for.
+    QVERIFY2(lines[0].contains("simple-dovrant-window"), qPrintable(lines[0]));
 }
 
 void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()

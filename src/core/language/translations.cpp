@@ -98,11 +98,13 @@ QString shipped_language_for(const QStringList &ui_languages)
     // English.
     std::optional<QStringList> shipped;
     for (const QString &language : ui_languages) {
-        for (const QString &name : candidates(language)) {
-            if (name == "en" || name == "C")
-                return QString();
-            if (!shipped)
-                shipped = shipped_languages();
+        const QStringList names = candidates(language);
+        // English, of any country, is the program's own language; C asks for no translation.
+        if (names.contains(QLatin1String("en")) || names.contains(QLatin1String("C")))
+            return QString();
+        if (!shipped)
+            shipped = shipped_languages();
+        for (const QString &name : names) {
             if (shipped->contains(name))
                 return name;
         }

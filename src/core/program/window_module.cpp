@@ -4,6 +4,7 @@
 #include "os/executable_path.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,13 @@ QStringList module_paths()
 QFunctionPointer module_entry(const char *symbol)
 {
     QString error;
-    for (const QString &path : module_paths()) {
+    const QStringList paths = module_paths();
+    for (const QString &path : paths) {
+        // A place without the module costs one look, not one for each name QLibrary tries. The
+        // last is tried whatever: a bare name is the system's to search for, and where there is
+        // no module at all QLibrary's words tell of it.
+        if (&path != &paths.last() && !QFileInfo::exists(path))
+            continue;
         QLibrary module(path);
         module.setLoadHints(QLibrary::PreventUnloadHint);
         if (!module.load()) {
