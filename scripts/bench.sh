@@ -22,9 +22,9 @@ export QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
 unset QT_XCB_GL_INTEGRATION
 
 echo "== Start-up (offscreen, and X11 under Xvfb)"
-# A start-up is a tenth of a second whose wall time spreads by half between runs: eight times
-# the repetitions (120 of each at 15), so that the median of a figure moves by a few hundredths
-# from run to run, not by a tenth (two and a half minutes).
+# A start-up is a tenth of a second whose wall time spreads by half between runs: sixteen times
+# the repetitions (240 of each at 15), so that the median of a figure moves by about a hundredth
+# from run to run, not by a tenth (five minutes).
 # Inside a session bus, as on a desktop: without one, every Qt program with a window forks
 # and runs dbus-launch through the PATH at start-up (for its accessibility bridge), and that
 # costs each start about 10 ms more and spreads it, the launcher and its floor alike.
@@ -34,7 +34,7 @@ echo "== Start-up (offscreen, and X11 under Xvfb)"
 # between, which split every figure's times into two groups.
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     "$build/bench/bench_startup" --workdir="$work/startup" "${common[@]}" \
-    --benchmark_repetitions=$((repetitions * 8)) \
+    --benchmark_repetitions=$((repetitions * 16)) \
     --benchmark_out="$work/results/startup.json"
 echo "== Loading, saving and editing profiles"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_profiles" --workdir="$work/profiles" \
