@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // `simple-dovrant --run P --delay 0` as a whole process, from its start to its exit, on a
 // profile of ten programs that exit at once, against what a user writes instead (a bash loop of
 // `setsid -f`) and against the floor (bench_spawn_floor: a Qt Core program that posix_spawns

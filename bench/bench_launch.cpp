@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Starting programs: the launcher's cost per start against posix_spawn() of the same program,
 // and how far each start of a run falls from its planned moment i·d after the click.
 //

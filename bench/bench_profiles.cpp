@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Loading, saving and editing large profiles in the real window, each against a floor that
 // does the same work by hand in the same run.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Writes the benchmark report: reads the JSON output of the benchmark programs, sets each
 // figure against its floor from the same run, and writes Markdown.
 //

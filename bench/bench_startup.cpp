@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Start-up to first paint: the launcher as a whole process, from posix_spawn until its window
 // has painted (the moment the process writes when DOVRANT_QUIT_AFTER_FIRST_PAINT is set),
 // against a bare Qt program with the same controls, run in turn. What the process does after

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The floor for the start-up benchmark: a bare Qt program that builds the launcher's controls,
 // in the same layout, and nothing else (no profiles directory, no profile, no connections).
 // Its list shows what the launcher's shows at start-up: the files in the folder "programs" of

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # The benchmarks' smoke run, for CTest: every benchmark once at tiny sizes, then a report from
 # the results, which fails when a benchmark failed or a group of figures is missing. It proves
 # that the benchmarks build and run; its figures mean nothing.

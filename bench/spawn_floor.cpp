@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The floor of the command-line benchmark: the least a Qt Core program can do for
 // `simple-dovrant --run P --delay 0`. It makes a QCoreApplication, reads profiles/<name>.txt
 // (one path a line) and starts each path with one posix_spawn in a session of its own, no

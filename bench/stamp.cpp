@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Started by the pause benchmark: writes the CLOCK_MONOTONIC time at which it began, in
 // nanoseconds, to the file of its own path with ".started" appended. It gets no arguments, so
 // each entry of the profile is a copy of this program under its own name.

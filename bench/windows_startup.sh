@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Start-up to first paint of the Windows program under wine, against its floor: the bare Qt
 # window of bench/floor_window.cpp, cross-built the same way (the same Qt, compiler, build type
 # and strip). Wine is not Windows: only the ratio of the two means anything.

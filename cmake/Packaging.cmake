@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # The Debian package: `cpack -G DEB` in a build directory (scripts/package.sh does it all). It
 # holds what `cmake --install` installs, under /usr; its dependencies are the packages that
 # dpkg-shlibdeps finds for the libraries the executable links.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # The program's translations: translations/simple-dovrant_<language>.ts, compiled by lrelease
 # into .qm files in the build and embedded into the Core library as the resource
 # :/translations/ (src/core/language/translations.cpp installs them). lupdate and lrelease are

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # The Windows program's own parts: its resources (icon, version information, manifest), and,
 # for the downloads, the folder that runs as unpacked: `cmake --install` into a folder of its
 # own puts the program there with everything it needs (scripts/windows.sh makes the zip and

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, posix thread model (the plain
 # x86_64-w64-mingw32-g++ is the win32 model, which Qt for Windows here is not built with).
 #

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Runs a cross-built Windows program under wine64: CTest's way into programs built with
 # cmake/mingw-w64-x86_64.cmake, which names this script as the emulator of every target.
 #   wine-run.sh [--test] <DLL folder>... -- <program.exe> [arguments...]

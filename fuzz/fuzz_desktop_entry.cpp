@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // libFuzzer target for the desktop entries of profiles. The input is a profile name; any name a
 // profile file can have (valid UTF-8 without NUL, CR, LF or "/") is written as a desktop entry
 // in memory and read back as a desktop reads it: GKeyFile, then the Exec line's %% undone and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // libFuzzer target for the profile file reader and writer. On every input it checks what the
 // launcher relies on when it loads and saves a profile: the reader never returns an entry that
 // is empty, holds a line break, or begins or ends with white space; refusing some entries as

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Builds the launcher and its benchmarks, runs every benchmark with its floor in one run, and
 # rewrites docs/benchmarks.md (the text from its "## Notes" line on is kept).
 #   scripts/bench.sh [repetitions]      default 15; the build goes to build-bench/

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Installs the Debian packages a task needs, only those that are missing.
 #   scripts/deps.sh build   what building and running the program needs
 #   scripts/deps.sh test    that, plus what the whole test suite needs

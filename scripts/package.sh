@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Builds the Debian package of the program with CPack: build-package/simple-dovrant_*.deb,
 # installable with `sudo apt-get install ./build-package/simple-dovrant_*.deb`.
 # DOVRANT_PACKAGE_DIR chooses the build directory (default: build-package).

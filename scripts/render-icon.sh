@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Renders the window icon compiled into the program (src/window/icons/simple-dovrant-<size>.png) from
 # the hand-written SVG in data/, at the sizes a title bar and a task bar show it at. Menus and
 # docks take the SVG itself, which the desktop entry names. Run it after changing the SVG, and

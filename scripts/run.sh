@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Installs what is missing, builds the program and starts it in the current directory
 # (its profiles live in ./profiles).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Regenerates docs/screenshot.png, the picture of the window in the README, and the same in
 # German and in Arabic (docs/screenshot-de.png, docs/screenshot-ar.png): builds the program,
 # starts it under Xvfb on a sample profile, and takes a picture of the window with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Updates the translations (translations/simple-dovrant_<language>.ts) from the sources: every
 # text in tr() or QCoreApplication::translate() under src/ is added to each of them, unfinished,
 # and a text no longer in the sources is dropped. Then translate the unfinished ones, with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Builds Qt 5.15 for 64-bit Windows, which the package archive does not have, from Debian's own
 # source package of qtbase (qtbase-opensource-src), with Debian's MinGW-w64 compilers of the
 # posix thread model: shared, release, stripped. It takes about an hour on a 2-core machine.

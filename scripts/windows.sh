@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Builds the Windows program from Linux into build-windows/, and its two downloads:
 #   build-windows/simple-dovrant-<version>-windows-x64.zip   the folder "Simple Dovrant", which
 #                                                            runs as unpacked

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #include "launcher_window.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The program: the command line when it is asked for, the window otherwise. The executable
 // stands on Qt Core alone; the window and the command line's box come from the window's
 // module, loaded only for them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The window's profiles: loading and saving the launch list, the profile selector and its
 // menu, and creating, renaming and deleting profiles. The file format and the reader are the Core's
 // (core/profiles/).

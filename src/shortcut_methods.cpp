@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The current profile's entries in the applications menu and at login (os/desktop_shortcut.h
 // writes them), and opening the profiles folder: what the profile selector's menu
 // (profile_methods.cpp) offers beside renaming.

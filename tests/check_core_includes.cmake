@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Checks that the Core library's files (src/core, src/os) include nothing of Qt Gui or Qt
 # Widgets. Their build has only Qt Core's headers on the include path, so <QWidget> cannot be
 # found there; this also catches the spellings the include path does not stop: <QtGui/...>,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Linked into every test program built for Windows. Under wine, a program whose wine server
 // ends under it (wineserver crashing) is ended with exit status 0, as if it had passed. At the
 // program's own end, after main has returned or exit() was called, this object writes an empty

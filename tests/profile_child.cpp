@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // A helper process for tst_profile_robustness: it opens the real window in its working
 // directory and either saves a profile over and over until it is killed, or loads the first
 // profile and reports what that cost.

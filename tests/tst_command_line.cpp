@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The command line of the real program, run as a user runs it: simple-dovrant --run, --list,
 // --help and --version in a scratch working directory, starting probe scripts that record how
 // and when they were started. And the box that reports failures to a person, shown in process

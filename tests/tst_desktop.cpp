@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // What the window offers beyond its commands: keyboard use in the order of the controls and
 // Enter on a button, a name for every control that assistive technology reads out, the window
 // icon, a window that fits its screen whatever the profiles' names, and paths shown readably.

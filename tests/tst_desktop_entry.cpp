@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The desktop entries of profiles with hostile names, as desktops see them: each file passes
 // desktop-file-validate, GLib's launcher (GDesktopAppInfo) reads it back to exactly the command
 // line [program, --run, name, --delay, seconds], and launching the menu entry through GLib, as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The menu of an entry of the launch list, opened on the real list by a right-click, the Menu key
 // and Shift+F10: its items in their order, Start This Program through the launch engine (probe
 // scripts record their start) and its failure box, Open Containing Folder and its box, Copy Path,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // "Run EXEs with Delay": the launch sequence driven through the real window, starting real
 // programs (probe scripts that record how and when they were started) in a scratch working
 // directory.

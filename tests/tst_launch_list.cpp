@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Editing the launch list: Add EXE(s) through the real file dialog, Remove Selected EXE, Move Up
 // and Move Down, each checked on the list, its current entry and the bytes of the profile file.
 

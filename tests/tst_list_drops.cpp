@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Drag and drop on the launch list, through the real window: files dropped from outside (Qt's
 // drag events sent to the list's viewport, as the window system delivers them) are added where
 // they are dropped, in the drop's order and without duplicates, and saved; what is not a file is

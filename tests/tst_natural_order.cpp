@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The order profiles are shown and listed in: natural order, in the locale of the process and
 // in others set as the default. CTest runs this once under LANG=C and once under a UTF-8
 // locale, which QLocale and QCollator take as the system's.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // start_detached on POSIX, by both of its ways: posix_spawn with the child reaped from the event
 // loop (when the thread has one), and the double fork (when it has none). Real programs: probe
 // scripts that record how they were started.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // New Profile and Delete Profile, driven through the real buttons, input dialog and question box
 // in a scratch working directory, with the profiles directory checked on disk after each.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The profile file format on its own: trimming, line splitting, decoding and writing; telling
 // UTF-8 text from other bytes, and the elision of long texts that reports and boxes quote.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The profile selector's menu, opened on the real selector by a right-click, the Menu key and
 // Shift+F10: its items and their states, the current profile's entries in the applications
 // menu and at login (XDG_DATA_HOME and XDG_CONFIG_HOME point into the scratch directory), Rename

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Profiles under stress, through the real window and real files: paths that must come back
 // byte for byte, a save killed at any moment, and huge or hostile profile files.
 

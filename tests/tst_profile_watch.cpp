@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The window following the profiles folder on disk: another program (an editor, a second
 // window, a sync tool) changing, creating, renaming or deleting profile files while the window
 // is open, driven through the real window in a scratch working directory.

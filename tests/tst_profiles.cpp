@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The window as it starts, the profile selector, and loading and saving profiles, driven
 // through the real widgets in a scratch working directory.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The start-up helpers of main(): skipping Qt's OpenGL integration without a trace in the
 // environment that started programs inherit, what waits for the first paint (the benchmarks'
 // quit hook, the window icon), and reading the window icon.

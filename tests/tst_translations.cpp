@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The program's languages: which one the system's languages choose, that every translation is
 // complete and current, that no text the window, its boxes, its menu and the command line show
 // is left untranslated (a pseudo language that wraps every text in "⟦…⟧"), and that the window's

@@ -1,3 +1,6 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; Copyright (C) 2026 The Simple Dovrant authors
+
 ; The Windows installer: per user, without elevation, into %LOCALAPPDATA%\Programs. Made by
 ; scripts/windows.sh, which passes the folder to install (the one the zip holds) as two lists:
 ;   makensis -DVERSION=1.0.0 -DOUTFILE=<setup.exe> -DICON=<.ico> -DESTIMATED_SIZE=<KB>

@@ -1,3 +1,6 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; Copyright (C) 2026 The Simple Dovrant authors
+
 ; uninstall.exe, what Settings' "Uninstall" and `uninstall.exe /S` start: it checks that the
 ; installed program is not running, and only then hands over to the uninstaller beside it
 ; (uninstaller.exe, the one simple-dovrant.nsi writes). Made by scripts/windows.sh before the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // What every way of starting something on POSIX systems shares: the child's set-up between its
 // fork and its exec, the text of a failed start, and the reaping of started children.
 

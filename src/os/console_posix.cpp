@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The console on POSIX systems. A stop request is a signal: its handler only writes the
 // signal's number into a pipe (the self-pipe trick; write() is async-signal-safe), and the
 // pipe's other end is watched by the event loop, which calls the program back.

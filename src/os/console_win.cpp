@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The console on Windows. A stop request is a console control event (Ctrl+C, Ctrl+Break),
 // which the system hands to a handler on a thread of its own: the handler only notes the
 // request and sets an event object, which the event loop watches and acts on. Closing the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // A desktop entry's name and icon as GIO's GDesktopAppInfo reads them, as the menu shows them.
 
 #include "os/desktop_entry_look.h"

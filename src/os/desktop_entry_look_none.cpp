@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Where the launch list holds no desktop entries (Windows): no path has a menu's look.
 
 #include "os/desktop_entry_look.h"

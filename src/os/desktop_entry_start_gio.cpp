@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Starting a desktop entry through GIO's GDesktopAppInfo, which reads the entry, expands its
 // Exec line (the quoting rules and field codes of freedesktop.org's desktop entry format), finds
 // its program on PATH, changes to its Path, puts a terminal in front when Terminal=true, and adds

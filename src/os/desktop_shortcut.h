@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #pragma once
 
 // A profile on the desktop: an entry in the applications menu and one that starts it at login,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // A profile on the Windows desktop: shell shortcuts (.lnk, named after the profile) in the
 // user's Start Menu Programs folder and Startup folder, made with IShellLinkW and saved with
 // IPersistFile.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // A profile on a freedesktop desktop: desktop entries in $XDG_DATA_HOME/applications (the
 // applications menu) and $XDG_CONFIG_HOME/autostart (started at login), written with GLib's
 // GKeyFile and saved whole (core/files/whole_file.h).

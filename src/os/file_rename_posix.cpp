@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Renaming without replacing on POSIX: renameat2 with RENAME_NOREPLACE where the kernel and the
 // file system offer it, otherwise a hard link under the new name (which the system refuses when
 // the name is taken) and the old name removed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Renaming without replacing on Windows: MoveFileExW without MOVEFILE_REPLACE_EXISTING, which
 // refuses a name that is taken, and without MOVEFILE_COPY_ALLOWED, so never a copy.
 

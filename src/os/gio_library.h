@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #pragma once
 
 // GIO, for the desktop entries of launch lists (desktop_entry_start_gio.cpp starts them,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Starting a program on POSIX systems.
 //
 // The program is executed directly (execve semantics: no shell, no PATH search) in a session of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Starting a program on Windows: CreateProcessW on the file's absolute path. A shortcut (a path
 // ending in ".lnk") is started as Explorer starts it instead, through ShellExecuteExW, so that
 // its target, arguments and working directory apply. A start with administrator rights goes

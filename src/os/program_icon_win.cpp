@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // A Windows program's own icon, read with ExtractIconExW from its resources, else the system's
 // icon for an application (IDI_APPLICATION), each drawn into 32-bit pixels with GetDIBits.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Whether a path names a regular file, on POSIX systems: one stat(), which follows symbolic
 // links, on the path's bytes as they stand.
 

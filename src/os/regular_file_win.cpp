@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Whether a path names a regular file, on Windows: the path converted from UTF-8 to UTF-16 by
 // the standard library, which also follows symbolic links and junctions.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The freedesktop Trash of POSIX desktops: <trash>/files/<name> holds the file,
 // <trash>/info/<name>.trashinfo says where it came from.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The Recycle Bin: the shell names the file it made there.
 
 #include "os/trash_place.h"

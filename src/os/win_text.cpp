@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Text between UTF-8 and UTF-16, and the system's error messages, on Windows.
 
 #include "os/win_text.h"

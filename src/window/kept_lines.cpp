@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The kept lines of a profile in its launch list's widgets.
 
 #include "window/kept_lines.h"

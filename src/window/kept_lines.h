@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #pragma once
 
 // The lines of a profile file that the launch list does not show, kept in the widgets with the

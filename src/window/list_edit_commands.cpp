@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The launch list's edits as undoable commands.
 
 #include "window/list_edit_commands.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The window's module: the two entry points the program's executable looks up in it
 // (core/program/window_module.cpp). Only these are exported; the rest of the module, the
 // window's library and the Core it stands on, stays inside it.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 """Prints each control of the window of process PID, as a screen reader finds it through AT-SPI,
 one a line: role, name and the names of the labels that label it; then the problems, one a line
 starting with "PROBLEM:", of a control without a role or without a name (its own or a label's).

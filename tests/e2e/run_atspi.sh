@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # The real window as a screen reader finds it: the program under Xvfb with Qt's accessibility on,
 # in a D-Bus session of its own (dbus-run-session, which starts the AT-SPI bus on demand), and
 # every control read through AT-SPI (atspi_controls.py): each has a role and a name.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # End-to-end test of the command line's failure box: `simple-dovrant --run` started as from a
 # menu entry (standard error not a terminal) on an X display, with a profile whose first
 # program cannot start. The box "Error" must come only after the last start, the program must

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # End-to-end test of the real program: starts it under Xvfb in a scratch working directory with
 # prepared profiles of helper programs (shell scripts named *.exe that record their start), and
 # drives it with the keyboard through xdotool as a person would: choose a profile, set the

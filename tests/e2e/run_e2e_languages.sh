@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # End-to-end test of the program's languages: the real program under Xvfb, in the language of
 # LANG as a desktop session sets it.
 # - LANG=de_DE.UTF-8: the window is German (its "New Profile" opens "Neues Profil"), the delete

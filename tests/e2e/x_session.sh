@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # A private X session for driving the real window: Xvfb on a free display, openbox as the window
 # manager (so that windows get focus and Alt+F4 closes them, as on a desktop), and helpers with
 # bounded waits. Sourced by tests/e2e/run_e2e.sh and scripts/screenshot.sh.

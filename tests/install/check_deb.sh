@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Builds the Debian package of a build with CPack, checks its fields, its dependencies (found
 # by dpkg-shlibdeps), its contents, and that the program it holds starts.
 #   check_deb.sh BUILD_DIR CPACK_COMMAND

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Installs a build into a scratch root, as `cmake --install` does for a user, and checks that
 # exactly the program and its desktop files land in their standard places, that the desktop
 # entry and the AppStream metadata validate, and that they name each other, the executable and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Checks that the Windows program's folder runs as it is: every DLL that an .exe or .dll in it
 # imports (x86_64-w64-mingw32-objdump -p, "DLL Name:") is either in the folder beside the
 # program or part of Windows itself, and that each file is a 64-bit Windows program.

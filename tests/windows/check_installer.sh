@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Checks the Windows installer that scripts/windows.sh made, under wine, in a wine prefix of its
 # own: "setup.exe /S" installs the folder of the zip per user, with its Start menu shortcut
 # (target and "Start in" read back) and its uninstall entry (read back with reg query); the

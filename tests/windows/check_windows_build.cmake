@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Checks, as far as it can be done without Windows, that the program's sources build there:
 # 1. no POSIX header is included outside the POSIX sources (*_posix.cpp, *_posix.h) in the
 #    source directories of the listed targets;

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # cmake/wine-run.sh --test, which every Windows test runs under: a test's own status is passed
 # on as it is, and a program that exits with 0 without having noted its own end (tests/
 # finish_note.cpp), as one does whose wine server ended under it, runs once more and then fails.

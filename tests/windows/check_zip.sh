@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Checks the Windows zip that scripts/windows.sh made: one folder "Simple Dovrant" holding the
 # program with every DLL it imports, Qt's plugins and qt.conf, Qt's own translations, and the
 # licence texts; the program's icon, version information and manifest; and, unpacked and run

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 """Prints the texts of an NSIS installer or uninstaller made with SetCompressor /SOLID lzma
 (Unicode), one a line: the strings of its script (page texts, messages, paths), read from its
 header. NSIS writes its variables into them as characters of the Private Use Area, so that

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # In a build for Windows, the Qt Test suites of tests/ that are built there too run with the
 # Windows program's own tests (ctest -L windows); cross-built, they run under wine (which gets
 # their QT_* variables through cmake/wine-run.sh). Among them the profile files with CR LF

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Runs a cross-built Windows console test program under wine, headless, in a wine prefix of its
 # own that is made afresh for each run (the first start of wine in it takes about 10 s), through
 # cmake/wine-run.sh --test: the program passes only when it exits with 0 having come to its own

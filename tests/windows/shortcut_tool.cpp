@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Shortcuts and known folders for the Windows tests' shell scripts, which cannot read a .lnk
 // file or ask the shell where its folders are. Prints UTF-8, one "key=value" a line.
 //   shortcut_tool folders                       the folders of this user the tests look into

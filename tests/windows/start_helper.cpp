@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The program the Windows process-start test starts. It writes what it saw, as key=value lines
 // in UTF-8, to "<its own path>.record" (first to a temporary name, then renamed, so that the
 // test never reads half a record), and exits:

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The Windows program's command line in a console, natively or under wine. The program is a
 // GUI-subsystem program, which Windows starts without a console: --help, --version, --list and
 // --run must still write to the console of the process that started them (as cmd.exe does,

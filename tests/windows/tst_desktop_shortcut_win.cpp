@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The Windows shortcuts of profiles (desktop_shortcut_win.cpp) and the rename that never
 // replaces (file_rename_win.cpp), on the real system calls, natively or under wine. Each
 // hostile profile name's shortcut is made in the Start Menu's Programs and Startup folders,

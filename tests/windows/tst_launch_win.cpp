@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // "Run EXEs with Delay" on Windows, through the real window: the programs are copies of
 // start_helper.exe (beside this test), which record how and when they were started, and the
 // failures are the system's own, with the texts FormatMessageW gives for them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The Windows process start (process_start_win.cpp) on the real system calls, natively or
 // under wine. start_detached() starts copies of start_helper.exe (found beside this program),
 // each of which records what it saw; paths that must not start anything are checked for the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # Qt Test programs of the window that only the Windows program has, built against Qt for
 # Windows (natively, or cross-built and run under wine through the toolchain's emulator):
 # - tst_launch_win: "Run EXEs with Delay" with CreateProcessW, its pauses and the system's own

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // The command line: its parsing with QCommandLineParser, and --run, --list, --help and
 // --version. Qt Core only: --run's box, when it must be shown, is the caller's.
 

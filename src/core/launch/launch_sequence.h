@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #pragma once
 
 // The launch engine: starts a list of programs one after another, in order, with a fixed pause

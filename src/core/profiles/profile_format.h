@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 #pragma once
 
 // The profile file format: one entry per line, UTF-8, no byte-order mark written.

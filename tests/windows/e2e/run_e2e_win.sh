@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Simple Dovrant authors
+
 # End-to-end test of the Windows program as a user gets it: unpacks the zip, starts
 # "Simple Dovrant\simple-dovrant.exe" under wine in an X session of its own (Xvfb and openbox,
 # tests/e2e/x_session.sh), and drives the real window with the mouse and the keyboard through

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
 // Prints what Windows says of an error code, as FormatMessageW gives it (its inserts, as "%1",
 // left as they are), in UTF-8 without the line end: the reason the Windows end-to-end test
 // expects in the program's "Error" box.
