@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Simple Dovrant authors
 
+// The window: its widget tree, the parts that work on it, and the commands that forward to them.
+
 #include "launcher_window.h"
+#include "core/profiles/profile_document.h"
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
+#include "core/profiles/profile_store.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
+#include "window/entry_menu.h"
 #include "window/launch_list_widget.h"
+#include "window/list_editor.h"
 #include "window/message_box.h"
+#include "window/open_dialogs.h"
 #include "window/path_item_delegate.h"
+#include "window/profile_bar.h"
+#include "window/profile_menu.h"
 #include "window/quoted_text.h"
+#include "window/runner.h"
 #include "window/window_placement.h"
 
 #include <QAction>
@@ -23,7 +33,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -131,7 +140,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     }
     // Files dropped onto the list are added where they are dropped, and an entry dragged in it
     // moves; neither while a run goes on.
-    launch_list->set_change_allowed([this]() { return !launching; });
+    launch_list->set_change_allowed([this]() { return !runner->running(); });
     connect(launch_list, &LaunchListWidget::urls_dropped, this,
             &MultiProfileLauncher::add_dropped_files);
     connect(launch_list, &LaunchListWidget::entry_dragged, this, &MultiProfileLauncher::move_entry);
@@ -140,7 +149,6 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     connect(listWidget, &QWidget::customContextMenuRequested, this,
             &MultiProfileLauncher::show_entry_menu);
     layout->addWidget(listWidget);
-    list_history = new QUndoStack(this);
     // Window shortcuts with no menu or button: Undo, and Redo in both of its usual forms.
     auto *undo = new QAction(this);
     undo->setShortcuts(QKeySequence::Undo);
@@ -191,11 +199,28 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     press_focused_button_on_enter(this);
     keep_inside_screen_when_shown(this);
 
+    // The parts, on the widgets above. Every box and dialog of the window goes through
+    // OpenDialogs: what the folder watch reports while one is open, or while a run goes on,
+    // is followed once it is over, from the event loop, never inside the command that opened it.
+    store = std::make_unique<ProfileStore>(profiles_dir);
+    document = std::make_unique<ProfileDocument>();
     folder_watch = new ProfileFolderWatch(profiles_dir, this);
+    const auto delay = [this]() { return delay_spin->value(); };
+    runner = new Runner(this, run_button, listWidget);
+    list_editor = new ListEditor(this, listWidget, document.get(), folder_watch,
+                                 [this]() { return runner->running(); });
+    entry_menu = new EntryMenu(this, listWidget, list_editor, runner);
+    profile_bar = new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);
+    profile_menu = new ProfileMenu(this, profile_combo, store.get(), profile_bar, delay);
     connect(folder_watch, &ProfileFolderWatch::changed, this,
             &MultiProfileLauncher::profiles_changed_on_disk);
+    connect(runner, &Runner::finished, folder_watch, &ProfileFolderWatch::emit_postponed);
+    connect(OpenDialogs::instance(), &OpenDialogs::all_closed, folder_watch,
+            &ProfileFolderWatch::emit_postponed, Qt::QueuedConnection);
     load_profiles();
 }
+
+MultiProfileLauncher::~MultiProfileLauncher() = default;
 
 bool MultiProfileLauncher::is_usable() const
 {
@@ -206,11 +231,161 @@ void MultiProfileLauncher::closeEvent(QCloseEvent *event)
 {
     // Closing during a launch sequence closes the window all the same: the remaining programs
     // still start on time, and the application quits after the last (run_exes_with_delay).
-    if (usable) {
-        // What another program wrote to the profile since the window last looked is not
-        // written over, even in the moment before the folder watch reports it.
-        load_profile_if_changed_on_disk();
-        save_profile();
-    }
+    // What another program wrote to the profile since the window last looked is not written
+    // over, even in the moment before the folder watch reports it: the save finds it and
+    // writes nothing. No change of the user's is lost then, since every edit saved at once.
+    if (usable)
+        list_editor->save();
     event->accept();
+}
+
+void MultiProfileLauncher::profiles_changed_on_disk()
+{
+    // The list a running sequence started from stays shown until the sequence ends, and a box
+    // or dialog open inside a command keeps the list that command works on.
+    if (runner->running() || OpenDialogs::any())
+        folder_watch->postpone();
+    else
+        follow_profiles_on_disk();
+}
+
+bool MultiProfileLauncher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == profile_combo && profile_menu && profile_menu->take_menu_key(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// The commands, each forwarded to the part that carries it out.
+
+QString MultiProfileLauncher::profile_file_path(const QString &profile_name) const
+{
+    return store->path_of(profile_name);
+}
+
+void MultiProfileLauncher::load_profile()
+{
+    const QString name = profile_combo->currentText();
+    list_editor->load(name, name.isEmpty() ? QString() : store->path_of(name));
+}
+
+void MultiProfileLauncher::save_profile()
+{
+    list_editor->save();
+}
+
+void MultiProfileLauncher::load_profiles()
+{
+    profile_bar->load_profiles();
+}
+
+void MultiProfileLauncher::create_profile()
+{
+    profile_bar->create_profile();
+}
+
+void MultiProfileLauncher::delete_profile()
+{
+    profile_bar->delete_profile();
+}
+
+void MultiProfileLauncher::rename_profile()
+{
+    profile_bar->rename_profile();
+}
+
+void MultiProfileLauncher::follow_profiles_on_disk()
+{
+    profile_bar->follow_profiles_on_disk();
+}
+
+void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
+{
+    profile_menu->show(pos);
+}
+
+void MultiProfileLauncher::set_profile_shortcut(ShortcutPlace place, bool present)
+{
+    profile_menu->set_profile_shortcut(place, present);
+}
+
+void MultiProfileLauncher::open_profiles_folder()
+{
+    profile_menu->open_profiles_folder();
+}
+
+void MultiProfileLauncher::run_exes_with_delay()
+{
+    runner->run(profile_combo->currentText(), document->entries(), delay_spin->value());
+}
+
+void MultiProfileLauncher::start_entry_as_administrator(int row)
+{
+    if (const QListWidgetItem *item = listWidget->item(row))
+        runner->start_as_administrator(item->text());
+}
+
+void MultiProfileLauncher::add_exes()
+{
+    list_editor->add_exes();
+}
+
+void MultiProfileLauncher::remove_selected_exe()
+{
+    list_editor->remove_selected();
+}
+
+void MultiProfileLauncher::move_up()
+{
+    list_editor->move_up();
+}
+
+void MultiProfileLauncher::move_down()
+{
+    list_editor->move_down();
+}
+
+bool MultiProfileLauncher::is_in_list(const QString &filepath) const
+{
+    return list_editor->is_in_list(filepath);
+}
+
+void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    list_editor->add_dropped_files(row, urls);
+}
+
+void MultiProfileLauncher::move_entry(int from, int to)
+{
+    list_editor->move_entry(from, to);
+}
+
+void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
+{
+    entry_menu->show(pos);
+}
+
+void MultiProfileLauncher::start_this_program(const QString &path)
+{
+    runner->start_now(path);
+}
+
+void MultiProfileLauncher::open_containing_folder(const QString &path)
+{
+    entry_menu->open_containing_folder(path);
+}
+
+void MultiProfileLauncher::edit_list(QUndoCommand *command)
+{
+    list_editor->edit(command);
+}
+
+void MultiProfileLauncher::undo_list_edit()
+{
+    list_editor->undo();
+}
+
+void MultiProfileLauncher::redo_list_edit()
+{
+    list_editor->redo();
 }

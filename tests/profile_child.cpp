@@ -16,7 +16,7 @@
 
 #include "launcher_window.h"
 #include "test_support.h"
-#include "window/kept_lines.h"
+#include "core/profiles/profile_document.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,20 +63,21 @@ int save(const QString &entries_file, int rounds)
         QString::fromUtf8(test_support::readFile(entries_file)).split('\n', Qt::SkipEmptyParts);
     if (entries.size() < 2)
         return 2;
-    MultiProfileLauncher window;
-    QListWidget *list = test_support::launchList(&window);
-    // Only these entries: the lines the profile's load kept go too.
-    list->clear();
-    set_kept_top_lines(list, QString());
-    list->addItems(entries);
+    // The window's save, on a document of only these entries: the lines its load kept go too.
+    // The first profile, which the window would show.
+    const QString name = list_profile_names(kProfilesFolder).value(0);
+    if (name.isEmpty())
+        return 2;
+    ProfileDocument document;
+    document.load(name, profile_file_in(kProfilesFolder, name));
+    document.replace_entries(entries);
     std::printf("ready\n");
     std::fflush(stdout);
+    const int last = entries.size() - 1;
     for (int round = 0; round < rounds; ++round) {
-        QListWidgetItem *last = list->takeItem(list->count() - 1);
-        QListWidgetItem *first = list->takeItem(0);
-        list->insertItem(0, last);
-        list->addItem(first);
-        window.save_profile();
+        document.move_entry(last, 0);
+        document.move_entry(1, last);
+        document.save();
     }
     std::printf("done\n");
     return 0;

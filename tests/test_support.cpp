@@ -3,6 +3,9 @@
 
 #include "test_support.h"
 
+#include "core/profiles/profile_document.h"
+#include "window/list_editor.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -100,6 +103,19 @@ QStringList comboItems(QWidget *window)
     for (int index = 0; combo && index < combo->count(); ++index)
         items.append(combo->itemText(index));
     return items;
+}
+
+void putEntries(QWidget *window, const QStringList &entries)
+{
+    ProfileDocument *document = window->findChild<ListEditor *>()->document();
+    document->insert_entries(document->count(), entries);
+    launchList(window)->addItems(entries);
+}
+
+void clearEntries(QWidget *window)
+{
+    window->findChild<ListEditor *>()->document()->replace_entries({});
+    launchList(window)->clear();
 }
 
 namespace {

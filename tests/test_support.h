@@ -38,6 +38,11 @@ QSpinBox *delaySpin(QWidget *window);
 QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
+// Puts entries after the last one of the current profile's list, in its document and in the
+// list alike, as a profile that held them would show them; nothing is saved. clearEntries
+// empties both, kept lines and all.
+void putEntries(QWidget *window, const QStringList &entries);
+void clearEntries(QWidget *window);
 
 // A menu's items as a person reads them: each text in order, an empty one for a separator; and
 // the item with text (nullptr when there is none).

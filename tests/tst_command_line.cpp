@@ -9,7 +9,7 @@
 #include "core/cli/command_line.h"
 #include "probe_script.h"
 #include "test_support.h"
-#include "window/window_main.h"
+#include "window_main.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -891,6 +891,7 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
         saved += entries[i].toUtf8() + "\n";
     }
     QVERIFY(writeFile("profiles/P.txt", onDisk));
+    window->follow_profiles_on_disk();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -1027,9 +1028,8 @@ void LaunchTest::sequenceKeepsTheListAndDelayOfTheClick()
     auto window = makeWindow(entries, 1);
     QVERIFY(window);
     QTimer::singleShot(300, this, [&]() {
-        QListWidget *list = launchList(window.get());
-        list->clear();
-        list->addItem("apps/other");
+        clearEntries(window.get());
+        putEntries(window.get(), {"apps/other"});
         delaySpin(window.get())->setValue(4);
     });
     const double clicked = probe::now();

@@ -285,7 +285,7 @@ void ProfileRobustnessTest::storablePathsRoundTrip()
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString("P"));
-    launchList(window.get())->addItems(entries);
+    putEntries(window.get(), entries);
     DRIVE(driver_, window->save_profile());
     const QByteArray expected = profileBytes(entries);
     QCOMPARE(readFile("profiles/P.txt"), expected);

@@ -11,6 +11,7 @@
 #include "launcher_window.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,8 @@ class ProfileWatchTest : public QObject {
     void closingKeepsWhatAnotherProgramWrote();
     void reloadStartsTheHistoryAfresh_data();
     void reloadStartsTheHistoryAfresh();
+    void editNeverLosesAnotherProgramsWrite_data();
+    void editNeverLosesAnotherProgramsWrite();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
@@ -196,6 +199,93 @@ void ProfileWatchTest::reloadStartsTheHistoryAfresh()
     DRIVE(driver_, window->undo_list_edit());
     QCOMPARE(listEntries(window.get()), (QStringList{p[2], p[1]}));
     QCOMPARE(readFile("profiles/Work.txt"), written);
+}
+
+void ProfileWatchTest::editNeverLosesAnotherProgramsWrite_data()
+{
+    QTest::addColumn<QString>("fault");
+    // Another program writes the profile right before an edit, within the watch's quiet time.
+    QTest::newRow("an edit right after another program's write") << "edit";
+    // The box an edit opens ("Not Saved") stays open while another program rewrites the file;
+    // then Ctrl+Z.
+    QTest::newRow("a box inside an edit, then Ctrl+Z") << "box";
+    // Undo on a full disk opens "Save Failed"; while it is open the disk gets room and another
+    // program rewrites the file.
+    QTest::newRow("Undo on a full disk") << "full disk";
+}
+
+void ProfileWatchTest::editNeverLosesAnotherProgramsWrite()
+{
+    QFETCH(QString, fault);
+    std::unique_ptr<TinyDisk> disk;
+    if (fault == "full disk") {
+        disk = std::make_unique<TinyDisk>("profiles", 256);
+        if (!disk->isMounted())
+            QSKIP(qPrintable("no disk to fill: " + disk->whyNot()));
+    }
+    const QStringList p = programs(3);
+    const QString path = "profiles/P.txt";
+    // Not UTF-8 for the box inside the edit: a Latin-1 line after the entries.
+    const QByteArray latin1 = fault == "box" ? QByteArray("caf\xe9\n") : QByteArray();
+    QVERIFY(writeFile(path, profileBytes({p[0], p[1]}) + latin1));
+    if (fault == "box")
+        driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                              "Profile 'P' is not UTF-8 text; it is shown but not changed.");
+    auto window = makeWindow();
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    list->setCurrentRow(0);
+    const QByteArray theirs = profileBytes({p[2], p[0], p[1]});
+    // While a box is open: another program writes, and the watch has time to see it.
+    const bool freeDisk = disk != nullptr;
+    const auto writeWhileOpen = [&](const QString &title) {
+        driver_.expect("the box " + title, [=](QWidget *dialog, QStringList *failures) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (!box || box->windowTitle() != title) {
+                failures->append("expected " + title + ", got " + ModalDriver::describe(dialog));
+                if (box)
+                    box->reject();
+                return;
+            }
+            if (freeDisk)
+                QFile::remove("profiles/filler");
+            if (!writeByHand(path, theirs, false))
+                failures->append("could not write the profile");
+            QTest::qWait(4 * ProfileFolderWatch::kQuietMs);
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+
+    if (fault == "edit") {
+        QVERIFY(writeByHand(path, profileBytes({p[0], p[1], p[2]}), true));
+        driver_.expectMessage(QMessageBox::Warning, "Changed on Disk",
+                              "Profile 'P' was changed by another program; your change was not "
+                              "made, and the list now shows the file.");
+        DRIVE(driver_, window->move_down());
+        QCOMPARE(readFile(path), profileBytes({p[0], p[1], p[2]}));
+        QCOMPARE(listEntries(window.get()), (QStringList{p[0], p[1], p[2]}));
+        return;
+    }
+    if (fault == "box") {
+        writeWhileOpen("Not Saved");
+        DRIVE(driver_, window->move_down());
+    } else {
+        DRIVE(driver_, window->move_down());
+        QCOMPARE(readFile(path), profileBytes({p[1], p[0]}));
+        QTest::qWait(4 * ProfileFolderWatch::kQuietMs);
+        QVERIFY(disk->fill());
+        writeWhileOpen("Save Failed");
+    }
+    // The file as the other program wrote it is shown, with a history of its own: the undo
+    // takes nothing back over it.
+    DRIVE(driver_, window->undo_list_edit());
+    QTRY_COMPARE_WITH_TIMEOUT(listEntries(window.get()), (QStringList{p[2], p[0], p[1]}),
+                              kFollowMs);
+    DRIVE(driver_, window->undo_list_edit());
+    QCOMPARE(listEntries(window.get()), (QStringList{p[2], p[0], p[1]}));
+    QCOMPARE(readFile(path), theirs);
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile(path), theirs);
 }
 
 void ProfileWatchTest::twoWindowsOnOneFolderLoseNothing()

@@ -373,7 +373,7 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
     }
     // The profile with an empty name is never saved to.
     combo->setCurrentIndex(items.indexOf(""));
-    launchList(window.get())->addItem(touch(scratch_->filePath("x.exe")));
+    putEntries(window.get(), {touch(scratch_->filePath("x.exe"))});
     DRIVE(driver_, window->close());
     QCOMPARE(readFile("profiles/.txt"), QByteArray(""));
 }
@@ -557,11 +557,11 @@ void ProfilesTest::profileThatCannotBeReadIsNeverWritten()
     QCOMPARE(listEntries(window.get()), QStringList());
 
     // A change is not saved, and the first one says why; the next and the close say nothing.
-    launchList(window.get())->addItem("a.exe");
+    putEntries(window.get(), {"a.exe"});
     driver_.expectMessage(QMessageBox::Warning, "Not Saved",
                           "Profile 'X' was not saved: it could not be read: " + reason + ".");
     DRIVE(driver_, button(window.get(), "Move Up")->click());
-    launchList(window.get())->addItem("a.exe");
+    putEntries(window.get(), {"a.exe"});
     DRIVE(driver_, button(window.get(), "Move Up")->click());
     DRIVE(driver_, window->close());
     QCOMPARE(entryOnDisk(), before);
@@ -607,7 +607,7 @@ void ProfilesTest::profileThatIsNotTextIsNeverWritten()
     window->show();
     QCOMPARE(listEntries(window.get()), shown);
 
-    launchList(window.get())->addItem(touch("new.exe"));
+    putEntries(window.get(), {touch("new.exe")});
     driver_.expectMessage(QMessageBox::Warning, "Not Saved",
                           "Profile 'Old' was not saved: it is not UTF-8 text.");
     DRIVE(driver_, button(window.get(), "Move Up")->click());
@@ -643,8 +643,7 @@ void ProfilesTest::closeSavesExactBytes()
     QVERIFY(writeFile("profiles/P.txt", ""));
     auto window = makeWindow();
     QVERIFY(window);
-    QListWidget *list = launchList(window.get());
-    list->addItems({a, b, a});
+    putEntries(window.get(), {a, b, a});
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
     const QByteArray expected =
@@ -679,7 +678,7 @@ void ProfilesTest::closeWithoutProfileWritesNothing()
 {
     auto window = makeWindow();
     QVERIFY(window);
-    launchList(window.get())->addItem(touch("a.exe"));
+    putEntries(window.get(), {touch("a.exe")});
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
     QVERIFY(profileFiles().isEmpty());
@@ -713,8 +712,8 @@ void ProfilesTest::saveFailureIsReportedAndCloseStillCloses()
     QVERIFY(window);
     window->show();
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Old"));
-    launchList(window.get())->clear();
-    launchList(window.get())->addItem("a.exe");
+    clearEntries(window.get());
+    putEntries(window.get(), {"a.exe"});
     if (fault != "directory")
         QVERIFY(QDir("profiles").removeRecursively());
     if (fault == "file")

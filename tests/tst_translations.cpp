@@ -505,7 +505,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     DRIVE(driver_, combo->setCurrentText("Latin"));
     driver_.expectMessage(Box::Warning, tr("Not Saved"),
                           tr("Profile '%1' was not saved: it is not UTF-8 text.").arg("Latin"));
-    DRIVE(driver_, launchList(window.get())->addItem("/x"); window->save_profile());
+    DRIVE(driver_, putEntries(window.get(), {"/x"}); window->save_profile());
     // (Gone again before New Profile, which loads the first profile on its way to the new one.)
     QVERIFY(QDir().rmdir("profiles/Folder.txt"));
     window->follow_profiles_on_disk();
@@ -527,7 +527,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     driver_.expectMessage(Box::Warning, tr("No Files"), tr("Please add EXE files first."));
     DRIVE(driver_, button(window.get(), tr("Run EXEs with Delay"))->click());
     const QString missing = scratch_->filePath("gone");
-    launchList(window.get())->addItem(missing);
+    putEntries(window.get(), {missing});
     driver_.expect("the failure box", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != tr("Error") || hasUntranslated(box->text(), {missing}) ||

@@ -558,6 +558,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>تعذّر فتح المجلد «%1»: تعذّر تشغيل أي مدير ملفات.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>تغيّر على القرص</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>غيّر برنامج آخر ملف التعريف «%1»؛ لم يُجرَ تغييرك، وتعرض القائمة الآن الملف.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -546,6 +546,14 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Es konnte keine Dateiverwaltung gestartet werden.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Profil „%1“ wurde von einem anderen Programm geändert; Ihre Änderung wurde nicht vorgenommen, und die Liste zeigt jetzt die Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -546,6 +546,14 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>No se pudo abrir la carpeta «%1»: no se pudo iniciar ningún gestor de archivos.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Cambiado en el disco</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Otro programa ha modificado el perfil «%1»; su cambio no se ha hecho y la lista muestra ahora el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

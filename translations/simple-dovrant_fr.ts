@@ -546,6 +546,14 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» a été modifié par un autre programme&#xa0;; votre modification n’a pas été faite, et la liste montre maintenant le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

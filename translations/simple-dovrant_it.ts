@@ -546,6 +546,14 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossibile aprire la cartella «%1»: non è stato possibile avviare nessun gestore di file.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Modificato sul disco</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Il profilo «%1» è stato modificato da un altro programma; la modifica non è stata applicata e l’elenco ora mostra il file.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>フォルダー「%1」を開けませんでした: ファイル マネージャーを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>ディスク上で変更されました</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>プロファイル「%1」は別のプログラムによって変更されました。あなたの変更は行われず、一覧には現在のファイルの内容が表示されています。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>“%1” 폴더를 열 수 없습니다: 시작할 수 있는 파일 관리자가 없습니다.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>디스크에서 변경됨</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>“%1” 프로필이 다른 프로그램에 의해 변경되었습니다. 변경 내용은 적용되지 않았으며, 목록에는 이제 파일 내용이 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -549,6 +549,14 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Nie można otworzyć katalogu „%1”: nie udało się uruchomić żadnego menedżera plików.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Zmieniono na dysku</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Profil „%1” został zmieniony przez inny program; Twoja zmiana nie została wprowadzona, a lista pokazuje teraz plik.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

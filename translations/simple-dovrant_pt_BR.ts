@@ -546,6 +546,14 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Não foi possível abrir a pasta “%1”: nenhum gerenciador de arquivos pôde ser iniciado.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Alterado no disco</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>O perfil “%1” foi alterado por outro programa; sua alteração não foi feita, e a lista agora mostra o arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -549,6 +549,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Не удалось открыть папку «%1»: не удалось запустить ни один файловый менеджер.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Изменён на диске</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>Профиль «%1» изменён другой программой; ваше изменение не внесено, и список теперь показывает файл.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

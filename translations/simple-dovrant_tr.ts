@@ -543,6 +543,14 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>“%1” klasörü açılamadı: hiçbir dosya yöneticisi başlatılamadı.</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Diskte Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>“%1” profili başka bir program tarafından değiştirildi; değişikliğiniz yapılmadı ve liste artık dosyayı gösteriyor.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

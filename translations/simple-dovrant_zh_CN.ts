@@ -543,6 +543,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>无法打开文件夹“%1”：无法启动任何文件管理器。</translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>磁盘上的文件已更改</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
+        <translation>配置文件“%1”已被其他程序更改；您的更改未执行，列表现在显示的是该文件的内容。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

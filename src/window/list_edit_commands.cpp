@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Simple Dovrant authors
 
-// The launch list's edits as undoable commands.
+// The launch list's edits as undoable commands, on the document and the list alike.
 
 #include "window/list_edit_commands.h"
-
-#include "core/profiles/profile_format.h"
-#include "window/kept_lines.h"
 
 #include <QListWidget>
 
@@ -21,9 +18,10 @@ void move_item(QListWidget *list, int from, int to)
 
 } // namespace
 
-ListEditCommand::ListEditCommand(QListWidget *list, std::function<void()> changed)
-    : list_(list), changed_(std::move(changed)), row_before_(list->currentRow()),
-      row_after_(row_before_)
+ListEditCommand::ListEditCommand(ProfileDocument *document, QListWidget *list,
+                                 std::function<void()> changed)
+    : document_(document), list_(list), changed_(std::move(changed)),
+      row_before_(list->currentRow()), row_after_(row_before_)
 {
 }
 
@@ -46,9 +44,10 @@ void ListEditCommand::undo()
     changed_();
 }
 
-InsertEntriesCommand::InsertEntriesCommand(QListWidget *list, int row, const QStringList &entries,
+InsertEntriesCommand::InsertEntriesCommand(ProfileDocument *document, QListWidget *list, int row,
+                                           const QStringList &entries,
                                            std::function<void()> changed)
-    : ListEditCommand(list, std::move(changed)), row_(row)
+    : ListEditCommand(document, list, std::move(changed)), row_(row), entries_(entries)
 {
     items_.reserve(size_t(entries.size()));
     for (const QString &entry : entries)
@@ -59,6 +58,7 @@ InsertEntriesCommand::~InsertEntriesCommand() = default;
 
 void InsertEntriesCommand::apply()
 {
+    document_->insert_entries(row_, entries_);
     int row = row_;
     for (std::unique_ptr<QListWidgetItem> &item : items_)
         list_->insertItem(row++, item.release());
@@ -66,12 +66,14 @@ void InsertEntriesCommand::apply()
 
 void InsertEntriesCommand::take_back()
 {
+    document_->take_entries(row_, entries_.size());
     for (std::unique_ptr<QListWidgetItem> &item : items_)
         item.reset(list_->takeItem(row_));
 }
 
-RemoveEntryCommand::RemoveEntryCommand(QListWidget *list, int row, std::function<void()> changed)
-    : ListEditCommand(list, std::move(changed)), row_(row)
+RemoveEntryCommand::RemoveEntryCommand(ProfileDocument *document, QListWidget *list, int row,
+                                       std::function<void()> changed)
+    : ListEditCommand(document, list, std::move(changed)), row_(row)
 {
 }
 
@@ -80,31 +82,31 @@ RemoveEntryCommand::~RemoveEntryCommand() = default;
 void RemoveEntryCommand::apply()
 {
     // The view makes the following entry current (the previous one after the last).
+    removed_ = document_->remove_entry(row_);
     item_.reset(list_->takeItem(row_));
-    const QString before = kept_lines_at(list_, row_ - 1);
-    length_before_ = before.size();
-    set_kept_lines_at(list_, row_ - 1, joined_kept_lines(before, kept_lines_after(item_.get())));
 }
 
 void RemoveEntryCommand::take_back()
 {
-    set_kept_lines_at(list_, row_ - 1, kept_lines_at(list_, row_ - 1).left(length_before_));
+    document_->restore_entry(row_, removed_);
     list_->insertItem(row_, item_.release());
 }
 
-MoveEntryCommand::MoveEntryCommand(QListWidget *list, int from, int to,
+MoveEntryCommand::MoveEntryCommand(ProfileDocument *document, QListWidget *list, int from, int to,
                                    std::function<void()> changed)
-    : ListEditCommand(list, std::move(changed)), from_(from), to_(to)
+    : ListEditCommand(document, list, std::move(changed)), from_(from), to_(to)
 {
 }
 
 void MoveEntryCommand::apply()
 {
+    document_->move_entry(from_, to_);
     move_item(list_, from_, to_);
     list_->setCurrentRow(to_);
 }
 
 void MoveEntryCommand::take_back()
 {
+    document_->move_entry(to_, from_);
     move_item(list_, to_, from_);
 }

@@ -3,11 +3,14 @@
 
 #pragma once
 
-// The edits of the launch list, as commands of a QUndoStack: each applies its edit in redo()
-// and takes it back in undo(), through the same steps, and both restore the list's current row
-// as it was after (redo) or before (undo) the edit, and then call changed (the window saves
-// the profile). An entry carries its kept lines (kept_lines.h) wherever it goes. A command is
-// made right before it is pushed, from the list as it is then.
+// The edits of the launch list, as commands of a QUndoStack: each applies its edit to the
+// profile document and to the list that shows it in redo(), and takes it back from both in
+// undo(), through the same steps; both restore the list's current row as it was after (redo) or
+// before (undo) the edit, and then call changed (the list editor saves the document). An entry
+// carries its kept lines (the document's) wherever it goes. A command is made right before it
+// is pushed, from the list as it is then; changed is its last step, and it never opens a box.
+
+#include "core/profiles/profile_document.h"
 
 #include <QUndoCommand>
 
@@ -26,10 +29,11 @@ class ListEditCommand : public QUndoCommand {
     void undo() final;
 
   protected:
-    ListEditCommand(QListWidget *list, std::function<void()> changed);
+    ListEditCommand(ProfileDocument *document, QListWidget *list, std::function<void()> changed);
     virtual void apply() = 0;
     virtual void take_back() = 0;
 
+    ProfileDocument *const document_;
     QListWidget *const list_;
 
   private:
@@ -44,8 +48,8 @@ class ListEditCommand : public QUndoCommand {
 // of entries): Add EXE(s) inserts at the end, a drop at the row it lands on.
 class InsertEntriesCommand : public ListEditCommand {
   public:
-    InsertEntriesCommand(QListWidget *list, int row, const QStringList &entries,
-                         std::function<void()> changed);
+    InsertEntriesCommand(ProfileDocument *document, QListWidget *list, int row,
+                         const QStringList &entries, std::function<void()> changed);
     ~InsertEntriesCommand() override;
 
   private:
@@ -53,6 +57,7 @@ class InsertEntriesCommand : public ListEditCommand {
     void take_back() override;
 
     const int row_;
+    const QStringList entries_;
     // The entries' items while they are out of the list.
     std::vector<std::unique_ptr<QListWidgetItem>> items_;
 };
@@ -61,7 +66,8 @@ class InsertEntriesCommand : public ListEditCommand {
 // it was the first), and come back with it.
 class RemoveEntryCommand : public ListEditCommand {
   public:
-    RemoveEntryCommand(QListWidget *list, int row, std::function<void()> changed);
+    RemoveEntryCommand(ProfileDocument *document, QListWidget *list, int row,
+                       std::function<void()> changed);
     ~RemoveEntryCommand() override;
 
   private:
@@ -70,15 +76,15 @@ class RemoveEntryCommand : public ListEditCommand {
 
     const int row_;
     std::unique_ptr<QListWidgetItem> item_; // while it is out of the list
-    // The length of the kept lines the entry before it (or the top) had of its own.
-    int length_before_ = 0;
+    ProfileDocument::Removed removed_;
 };
 
 // The entry at from, with its kept lines, moves to row to (counted in the list without it)
 // and becomes current: Move Up and Move Down move by one, a drag any distance.
 class MoveEntryCommand : public ListEditCommand {
   public:
-    MoveEntryCommand(QListWidget *list, int from, int to, std::function<void()> changed);
+    MoveEntryCommand(ProfileDocument *document, QListWidget *list, int from, int to,
+                     std::function<void()> changed);
 
   private:
     void apply() override;

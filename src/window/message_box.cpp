@@ -3,6 +3,7 @@
 
 #include "window/message_box.h"
 #include "window/gui_application.h"
+#include "window/open_dialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const 
     // has the icon all the same.
     if (QApplication::windowIcon().isNull())
         set_application_icon();
+    const OpenDialogs::Scope open;
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (default_button != QMessageBox::NoButton)

@@ -21,21 +21,10 @@ ProfileFolderWatch::ProfileFolderWatch(const QString &dir, QObject *parent)
     watcher_.addPath(dir_);
 }
 
-void ProfileFolderWatch::remember(const QString &path, ProfileFile::Status status,
-                                  const QByteArray &bytes)
+void ProfileFolderWatch::watch_file(const QString &path)
 {
     path_ = path;
-    status_ = status;
-    bytes_ = bytes;
     watch_again();
-}
-
-bool ProfileFolderWatch::file_changed() const
-{
-    if (path_.isEmpty())
-        return false;
-    const ProfileFile now = read_profile_bytes(path_);
-    return now.status == ProfileFile::Read && (status_ != ProfileFile::Read || now.bytes != bytes_);
 }
 
 void ProfileFolderWatch::postpone()

@@ -5,11 +5,8 @@
 
 // Following the profiles folder on disk, for the window: notices profile files appearing,
 // vanishing or renamed, and the current profile's file changed by another program, so that
-// the window shows what is on disk instead of writing its stale list over it.
+// the window shows what is on disk (the profile document tells whether the file changed).
 
-#include "core/profiles/profile_files.h"
-
-#include <QByteArray>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
@@ -25,13 +22,9 @@ class ProfileFolderWatch : public QObject {
 
     explicit ProfileFolderWatch(const QString &dir, QObject *parent = nullptr);
 
-    // The current profile's file (empty: there is none) and what the window has just read from
-    // it or written to it: the status read_profile_file gave, and the bytes.
-    void remember(const QString &path, ProfileFile::Status status, const QByteArray &bytes);
-    // Whether the remembered file reads now and holds other bytes than remembered (or did not
-    // read then). A file that is gone or cannot be read now is no change to follow: there is
-    // nothing to load from it. Reads the file.
-    bool file_changed() const;
+    // Watches the current profile's file too (empty: there is none), from now on and after
+    // each time it is written.
+    void watch_file(const QString &path);
 
     // Called from a changed() handler that cannot apply the change now (a launch sequence is
     // running): emit_postponed() emits changed() again.
@@ -52,7 +45,5 @@ class ProfileFolderWatch : public QObject {
     QFileSystemWatcher watcher_;
     QTimer quiet_timer_;
     QString path_;
-    ProfileFile::Status status_ = ProfileFile::Missing;
-    QByteArray bytes_;
     bool postponed_ = false;
 };

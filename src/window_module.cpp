@@ -5,7 +5,7 @@
 // (core/program/window_module.cpp). Only these are exported; the rest of the module, the
 // window's library and the Core it stands on, stays inside it.
 
-#include "window/window_main.h"
+#include "window_main.h"
 
 #include <QString>
 

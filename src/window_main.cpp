@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Simple Dovrant authors
 
-#include "window/window_main.h"
+#include "window_main.h"
 
 #include "core/language/translations.h"
 #include "launcher_window.h"

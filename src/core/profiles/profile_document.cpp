@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+// The current profile as one document: its lines, and the bytes its file held when last read
+// or written, which every save compares with the file first.
+
+#include "core/profiles/profile_document.h"
+
+#include "core/files/whole_file.h"
+#include "core/profiles/profile_format.h"
+
+#include <utility>
+
+void ProfileDocument::load(const QString &name, const QString &path)
+{
+    name_ = name;
+    path_ = name.isEmpty() ? QString() : path;
+    load_file();
+}
+
+void ProfileDocument::reload()
+{
+    load_file();
+}
+
+bool ProfileDocument::reload_if_changed()
+{
+    if (!changed_on_disk())
+        return false;
+    load_file();
+    return true;
+}
+
+bool ProfileDocument::changed_on_disk() const
+{
+    if (path_.isEmpty())
+        return false;
+    const ProfileFile now = read_profile_bytes(path_);
+    return now.status == ProfileFile::Read && (!disk_read_ || now.bytes != disk_bytes_);
+}
+
+void ProfileDocument::set_empty()
+{
+    error_.clear();
+    entries_as_read_.clear();
+    refusal_told_ = false;
+    disk_read_ = false;
+    disk_bytes_.clear();
+}
+
+void ProfileDocument::load_file()
+{
+    set_empty();
+    if (name_.isEmpty()) {
+        lines_ = ProfileLines();
+        status_ = Status::None;
+        return;
+    }
+    // Read before the lines it replaces are let go: the new ones then lie above the old in
+    // memory, and a large profile's reload reuses the room instead of taking it again.
+    ProfileFile file = read_profile_file(path_);
+    lines_ = std::move(static_cast<ProfileLines &>(file));
+    disk_read_ = file.status == ProfileFile::Read;
+    disk_bytes_ = std::move(file.bytes);
+    if (file.status == ProfileFile::Missing) {
+        status_ = Status::Missing;
+    } else if (file.status == ProfileFile::Unreadable) {
+        status_ = Status::Unreadable;
+        error_ = file.error;
+    } else if (!file.utf8) {
+        status_ = Status::NotUtf8;
+    } else {
+        status_ = Status::Read;
+    }
+    if (!may_save())
+        entries_as_read_ = lines_.entries;
+}
+
+QByteArray ProfileDocument::bytes() const
+{
+    return encode_profile_lines(lines_);
+}
+
+void ProfileDocument::insert_entries(int row, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        lines_.entries.insert(row, entry);
+        lines_.kept_after.insert(row, QString());
+        ++row;
+    }
+}
+
+void ProfileDocument::take_entries(int row, int count)
+{
+    lines_.entries.erase(lines_.entries.begin() + row, lines_.entries.begin() + row + count);
+    lines_.kept_after.erase(lines_.kept_after.begin() + row,
+                            lines_.kept_after.begin() + row + count);
+}
+
+namespace {
+
+// The kept lines of the entry at row, or of the top when row is -1.
+QString &kept_lines_at(ProfileLines *lines, int row)
+{
+    return row < 0 ? lines->kept_top : lines->kept_after[row];
+}
+
+} // namespace
+
+ProfileDocument::Removed ProfileDocument::remove_entry(int row)
+{
+    Removed removed;
+    removed.entry = lines_.entries.takeAt(row);
+    removed.kept_after = lines_.kept_after.takeAt(row);
+    QString &before = kept_lines_at(&lines_, row - 1);
+    removed.kept_before_length = before.size();
+    before = joined_kept_lines(before, removed.kept_after);
+    return removed;
+}
+
+void ProfileDocument::restore_entry(int row, const Removed &removed)
+{
+    QString &before = kept_lines_at(&lines_, row - 1);
+    before.truncate(removed.kept_before_length);
+    lines_.entries.insert(row, removed.entry);
+    lines_.kept_after.insert(row, removed.kept_after);
+}
+
+void ProfileDocument::move_entry(int from, int to)
+{
+    lines_.entries.move(from, to);
+    lines_.kept_after.move(from, to);
+}
+
+void ProfileDocument::replace_entries(const QStringList &entries)
+{
+    lines_ = ProfileLines();
+    insert_entries(0, entries);
+}
+
+ProfileDocument::SaveResult ProfileDocument::save(QString *reason)
+{
+    if (name_.isEmpty())
+        return SaveResult::NoProfile;
+    if (!may_save())
+        return SaveResult::Refused;
+    if (changed_on_disk()) {
+        load_file();
+        return SaveResult::ChangedOnDisk;
+    }
+    // A failed or interrupted save (a full disk) leaves the previous file whole.
+    QByteArray written = bytes();
+    if (!write_whole_file(path_, written, reason))
+        return SaveResult::Failed;
+    disk_read_ = true;
+    disk_bytes_ = std::move(written);
+    status_ = Status::Read;
+    return SaveResult::Saved;
+}
+
+bool ProfileDocument::take_refusal_to_tell()
+{
+    if (may_save() || refusal_told_ || lines_.entries == entries_as_read_)
+        return false;
+    refusal_told_ = true;
+    return true;
+}

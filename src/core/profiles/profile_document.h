@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// The current profile, as one document: which profile it is and where its file lies, its lines
+// (the entries in launch order, each with the lines the file keeps after it), the bytes last
+// read from the file or written to it, and whether the file may be written at all. Every save
+// goes through it, and no save ever writes over bytes it has not read: a file that another
+// program changed since is loaded as it is instead.
+
+#include "core/profiles/profile_files.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class ProfileDocument {
+  public:
+    enum class Status {
+        None,       // no profile is current: the entries are in no file
+        Read,       // the file was read as UTF-8 text
+        Missing,    // no file is there yet: an empty profile
+        Unreadable, // something is there that cannot be read as a profile (error() says why)
+        NotUtf8,    // the file is not UTF-8 text: shown as far as it reads, never written
+    };
+    enum class SaveResult {
+        Saved,
+        NoProfile,     // no profile is current: nothing to write
+        Refused,       // the file may not be written (Unreadable or NotUtf8)
+        ChangedOnDisk, // another program changed the file: nothing written, the file loaded
+        Failed,        // the write failed; the file is as it was (reason says why)
+    };
+
+    // Loads profile name from its file at path; an empty name makes no profile current and
+    // the list empty.
+    void load(const QString &name, const QString &path);
+    // The same profile again from its file, as load does.
+    void reload();
+    // Reloads when the file now holds other bytes than last read or written (changed_on_disk);
+    // true when it did.
+    bool reload_if_changed();
+    // Whether the file reads now and holds other bytes than last read or written, or was not
+    // there or not readable then. A file that is gone or unreadable now is no change: there is
+    // nothing to load from it. Reads the file.
+    bool changed_on_disk() const;
+
+    const QString &name() const { return name_; }
+    const QString &path() const { return path_; }
+    Status status() const { return status_; }
+    // Why the file could not be read (Unreadable).
+    const QString &error() const { return error_; }
+    // Whether a save may write the file: it was read as UTF-8 text, or is not there.
+    bool may_save() const { return status_ == Status::Read || status_ == Status::Missing; }
+
+    const QStringList &entries() const { return lines_.entries; }
+    int count() const { return lines_.entries.size(); }
+    const ProfileLines &lines() const { return lines_; }
+    // The bytes of the file the document holds: the kept lines in their places, the top's, then
+    // each entry followed by its own.
+    QByteArray bytes() const;
+
+    // The edits. An entry carries its kept lines wherever it goes.
+    // New entries before row (at the end when row is count()), without kept lines.
+    void insert_entries(int row, const QStringList &entries);
+    // Takes back count entries from row on, as insert_entries put them there.
+    void take_entries(int row, int count);
+    // The entry at row leaves; its kept lines go to the entry before it (to the top when it
+    // was the first). What restore_entry needs to give both back.
+    struct Removed {
+        QString entry;
+        QString kept_after;
+        int kept_before_length = 0; // of the lines that the entry before had of its own
+    };
+    Removed remove_entry(int row);
+    void restore_entry(int row, const Removed &removed);
+    // The entry at from, with its kept lines, moves to row to (counted without it).
+    void move_entry(int from, int to);
+    // The whole list replaced: these entries, no kept lines.
+    void replace_entries(const QStringList &entries);
+
+    // Writes the document to its file, unless it may not be written or the file changed on
+    // disk since it was last read or written (then nothing is written, and the file is loaded
+    // as it is: the other program's bytes survive). reason says why a write failed.
+    SaveResult save(QString *reason = nullptr);
+
+    // Whether the user should now be told that the file is not saved (Refused): once for each
+    // load, and only once the list holds something else than was read. True only once.
+    bool take_refusal_to_tell();
+
+  private:
+    void load_file();
+    void set_empty();
+
+    QString name_;
+    QString path_;
+    Status status_ = Status::None;
+    QString error_;
+    ProfileLines lines_;
+    // What the file held when last read or written: whether it was read, and its bytes.
+    bool disk_read_ = false;
+    QByteArray disk_bytes_;
+    // The entries as read, for a file that may not be written.
+    QStringList entries_as_read_;
+    bool refusal_told_ = false;
+};

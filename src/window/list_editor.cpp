@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+// The launch list's loads, saves and edits, through the profile document.
+
+#include "window/list_editor.h"
+
+#include "core/profiles/profile_folder_watch.h"
+#include "window/list_edit_commands.h"
+#include "window/message_box.h"
+#include "window/program_files.h"
+#include "window/quoted_text.h"
+#include "window/window_text.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QUndoStack>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The row nearest to row whose entry is entry; -1 when there is none.
+int nearest_row(const QStringList &entries, const QString &entry, int row)
+{
+    int best = -1;
+    for (int candidate = entries.indexOf(entry); candidate >= 0;
+         candidate = entries.indexOf(entry, candidate + 1)) {
+        if (best < 0 || std::abs(candidate - row) < std::abs(best - row))
+            best = candidate;
+    }
+    return best;
+}
+
+} // namespace
+
+ListEditor::ListEditor(QWidget *window, QListWidget *list, ProfileDocument *document,
+                       ProfileFolderWatch *watch, std::function<bool()> busy)
+    : QObject(window), window_(window), list_(list), document_(document), watch_(watch),
+      busy_(std::move(busy)), history_(new QUndoStack(this))
+{
+}
+
+void ListEditor::load(const QString &name, const QString &path)
+{
+    document_->load(name, path);
+    show_document();
+    tell_load_problem();
+}
+
+void ListEditor::show_document()
+{
+    // The history belongs to the list it was made on: choosing another profile, New, Delete,
+    // Rename and reloading after a change on disk all load the list anew.
+    history_->clear();
+    list_->clear();
+    list_->addItems(document_->entries());
+    watch_->watch_file(document_->path());
+}
+
+void ListEditor::show_reloaded()
+{
+    // The current entry stays current when the file still holds it.
+    const QListWidgetItem *item = list_->currentItem();
+    const bool had_current = item != nullptr;
+    const QString entry = had_current ? item->text() : QString();
+    const int row = list_->currentRow();
+    show_document();
+    if (had_current) {
+        const int found = nearest_row(document_->entries(), entry, row);
+        if (found >= 0)
+            list_->setCurrentRow(found);
+    }
+}
+
+bool ListEditor::reload_if_changed()
+{
+    if (!document_->reload_if_changed())
+        return false;
+    show_reloaded();
+    tell_load_problem();
+    return true;
+}
+
+void ListEditor::tell_load_problem()
+{
+    // A file that was not read whole is never written over: a save would lose what is in it.
+    const QString name = quoted_text(document_->name());
+    if (document_->status() == ProfileDocument::Status::Unreadable)
+        message_box::warning(
+            window_, WindowText::tr("Read Failed"),
+            WindowText::tr("Could not read profile '%1': %2").arg(name, document_->error()));
+    else if (document_->status() == ProfileDocument::Status::NotUtf8)
+        message_box::warning(
+            window_, WindowText::tr("Not UTF-8 Text"),
+            WindowText::tr("Profile '%1' is not UTF-8 text; it is shown but not changed.")
+                .arg(name));
+}
+
+void ListEditor::save()
+{
+    saved_ = document_->save(&save_error_);
+    after_save(false);
+}
+
+void ListEditor::after_save(bool edited)
+{
+    const QString name = quoted_text(document_->name());
+    switch (saved_) {
+    case ProfileDocument::SaveResult::Saved:
+        watch_->watch_file(document_->path());
+        break;
+    case ProfileDocument::SaveResult::NoProfile:
+        break;
+    case ProfileDocument::SaveResult::Refused:
+        if (!document_->take_refusal_to_tell())
+            break;
+        if (document_->status() == ProfileDocument::Status::Unreadable)
+            message_box::warning(
+                window_, WindowText::tr("Not Saved"),
+                WindowText::tr("Profile '%1' was not saved: it could not be read: %2.")
+                    .arg(name, document_->error()));
+        else
+            message_box::warning(
+                window_, WindowText::tr("Not Saved"),
+                WindowText::tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(name));
+        break;
+    case ProfileDocument::SaveResult::ChangedOnDisk:
+        // The document holds the file as the other program wrote it; the command that made the
+        // edit has finished, so the history may go.
+        show_reloaded();
+        if (edited)
+            tell_changed_on_disk();
+        tell_load_problem();
+        break;
+    case ProfileDocument::SaveResult::Failed:
+        message_box::warning(
+            window_, WindowText::tr("Save Failed"),
+            WindowText::tr("Could not save profile '%1': %2").arg(name, save_error_));
+        break;
+    }
+    saved_ = ProfileDocument::SaveResult::Saved;
+}
+
+void ListEditor::tell_changed_on_disk()
+{
+    message_box::warning(window_, WindowText::tr("Changed on Disk"),
+                         WindowText::tr("Profile '%1' was changed by another program; your "
+                                        "change was not made, and the list now shows the file.")
+                             .arg(quoted_text(document_->name())));
+}
+
+void ListEditor::edit(QUndoCommand *command)
+{
+    std::unique_ptr<QUndoCommand> owned(command);
+    // The edit is made on what is on disk, or not at all: the file another program wrote is
+    // shown instead, before anything is written over it.
+    if (document_->reload_if_changed()) {
+        show_reloaded();
+        tell_changed_on_disk();
+        tell_load_problem();
+        return;
+    }
+    history_->push(owned.release());
+    after_save(true);
+}
+
+void ListEditor::undo()
+{
+    if (busy_())
+        return;
+    // What another program wrote to the profile is loaded, with a history of its own, rather
+    // than written over.
+    if (reload_if_changed())
+        return;
+    history_->undo();
+    after_save(true);
+}
+
+void ListEditor::redo()
+{
+    if (busy_())
+        return;
+    if (reload_if_changed())
+        return;
+    history_->redo();
+    after_save(true);
+}
+
+void ListEditor::take_in(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return;
+    document_->insert_entries(document_->count(), entries);
+    list_->addItems(entries);
+    save();
+}
+
+bool ListEditor::is_in_list(const QString &path) const
+{
+    // On Windows a line written with / names the same file as with \ (the only separators
+    // there); elsewhere the path must be the same text.
+    const QString native = QDir::toNativeSeparators(path);
+    for (const QString &entry : document_->entries()) {
+        if (QDir::toNativeSeparators(entry) == native)
+            return true;
+    }
+    return false;
+}
+
+void ListEditor::insert_entries(int row, const QStringList &paths)
+{
+    QStringList added;
+    for (const QString &path : paths) {
+        if (!is_in_list(path) && !added.contains(path))
+            added.append(path);
+    }
+    // All of them one edit; saved also when nothing was added.
+    if (added.isEmpty())
+        save();
+    else
+        edit(new InsertEntriesCommand(document_, list_, qBound(0, row, document_->count()), added,
+                                      [this]() { saved_ = document_->save(&save_error_); }));
+}
+
+void ListEditor::add_exes()
+{
+    // No edit while a launch sequence runs (the list shows what it started from).
+    if (busy_())
+        return;
+    QStringList refused;
+    QStringList chosen;
+    for (const QString &path : choose_program_files(window_)) {
+        if (can_keep_in_profile(path))
+            chosen.append(path);
+        else
+            refused.append(path);
+    }
+    tell_unsupported_paths(window_, refused);
+    // Appended after the last entry's kept lines.
+    insert_entries(document_->count(), chosen);
+}
+
+void ListEditor::add_dropped_files(int row, const QList<QUrl> &urls)
+{
+    if (busy_())
+        return;
+    const DroppedFiles files = sort_dropped_files(urls);
+    // Added and saved before a box tells what was left out, so that the list the box's event
+    // loop shows is the list on disk.
+    insert_entries(row, files.added);
+    tell_not_files(window_, files.not_files);
+    tell_unsupported_paths(window_, files.unsupported);
+}
+
+void ListEditor::remove_selected()
+{
+    if (busy_())
+        return;
+    const int row = list_->currentRow();
+    if (row < 0)
+        return;
+    edit(new RemoveEntryCommand(document_, list_, row,
+                                [this]() { saved_ = document_->save(&save_error_); }));
+}
+
+// A move past either end of the list is no edit, but the profile is still saved.
+void ListEditor::move_up()
+{
+    if (busy_())
+        return;
+    const int row = list_->currentRow();
+    if (row > 0)
+        move_entry(row, row - 1);
+    else
+        save();
+}
+
+void ListEditor::move_down()
+{
+    if (busy_())
+        return;
+    const int row = list_->currentRow();
+    if (row >= 0 && row < document_->count() - 1)
+        move_entry(row, row + 2);
+    else
+        save();
+}
+
+void ListEditor::move_entry(int from, int to)
+{
+    const int count = document_->count();
+    if (busy_() || from < 0 || from >= count || to < 0 || to > count)
+        return;
+    const int row = to > from ? to - 1 : to;
+    if (row == from)
+        return;
+    // One edit, whatever the distance; the entry's kept lines go with it.
+    edit(new MoveEntryCommand(document_, list_, from, row,
+                              [this]() { saved_ = document_->save(&save_error_); }));
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// The launch list as the user edits it: it shows the current profile's document, applies the
+// edits (the four buttons, drops and drags) to the document and the list together as commands
+// of the profile's history, and saves after each. A box that an edit calls for (a save refused
+// or failed, the file changed by another program) is shown once the edit has finished, never
+// inside a command.
+
+#include "core/profiles/profile_document.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class ProfileFolderWatch;
+class QListWidget;
+class QUndoCommand;
+class QUndoStack;
+class QWidget;
+
+class ListEditor : public QObject {
+    Q_OBJECT
+
+  public:
+    // Edits the list of window through document; busy tells whether a run is going on, during
+    // which the list is not edited; watch is told which file is current.
+    ListEditor(QWidget *window, QListWidget *list, ProfileDocument *document,
+               ProfileFolderWatch *watch, std::function<bool()> busy);
+
+    // Loads profile name from its file at path into the document and the list (an empty name:
+    // none), with a history of its own, and says why when the file will not be written.
+    void load(const QString &name, const QString &path);
+    // Loads the file again when it holds other bytes than the document last read or wrote; the
+    // current entry stays current when the file still holds it. True when it did.
+    bool reload_if_changed();
+    // Saves the document, with no edit (a command that changed nothing, or the close).
+    void save();
+    // Entries added while no profile was current, taken into the profile just created.
+    void take_in(const QStringList &entries);
+
+    void add_exes();
+    void remove_selected();
+    void move_up();
+    void move_down();
+    // Adds the files among urls before row, in their order, leaving out those listed already.
+    void add_dropped_files(int row, const QList<QUrl> &urls);
+    // Moves the entry at row from to before the entry at row to (the end when to is the number
+    // of entries).
+    void move_entry(int from, int to);
+    // Applies command and keeps it in the history, unless the file changed on disk since it was
+    // last read or written: then the file is loaded and the user told. Takes the command.
+    void edit(QUndoCommand *command);
+    void undo();
+    void redo();
+
+    // The document the list shows.
+    ProfileDocument *document() const { return document_; }
+
+    // Whether the list holds path, as the system compares paths (on Windows / is \).
+    bool is_in_list(const QString &path) const;
+
+  private:
+    // Applies the new entries at row as one edit, or saves when there are none.
+    void insert_entries(int row, const QStringList &paths);
+    // Fills the list anew from the document, with an empty history.
+    void show_document();
+    void show_reloaded();
+    void tell_load_problem();
+    // What the last save came to, told once the edit that made it is over; edited says whether
+    // the user's command changed the list.
+    void after_save(bool edited);
+    void tell_changed_on_disk();
+
+    QWidget *window_;
+    QListWidget *list_;
+    ProfileDocument *document_;
+    ProfileFolderWatch *watch_;
+    std::function<bool()> busy_;
+    QUndoStack *history_;
+    ProfileDocument::SaveResult saved_ = ProfileDocument::SaveResult::Saved;
+    QString save_error_;
+};

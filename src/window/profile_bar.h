@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// The row of the profiles: the selector, whose current text is the current profile, New
+// Profile and Delete Profile, renaming, and following the profiles folder as it changes on
+// disk. The store (core/profiles/profile_store.h) does the work; this asks the user and shows
+// the answers.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class ListEditor;
+class ProfileDocument;
+class ProfileStore;
+class QComboBox;
+class QWidget;
+
+class ProfileBar : public QObject {
+  public:
+    // delay gives the delay the window shows, which the menu and login entries are made with.
+    ProfileBar(QWidget *window, QComboBox *combo, const ProfileStore *store,
+               const ProfileDocument *document, ListEditor *editor, std::function<int()> delay);
+
+    // Fills the selector with the profiles' names; the first becomes current.
+    void load_profiles();
+    void create_profile();
+    void delete_profile();
+    void rename_profile();
+    // Makes the selector list the profiles folder as it is on disk now, and the list show the
+    // current profile's file when it holds other bytes than were last read or written.
+    void follow_profiles_on_disk();
+
+  private:
+    // Whether name may become a profile's name; otherwise tells the user why.
+    bool check_new_profile_name(const QString &name);
+
+    QWidget *window_;
+    QComboBox *combo_;
+    const ProfileStore *store_;
+    const ProfileDocument *document_;
+    ListEditor *editor_;
+    std::function<int()> delay_;
+};

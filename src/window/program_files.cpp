@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+// The files a user adds to the launch list.
+
+#include "window/program_files.h"
+
+#include "core/profiles/profile_format.h"
+#include "os/regular_file.h"
+#include "window/message_box.h"
+#include "window/open_dialogs.h"
+#include "window/quoted_text.h"
+#include "window/window_text.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QOperatingSystemVersion>
+
+namespace {
+
+bool on_windows()
+{
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
+// Programs on Windows end in .exe, shortcuts to them in .lnk, and scripts in .bat or .cmd;
+// elsewhere programs mostly carry no extension at all, so every file is offered as well
+// (desktop entries among them).
+QString program_file_filter()
+{
+    const QString programs = WindowText::tr("Executable Files (*.exe)");
+    if (on_windows())
+        return programs + ";;" + WindowText::tr("Shortcuts (*.lnk)") + ";;" +
+               WindowText::tr("Batch Files (*.bat *.cmd)") + ";;" + WindowText::tr("All Files (*)");
+    return programs + ";;" + WindowText::tr("All Files (*)");
+}
+
+// The filter the file dialog opens with: elsewhere than on Windows, every file, or a folder of
+// programs would look empty.
+QString preselected_program_filter()
+{
+    return on_windows() ? WindowText::tr("Executable Files (*.exe)")
+                        : WindowText::tr("All Files (*)");
+}
+
+// A path as the boxes quote it.
+QString quoted_path(const QString &path)
+{
+    return WindowText::tr("'%1'").arg(quoted_text(path));
+}
+
+} // namespace
+
+QStringList choose_program_files(QWidget *window)
+{
+    // A shortcut is kept as the shortcut, not as its target: its arguments and working
+    // directory are what it is chosen for (only Windows would resolve it).
+    QString filter = preselected_program_filter();
+    const OpenDialogs::Scope open;
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        window, WindowText::tr("Select EXE Files"), QString(), program_file_filter(), &filter,
+        QFileDialog::DontResolveSymlinks);
+    QStringList paths;
+    paths.reserve(chosen.size());
+    // As the system writes paths: with backslashes on Windows.
+    for (const QString &path : chosen)
+        paths.append(QDir::toNativeSeparators(path));
+    return paths;
+}
+
+bool can_keep_in_profile(const QString &path)
+{
+    return !path.contains('\n') && !path.contains('\r') && trim_profile_space(path) == path;
+}
+
+void tell_unsupported_paths(QWidget *window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        message_box::warning(window, WindowText::tr("Unsupported Path"),
+                             WindowText::tr("These files cannot be kept in a profile, because "
+                                            "their paths hold a line break or begin or end with "
+                                            "white space:\n%1")
+                                 .arg(quoted_lines(paths)));
+}
+
+DroppedFiles sort_dropped_files(const QList<QUrl> &urls)
+{
+    // Only existing files are added, as Add EXE(s) chooses them: a program, a script, a desktop
+    // entry or a shortcut, kept as the shortcut itself.
+    DroppedFiles files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            files.not_files.append(quoted_path(url.toDisplayString()));
+            continue;
+        }
+        // As the system writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        if (!names_regular_file(path.toUtf8().constData()))
+            files.not_files.append(quoted_path(path));
+        else if (!can_keep_in_profile(path))
+            files.unsupported.append(path);
+        else
+            files.added.append(path);
+    }
+    return files;
+}
+
+void tell_not_files(QWidget *window, const QStringList &not_files)
+{
+    if (!not_files.isEmpty())
+        message_box::warning(window, WindowText::tr("Not Added"),
+                             WindowText::tr("Not added, since they are not files:") + "\n" +
+                                 not_files.join('\n'));
+}

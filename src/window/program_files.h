@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// The files a user adds to the launch list, through Add EXE(s)'s file dialog or by a drop:
+// which the dialog offers, which a profile can keep, and what is told of the others.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// The program files the user chooses in the file dialog of Add EXE(s), as the system writes
+// paths (with backslashes on Windows); none when the dialog is cancelled. A shortcut is given as
+// the shortcut, not its target.
+QStringList choose_program_files(QWidget *window);
+
+// Whether path comes back whole from a profile file: a line break would split it and white
+// space at either end would be trimmed away when the profile is next loaded.
+bool can_keep_in_profile(const QString &path);
+
+// Tells of paths that a profile cannot keep (see can_keep_in_profile); nothing when empty.
+void tell_unsupported_paths(QWidget *window, const QStringList &paths);
+
+// The files dropped as urls, sorted: existing files a profile can keep, as the system writes
+// paths (added, in their order), those it cannot keep (unsupported), and what is no existing
+// file on this computer, as the "Not Added" box names it (not_files).
+struct DroppedFiles {
+    QStringList added;
+    QStringList unsupported;
+    QStringList not_files;
+};
+DroppedFiles sort_dropped_files(const QList<QUrl> &urls);
+
+// Tells of the dropped urls that are no files; nothing when there are none.
+void tell_not_files(QWidget *window, const QStringList &not_files);

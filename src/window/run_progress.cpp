@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#include "window/run_progress.h"
+
+#include "core/launch/launch_sequence.h"
+#include "window/window_text.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+BusyWindow::BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
+    : window_(window), list_(list), had_cursor_(window->testAttribute(Qt::WA_SetCursor)),
+      list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
+      list_cursor_(list->cursor())
+{
+    const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child == stop_button || child == list || child->isWindow() ||
+            qobject_cast<QLabel *>(child) || !child->isEnabled())
+            continue;
+        child->setEnabled(false);
+        disabled_.append(child);
+    }
+    window->setCursor(Qt::WaitCursor);
+    list->setCursor(Qt::ArrowCursor);
+    // Space and Enter stop the sequence, wherever the focus was.
+    stop_button->setFocus();
+}
+
+BusyWindow::~BusyWindow()
+{
+    for (const QPointer<QWidget> &child : disabled_) {
+        if (child)
+            child->setEnabled(true);
+    }
+    if (had_cursor_)
+        window_->setCursor(cursor_);
+    else
+        window_->unsetCursor();
+    if (list_had_cursor_)
+        list_->setCursor(list_cursor_);
+    else
+        list_->unsetCursor();
+    if (window_->isVisible())
+        list_->setFocus();
+}
+
+NextEntryMark::NextEntryMark(QListWidget *list, LaunchSequence *sequence)
+    : list_(list), sequence_(sequence), row_(list->currentRow())
+{
+    connect(sequence, &LaunchSequence::pause_began, this, &NextEntryMark::mark_next);
+    mark(0);
+}
+
+NextEntryMark::~NextEntryMark()
+{
+    list_->setCurrentRow(row_);
+    if (QListWidgetItem *item = list_->currentItem())
+        list_->scrollToItem(item);
+}
+
+void NextEntryMark::mark_next()
+{
+    mark(sequence_->tried());
+}
+
+void NextEntryMark::mark(int row)
+{
+    if (row < 0 || row >= list_->count())
+        return;
+    list_->setCurrentRow(row);
+    list_->scrollToItem(list_->item(row));
+}
+
+namespace {
+
+constexpr qint64 kSecond = 1000000000;
+constexpr qint64 kMillisecond = 1000000;
+
+} // namespace
+
+StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
+    : button_(button), sequence_(sequence), text_(button->text()),
+      accessible_name_(button->accessibleName()),
+      accessible_description_(button->accessibleDescription()),
+      had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
+      escape_(QKeySequence(Qt::Key_Escape), button->window())
+{
+    button->setAccessibleName(WindowText::tr("Stop starting programs"));
+    // The window shows a wait cursor; this one control still takes clicks.
+    button->setCursor(Qt::ArrowCursor);
+    connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
+    connect(&escape_, &QShortcut::activated, sequence, &LaunchSequence::stop);
+    connect(sequence, &LaunchSequence::program_started, this, &StopButton::show_progress);
+    connect(sequence, &LaunchSequence::pause_began, this, &StopButton::show_progress);
+    // Before the failure's box opens, if connected before it: no countdown while it is open.
+    connect(sequence, &LaunchSequence::start_failed, this, &StopButton::show_progress);
+    tick_.setSingleShot(true);
+    tick_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
+    // At once, with no event between the last start and the end that could show the text
+    // of the last start.
+    connect(sequence, &LaunchSequence::finished, this, &StopButton::restore);
+}
+
+StopButton::~StopButton()
+{
+    restore();
+}
+
+void StopButton::restore()
+{
+    tick_.stop();
+    button_->setText(text_);
+    button_->setAccessibleName(accessible_name_);
+    button_->setAccessibleDescription(accessible_description_);
+    if (had_cursor_)
+        button_->setCursor(cursor_);
+    else
+        button_->unsetCursor();
+}
+
+void StopButton::show_progress()
+{
+    const QString started = QString::number(sequence_->started());
+    QString text =
+        WindowText::tr("Stop (%1 of %n started)", nullptr, sequence_->count())
+            .arg(started);
+    const qint64 left = sequence_->next_start_in_ns();
+    tick_.stop();
+    if (left > 0) {
+        const qint64 seconds = (left + kSecond - 1) / kSecond;
+        const QString next =
+            QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+        text = WindowText::tr("Stop (%1 of %n started, next in %2)", nullptr,
+                                        sequence_->count())
+                   .arg(started, next);
+        // The next whole second before the start; the last one is the start itself. Should
+        // the timer come early, the text is still the same and the tick is set again.
+        const qint64 to_tick = left - (seconds - 1) * kSecond;
+        if (seconds > 1)
+            tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
+    }
+    // A screen reader hears the button by its name throughout, and the progress as its
+    // description.
+    if (button_->text() != text) {
+        button_->setText(text);
+        button_->setAccessibleDescription(text);
+    }
+}

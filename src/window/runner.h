@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// Running the current profile: Run EXEs with Delay and Stop, the progress while a run goes on,
+// the window at rest meanwhile, and the boxes of programs that could not start. A single program
+// started from its entry's menu goes through the same engine (core/launch/launch_sequence.h).
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+class QPushButton;
+class QWidget;
+struct StartResult;
+
+class Runner : public QObject {
+    Q_OBJECT
+
+  public:
+    // Runs from window, whose run_button becomes Stop while a run goes on, and whose list marks
+    // the entry that starts next.
+    Runner(QWidget *window, QPushButton *run_button, QListWidget *list);
+
+    // Whether a run goes on.
+    bool running() const { return running_; }
+
+    // Starts paths, the programs of profile, with delay_seconds between one start and the next,
+    // and returns once the run is over. "No Files" when there is none; nothing during a run.
+    void run(const QString &profile, const QStringList &paths, int delay_seconds);
+    // Starts path now, as a run would but with no pause.
+    void start_now(const QString &path);
+    // Starts path now with administrator rights, where the system offers that: a failure shows
+    // the "Error" box a run shows, a declined consent nothing. Nothing during a run.
+    void start_as_administrator(const QString &path);
+
+  signals:
+    // A run has ended, however it ended.
+    void finished();
+
+  private:
+    // The "Error" box of a program that could not be started.
+    void tell_start_failure(const QString &path, const StartResult &result);
+
+    QWidget *window_;
+    QPushButton *run_button_;
+    QListWidget *list_;
+    bool running_ = false;
+};
