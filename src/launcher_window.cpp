@@ -10,6 +10,7 @@
 #include "core/profiles/profile_store.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
+#include "window/entry_looks.h"
 #include "window/entry_menu.h"
 #include "window/launch_list_widget.h"
 #include "window/list_editor.h"
@@ -133,7 +134,7 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     listWidget->setUniformItemSizes(true);
     // The end of a path names the program: a path too long to show loses its middle.
     listWidget->setTextElideMode(Qt::ElideMiddle);
-    listWidget->setItemDelegate(new PathItemDelegate(listWidget));
+    listWidget->setItemDelegate(new PathItemDelegate(new EntryLooks(listWidget), listWidget));
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
         auto *shortcut = new QShortcut(key, listWidget, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, &MultiProfileLauncher::remove_selected_exe);
@@ -210,7 +211,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     list_editor = new ListEditor(this, listWidget, document.get(), folder_watch,
                                  [this]() { return runner->running(); });
     entry_menu = new EntryMenu(this, listWidget, list_editor, runner);
-    profile_bar = new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);
+    profile_bar =
+        new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);
     profile_menu = new ProfileMenu(this, profile_combo, store.get(), profile_bar, delay);
     connect(folder_watch, &ProfileFolderWatch::changed, this,
             &MultiProfileLauncher::profiles_changed_on_disk);

@@ -571,7 +571,8 @@ void DesktopTest::listShowsPathsWhole()
             new QListWidgetItem(icons.icon(QFileInfo(shown)), path_for_display(shown)));
     reference.setGeometry(list->geometry());
     reference.show();
-    QCOMPARE(list->viewport()->grab().toImage(), reference.viewport()->grab().toImage());
+    // (The icon is looked up outside painting, and shows once it is known.)
+    QTRY_COMPARE(list->viewport()->grab().toImage(), reference.viewport()->grab().toImage());
     reference.hide();
 
     // Only the display differs: the profile keeps the path as it is.
@@ -618,7 +619,8 @@ void DesktopTest::desktopEntryShowsItsApplication()
     QVERIFY(picture.save(scratch_->filePath("icon.png")));
     keys.replace("@ICON@", scratch_->filePath("icon.png").toUtf8());
     const QString path = scratch_->filePath(file);
-    // Loaded under another name: the name is read when the entry is first painted, not before.
+    // Loaded under another name: the name is read once the list shows the entry, not as the
+    // list loads.
     QVERIFY(writeFile(path, QByteArray(keys).replace("Name=", "Name=Old ")));
     const QByteArray content = path.toUtf8() + kProfileLineEnd;
     QVERIFY(writeFile("profiles/Work.txt", content));
@@ -631,8 +633,9 @@ void DesktopTest::desktopEntryShowsItsApplication()
     QListWidget *list = launchList(window.get());
 
     const QString shown = name.isEmpty() ? path : name + " " + QChar(0x2014) + " " + path;
+    // Looked up outside painting, from the event loop: shown as soon as it is known.
+    QTRY_COMPARE(paintedBy(list->viewport()).texts.join(QString()), shown);
     Painted painted = paintedBy(list->viewport());
-    QCOMPARE(painted.texts.join(QString()), shown);
     // Every entry has an icon; its own is the red one.
     QCOMPARE(painted.pictures.size(), 1);
     const QImage shot = list->viewport()->grab().toImage();

@@ -682,7 +682,7 @@ void TranslationsTest::controlsFitTheirTextsInEveryLanguage()
     // The Stop button's longest text: a long profile, counting down minutes.
     QPushButton *run = window->findChildren<QPushButton *>().last();
     const QString longest =
-        QCoreApplication::translate("MultiProfileLauncher", "Stop (%1 of %n started, next in %2)",
+        QCoreApplication::translate("MultiProfileLauncher", "Stop (%1 of %Ln started, next in %2)",
                                     nullptr, 188)
             .arg("188", "5:00");
     const QString was = run->text();

@@ -218,17 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>خطأ %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برنامج في ملف التعريف «%2»:</numerusform>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برنامج في ملف التعريف «%2»:</numerusform>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برنامجين في ملف التعريف «%2»:</numerusform>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برامج في ملف التعريف «%2»:</numerusform>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برنامجًا في ملف التعريف «%2»:</numerusform>
-            <numerusform>تعذّر تشغيل %1 من أصل %n برنامج في ملف التعريف «%2»:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>لم يُعلَّم الملف كبرنامج: اسمح بتنفيذه من خصائص الملف، أو شغّل الأمر chmod +x عليه.</translation>
@@ -241,34 +230,23 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>تعذّر تشغيل «%1»: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامج في ملف التعريف «%2»:</numerusform>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامج في ملف التعريف «%2»:</numerusform>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامجين في ملف التعريف «%2»:</numerusform>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برامج في ملف التعريف «%2»:</numerusform>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامجًا في ملف التعريف «%2»:</numerusform>
+            <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامج في ملف التعريف «%2»:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>إيقاف تشغيل البرامج المتبقية</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-            <numerusform>إيقاف (تم تشغيل %1 من %n، التالي بعد %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -308,11 +286,23 @@ Without options the window opens. Profiles are read from the folder
         <source>Unsupported Path</source>
         <translation>مسار غير مدعوم</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>لا يمكن حفظ هذه الملفات في ملف تعريف، لأن مساراتها تحتوي على فاصل أسطر أو تبدأ أو تنتهي بمسافة بيضاء:
-%1</translation>
+        <translation>
+            <numerusform>لا يمكن حفظ أي ملف في ملف تعريف، لأن مساراتها تحتوي على فاصل أسطر أو تبدأ أو تنتهي بمسافة بيضاء:
+%1</numerusform>
+            <numerusform>لا يمكن حفظ هذا الملف في ملف تعريف، لأن مساره يحتوي على فاصل أسطر أو يبدأ أو ينتهي بمسافة بيضاء:
+%1</numerusform>
+            <numerusform>لا يمكن حفظ هذين الملفين في ملف تعريف، لأن مساريهما يحتويان على فاصل أسطر أو يبدآن أو ينتهيان بمسافة بيضاء:
+%1</numerusform>
+            <numerusform>لا يمكن حفظ هذه الملفات في ملف تعريف، لأن مساراتها تحتوي على فاصل أسطر أو تبدأ أو تنتهي بمسافة بيضاء:
+%1</numerusform>
+            <numerusform>لا يمكن حفظ هذه الملفات في ملف تعريف، لأن مساراتها تحتوي على فاصل أسطر أو تبدأ أو تنتهي بمسافة بيضاء:
+%1</numerusform>
+            <numerusform>لا يمكن حفظ هذه الملفات في ملف تعريف، لأن مساراتها تحتوي على فاصل أسطر أو تبدأ أو تنتهي بمسافة بيضاء:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -531,10 +521,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>لم تتم الإضافة</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>لم تتم إضافتها لأنها ليست ملفات:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>تشغيل هذا البرنامج</translation>
     </message>
@@ -565,6 +551,46 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>غيّر برنامج آخر ملف التعريف «%1»؛ لم يُجرَ تغييرك، وتعرض القائمة الآن الملف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>لم تتم إضافتها لأنها ليست ملفات:
+%1</numerusform>
+            <numerusform>لم تتم إضافته لأنه ليس ملفًا:
+%1</numerusform>
+            <numerusform>لم تتم إضافتهما لأنهما ليسا ملفين:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها ليست ملفات:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها ليست ملفات:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها ليست ملفات:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

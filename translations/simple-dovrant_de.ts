@@ -218,13 +218,6 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>%1 von %n Programm des Profils „%2“ konnte nicht gestartet werden:</numerusform>
-            <numerusform>%1 von %n Programmen des Profils „%2“ konnten nicht gestartet werden:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Die Datei ist nicht als Programm markiert: Erlauben Sie in den Eigenschaften der Datei, sie auszuführen, oder führen Sie chmod +x für sie aus.</translation>
@@ -237,26 +230,19 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>„%1“ kann nicht gestartet werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Start fehlgeschlagen bei %1 von %Ln Programm des Profils „%2“:</numerusform>
+            <numerusform>Start fehlgeschlagen bei %1 von %Ln Programmen des Profils „%2“:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Starten der Programme anhalten</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Anhalten (%1 von %n gestartet)</numerusform>
-            <numerusform>Anhalten (%1 von %n gestartet)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Anhalten (%1 von %n gestartet, nächstes in %2)</numerusform>
-            <numerusform>Anhalten (%1 von %n gestartet, nächstes in %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -296,11 +282,15 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Unsupported Path</source>
         <translation>Nicht unterstützter Pfad</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Diese Dateien können nicht in einem Profil gespeichert werden, weil ihre Pfade einen Zeilenumbruch enthalten oder mit Leerraum beginnen oder enden:
-%1</translation>
+        <translation>
+            <numerusform>Diese Datei kann nicht in einem Profil gespeichert werden, weil ihr Pfad einen Zeilenumbruch enthält oder mit Leerraum beginnt oder endet:
+%1</numerusform>
+            <numerusform>Diese Dateien können nicht in einem Profil gespeichert werden, weil ihre Pfade einen Zeilenumbruch enthalten oder mit Leerraum beginnen oder enden:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -519,10 +509,6 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <translation>Nicht hinzugefügt</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Nicht hinzugefügt, da es keine Dateien sind:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Dieses Programm starten</translation>
     </message>
@@ -553,6 +539,30 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Profil „%1“ wurde von einem anderen Programm geändert; Ihre Änderung wurde nicht vorgenommen, und die Liste zeigt jetzt die Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Nicht hinzugefügt, da es keine Datei ist:
+%1</numerusform>
+            <numerusform>Nicht hinzugefügt, da es keine Dateien sind:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Anhalten (%1 von %Ln gestartet)</numerusform>
+            <numerusform>Anhalten (%1 von %Ln gestartet)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Anhalten (%1 von %Ln gestartet, nächstes in %2)</numerusform>
+            <numerusform>Anhalten (%1 von %Ln gestartet, nächstes in %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

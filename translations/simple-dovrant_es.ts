@@ -218,13 +218,6 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>No se pudo iniciar %1 de %n programa del perfil «%2»:</numerusform>
-            <numerusform>No se pudieron iniciar %1 de %n programas del perfil «%2»:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>No está marcado como programa: permita ejecutarlo en las propiedades del archivo o ejecute chmod +x sobre él.</translation>
@@ -237,26 +230,19 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>No se puede iniciar «%1»: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Error al iniciar %1 de %Ln programa del perfil «%2»:</numerusform>
+            <numerusform>Error al iniciar %1 de %Ln programas del perfil «%2»:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Dejar de iniciar programas</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Detener (%1 de %n iniciado)</numerusform>
-            <numerusform>Detener (%1 de %n iniciados)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Detener (%1 de %n iniciado, siguiente en %2)</numerusform>
-            <numerusform>Detener (%1 de %n iniciados, siguiente en %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -296,11 +282,15 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Unsupported Path</source>
         <translation>Ruta no admitida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Estos archivos no pueden guardarse en un perfil porque sus rutas contienen un salto de línea o empiezan o terminan con espacios en blanco:
-%1</translation>
+        <translation>
+            <numerusform>Este archivo no puede guardarse en un perfil porque su ruta contiene un salto de línea o empieza o termina con espacios en blanco:
+%1</numerusform>
+            <numerusform>Estos archivos no pueden guardarse en un perfil porque sus rutas contienen un salto de línea o empiezan o terminan con espacios en blanco:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -519,10 +509,6 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <translation>No añadidos</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>No se añadieron porque no son archivos:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Iniciar este programa</translation>
     </message>
@@ -553,6 +539,30 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Otro programa ha modificado el perfil «%1»; su cambio no se ha hecho y la lista muestra ahora el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>No se añadió porque no es un archivo:
+%1</numerusform>
+            <numerusform>No se añadieron porque no son archivos:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado, siguiente en %2)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados, siguiente en %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

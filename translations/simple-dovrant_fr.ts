@@ -218,13 +218,6 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Error %1: %2</source>
         <translation>Erreur %1&#xa0;: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>Impossible de lancer %1 programme sur %n du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
-            <numerusform>Impossible de lancer %1 des %n programmes du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Il n’est pas marqué comme programme&#xa0;: autorisez son exécution dans les propriétés du fichier, ou lancez chmod +x dessus.</translation>
@@ -237,26 +230,19 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>Impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Impossible de lancer %1 programme sur %Ln du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>Impossible de lancer %1 des %Ln programmes du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Arrêter le lancement des programmes</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Arrêter (%1 sur %n lancé)</numerusform>
-            <numerusform>Arrêter (%1 sur %n lancés)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Arrêter (%1 sur %n lancé, suivant dans %2)</numerusform>
-            <numerusform>Arrêter (%1 sur %n lancés, suivant dans %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -296,11 +282,15 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Unsupported Path</source>
         <translation>Chemin non pris en charge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Ces fichiers ne peuvent pas être gardés dans un profil, car leur chemin contient un saut de ligne ou commence ou finit par une espace&#xa0;:
-%1</translation>
+        <translation>
+            <numerusform>Ce fichier ne peut pas être gardé dans un profil, car son chemin contient un saut de ligne ou commence ou finit par une espace&#xa0;:
+%1</numerusform>
+            <numerusform>Ces fichiers ne peuvent pas être gardés dans un profil, car leur chemin contient un saut de ligne ou commence ou finit par une espace&#xa0;:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -519,10 +509,6 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <translation>Non ajoutés</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Non ajoutés, car ce ne sont pas des fichiers&#xa0;:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Lancer ce programme</translation>
     </message>
@@ -553,6 +539,30 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Le profil «&#xa0;%1&#xa0;» a été modifié par un autre programme&#xa0;; votre modification n’a pas été faite, et la liste montre maintenant le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Non ajouté, car ce n’est pas un fichier&#xa0;:
+%1</numerusform>
+            <numerusform>Non ajoutés, car ce ne sont pas des fichiers&#xa0;:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé, suivant dans %2)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés, suivant dans %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

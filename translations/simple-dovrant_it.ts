@@ -218,13 +218,6 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Error %1: %2</source>
         <translation>Errore %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>Impossibile avviare %1 di %n programma del profilo «%2»:</numerusform>
-            <numerusform>Impossibile avviare %1 di %n programmi del profilo «%2»:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Non è contrassegnato come programma: consentirne l&apos;esecuzione nelle proprietà del file, o eseguire chmod +x su di esso.</translation>
@@ -237,26 +230,19 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>Impossibile avviare «%1»: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Impossibile avviare %1 di %Ln programma del profilo «%2»:</numerusform>
+            <numerusform>Impossibile avviare %1 di %Ln programmi del profilo «%2»:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Interrompi l&apos;avvio dei programmi</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Interrompi (%1 di %n avviato)</numerusform>
-            <numerusform>Interrompi (%1 di %n avviati)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Interrompi (%1 di %n avviato, prossimo tra %2)</numerusform>
-            <numerusform>Interrompi (%1 di %n avviati, prossimo tra %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -296,11 +282,15 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Unsupported Path</source>
         <translation>Percorso non supportato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Questi file non possono essere conservati in un profilo, perché il loro percorso contiene un a capo o inizia o finisce con uno spazio:
-%1</translation>
+        <translation>
+            <numerusform>Questo file non può essere conservato in un profilo, perché il suo percorso contiene un a capo o inizia o finisce con uno spazio:
+%1</numerusform>
+            <numerusform>Questi file non possono essere conservati in un profilo, perché il loro percorso contiene un a capo o inizia o finisce con uno spazio:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -519,10 +509,6 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <translation>Non aggiunti</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Non aggiunti perché non sono file:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Avvia questo programma</translation>
     </message>
@@ -553,6 +539,30 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Il profilo «%1» è stato modificato da un altro programma; la modifica non è stata applicata e l’elenco ora mostra il file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Non aggiunto perché non è un file:
+%1</numerusform>
+            <numerusform>Non aggiunti perché non sono file:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato, prossimo tra %2)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati, prossimo tra %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

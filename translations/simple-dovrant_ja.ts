@@ -218,12 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>プロファイル「%2」の %n 個のプログラムのうち %1 個を起動できませんでした:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>プログラムとしてマークされていません。ファイルのプロパティで実行を許可するか、chmod +x を実行してください。</translation>
@@ -236,24 +230,18 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>「%1」を起動できません: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>プロファイル「%2」の %Ln 個のプログラムのうち %1 個を起動できませんでした:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>プログラムの起動を中止</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>中止 (%n 個中 %1 個を起動済み)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>中止 (%n 個中 %1 個を起動済み、次は %2 後)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -293,11 +281,13 @@ Without options the window opens. Profiles are read from the folder
         <source>Unsupported Path</source>
         <translation>サポートされていないパス</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>次のファイルは、パスに改行が含まれているか、先頭または末尾が空白文字であるため、プロファイルに保存できません:
-%1</translation>
+        <translation>
+            <numerusform>次のファイルは、パスに改行が含まれているか、先頭または末尾が空白文字であるため、プロファイルに保存できません:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -516,10 +506,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>追加されませんでした</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>ファイルではないため追加されませんでした:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>このプログラムを起動</translation>
     </message>
@@ -550,6 +536,26 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>プロファイル「%1」は別のプログラムによって変更されました。あなたの変更は行われず、一覧には現在のファイルの内容が表示されています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>ファイルではないため追加されませんでした:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み、次は %2 後)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -218,12 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>오류 %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>“%2” 프로필의 프로그램 %n개 중 %1개를 시작할 수 없습니다:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>프로그램으로 표시되어 있지 않습니다. 파일 속성에서 실행을 허용하거나 chmod +x 명령을 실행하십시오.</translation>
@@ -236,24 +230,18 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>“%1”을(를) 시작할 수 없습니다: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>“%2” 프로필의 프로그램 %Ln개 중 %1개를 시작할 수 없습니다:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>프로그램 시작 중지</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>중지(%n개 중 %1개 시작됨)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>중지(%n개 중 %1개 시작됨, %2 후 다음 시작)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -293,11 +281,13 @@ Without options the window opens. Profiles are read from the folder
         <source>Unsupported Path</source>
         <translation>지원되지 않는 경로</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>다음 파일은 경로에 줄 바꿈이 있거나 경로가 공백으로 시작하거나 끝나므로 프로필에 넣을 수 없습니다:
-%1</translation>
+        <translation>
+            <numerusform>다음 파일은 경로에 줄 바꿈이 있거나 경로가 공백으로 시작하거나 끝나므로 프로필에 넣을 수 없습니다:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -516,10 +506,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>추가되지 않음</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>파일이 아니므로 추가되지 않았습니다:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>이 프로그램 시작</translation>
     </message>
@@ -550,6 +536,26 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>“%1” 프로필이 다른 프로그램에 의해 변경되었습니다. 변경 내용은 적용되지 않았으며, 목록에는 이제 파일 내용이 표시됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>파일이 아니므로 추가되지 않았습니다:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨, %2 후 다음 시작)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

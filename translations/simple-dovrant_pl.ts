@@ -218,14 +218,6 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Error %1: %2</source>
         <translation>Błąd %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>Nie można uruchomić %1 z %n programu profilu „%2”:</numerusform>
-            <numerusform>Nie można uruchomić %1 z %n programów profilu „%2”:</numerusform>
-            <numerusform>Nie można uruchomić %1 z %n programów profilu „%2”:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Plik nie jest oznaczony jako program: zezwól na jego wykonywanie we właściwościach pliku albo wykonaj na nim chmod +x.</translation>
@@ -238,28 +230,20 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>Nie można uruchomić „%1”: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Nie można uruchomić %1 z %Ln programu profilu „%2”:</numerusform>
+            <numerusform>Nie można uruchomić %1 z %Ln programów profilu „%2”:</numerusform>
+            <numerusform>Nie można uruchomić %1 z %Ln programów profilu „%2”:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Przerwij uruchamianie programów</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n)</numerusform>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n)</numerusform>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n, następny za %2)</numerusform>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n, następny za %2)</numerusform>
-            <numerusform>Zatrzymaj (uruchomiono %1 z %n, następny za %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -299,11 +283,17 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Unsupported Path</source>
         <translation>Nieobsługiwana ścieżka</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Tych plików nie można zapisać w profilu, ponieważ ich ścieżki zawierają znak nowego wiersza albo zaczynają się lub kończą białym znakiem:
-%1</translation>
+        <translation>
+            <numerusform>Tego pliku nie można zapisać w profilu, ponieważ jego ścieżka zawiera znak nowego wiersza albo zaczyna się lub kończy białym znakiem:
+%1</numerusform>
+            <numerusform>Tych plików nie można zapisać w profilu, ponieważ ich ścieżki zawierają znak nowego wiersza albo zaczynają się lub kończą białym znakiem:
+%1</numerusform>
+            <numerusform>Tych plików nie można zapisać w profilu, ponieważ ich ścieżki zawierają znak nowego wiersza albo zaczynają się lub kończą białym znakiem:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -522,10 +512,6 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <translation>Nie dodano</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Nie dodano, ponieważ nie są to pliki:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Uruchom ten program</translation>
     </message>
@@ -556,6 +542,34 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Profil „%1” został zmieniony przez inny program; Twoja zmiana nie została wprowadzona, a lista pokazuje teraz plik.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Nie dodano, ponieważ nie jest to plik:
+%1</numerusform>
+            <numerusform>Nie dodano, ponieważ nie są to pliki:
+%1</numerusform>
+            <numerusform>Nie dodano, ponieważ nie są to pliki:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -218,13 +218,6 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Error %1: %2</source>
         <translation>Erro %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>Não foi possível iniciar %1 de %n programa do perfil “%2”:</numerusform>
-            <numerusform>Não foi possível iniciar %1 de %n programas do perfil “%2”:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Ele não está marcado como programa: permita executá-lo nas propriedades do arquivo ou execute chmod +x nele.</translation>
@@ -237,26 +230,19 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>Não foi possível iniciar “%1”: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Não foi possível iniciar %1 de %Ln programa do perfil “%2”:</numerusform>
+            <numerusform>Não foi possível iniciar %1 de %Ln programas do perfil “%2”:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Parar de iniciar programas</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Parar (%1 de %n iniciado)</numerusform>
-            <numerusform>Parar (%1 de %n iniciados)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Parar (%1 de %n iniciado, próximo em %2)</numerusform>
-            <numerusform>Parar (%1 de %n iniciados, próximo em %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -296,11 +282,15 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Unsupported Path</source>
         <translation>Caminho não suportado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Estes arquivos não podem ser mantidos em um perfil, porque seus caminhos contêm uma quebra de linha ou começam ou terminam com espaço em branco:
-%1</translation>
+        <translation>
+            <numerusform>Este arquivo não pode ser mantido em um perfil, porque seu caminho contém uma quebra de linha ou começa ou termina com espaço em branco:
+%1</numerusform>
+            <numerusform>Estes arquivos não podem ser mantidos em um perfil, porque seus caminhos contêm uma quebra de linha ou começam ou terminam com espaço em branco:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -519,10 +509,6 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <translation>Não adicionados</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Não adicionados, pois não são arquivos:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Iniciar este programa</translation>
     </message>
@@ -553,6 +539,30 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>O perfil “%1” foi alterado por outro programa; sua alteração não foi feita, e a lista agora mostra o arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Não adicionado, pois não é um arquivo:
+%1</numerusform>
+            <numerusform>Não adicionados, pois não são arquivos:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Parar (%1 de %Ln iniciado)</numerusform>
+            <numerusform>Parar (%1 de %Ln iniciados)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Parar (%1 de %Ln iniciado, próximo em %2)</numerusform>
+            <numerusform>Parar (%1 de %Ln iniciados, próximo em %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

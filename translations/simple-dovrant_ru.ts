@@ -218,14 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>Ошибка %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>Не удалось запустить %1 из %n программы профиля «%2»:</numerusform>
-            <numerusform>Не удалось запустить %1 из %n программ профиля «%2»:</numerusform>
-            <numerusform>Не удалось запустить %1 из %n программ профиля «%2»:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Файл не помечен как программа: разрешите его выполнение в свойствах файла или выполните для него chmod +x.</translation>
@@ -238,28 +230,20 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>Не удаётся запустить «%1»: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>Не удалось запустить %1 из %Ln программы профиля «%2»:</numerusform>
+            <numerusform>Не удалось запустить %1 из %Ln программ профиля «%2»:</numerusform>
+            <numerusform>Не удалось запустить %1 из %Ln программ профиля «%2»:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Прекратить запуск программ</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Стоп (запущено %1 из %n)</numerusform>
-            <numerusform>Стоп (запущено %1 из %n)</numerusform>
-            <numerusform>Стоп (запущено %1 из %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Стоп (запущено %1 из %n, следующая через %2)</numerusform>
-            <numerusform>Стоп (запущено %1 из %n, следующая через %2)</numerusform>
-            <numerusform>Стоп (запущено %1 из %n, следующая через %2)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -299,11 +283,17 @@ Without options the window opens. Profiles are read from the folder
         <source>Unsupported Path</source>
         <translation>Неподдерживаемый путь</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Эти файлы нельзя сохранить в профиле: их пути содержат перевод строки либо начинаются или заканчиваются пробелом:
-%1</translation>
+        <translation>
+            <numerusform>Этот файл нельзя сохранить в профиле: его путь содержит перевод строки либо начинается или заканчивается пробелом:
+%1</numerusform>
+            <numerusform>Эти файлы нельзя сохранить в профиле: их пути содержат перевод строки либо начинаются или заканчиваются пробелом:
+%1</numerusform>
+            <numerusform>Эти файлы нельзя сохранить в профиле: их пути содержат перевод строки либо начинаются или заканчиваются пробелом:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -522,10 +512,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>Не добавлено</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Не добавлено, так как это не файлы:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Запустить эту программу</translation>
     </message>
@@ -556,6 +542,34 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>Профиль «%1» изменён другой программой; ваше изменение не внесено, и список теперь показывает файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Не добавлено, так как это не файл:
+%1</numerusform>
+            <numerusform>Не добавлено, так как это не файлы:
+%1</numerusform>
+            <numerusform>Не добавлено, так как это не файлы:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1 из %Ln)</numerusform>
+            <numerusform>Стоп (запущено %1 из %Ln)</numerusform>
+            <numerusform>Стоп (запущено %1 из %Ln)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
+            <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
+            <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -218,12 +218,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Error %1: %2</source>
         <translation>Hata %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>“%2” profilinin %n programından %1 tanesi başlatılamadı:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>Program olarak işaretlenmemiş: dosyanın Özellikler penceresinde çalıştırılmasına izin verin ya da dosya için chmod +x komutunu çalıştırın.</translation>
@@ -236,24 +230,18 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>“%1” başlatılamıyor: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>“%2” profilinin %Ln programından %1 tanesi başlatılamadı:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>Programları başlatmayı durdur</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>Durdur (%1/%n başlatıldı)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>Durdur (%1/%n başlatıldı, sonrakine %2 kaldı)</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -293,11 +281,13 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Unsupported Path</source>
         <translation>Desteklenmeyen Yol</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>Bu dosyalar bir profilde tutulamaz, çünkü yolları satır sonu içeriyor ya da boşlukla başlıyor veya bitiyor:
-%1</translation>
+        <translation>
+            <numerusform>Bu dosyalar bir profilde tutulamaz, çünkü yolları satır sonu içeriyor ya da boşlukla başlıyor veya bitiyor:
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -516,10 +506,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>Eklenmedi</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>Dosya olmadıkları için eklenmedi:</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>Bu Programı Başlat</translation>
     </message>
@@ -550,6 +536,26 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>“%1” profili başka bir program tarafından değiştirildi; değişikliğiniz yapılmadı ve liste artık dosyayı gösteriyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>Dosya olmadıkları için eklenmedi:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başlatıldı)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başlatıldı, sonrakine %2 kaldı)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

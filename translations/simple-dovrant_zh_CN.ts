@@ -218,12 +218,6 @@ Without options the window opens. Profiles are read from the folder
         <source>Error %1: %2</source>
         <translation>错误 %1：%2</translation>
     </message>
-    <message numerus="yes">
-        <source>Could not start %1 of %n programs of profile &apos;%2&apos;:</source>
-        <translation>
-            <numerusform>配置文件“%2”的 %n 个程序中有 %1 个无法启动：</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It is not marked as a program: allow executing it in the file&apos;s Properties, or run chmod +x on it.</source>
         <translation>该文件未标记为程序：请在文件的“属性”中允许将其作为程序执行，或对其运行 chmod +x。</translation>
@@ -236,24 +230,18 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot start &apos;%1&apos;: %2</source>
         <translation>无法启动“%1”：%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not start %1 of %Ln programs of profile &apos;%2&apos;:</source>
+        <translation>
+            <numerusform>配置文件“%2”的 %Ln 个程序中有 %1 个无法启动：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
     <message>
         <source>Stop starting programs</source>
         <translation>停止启动程序</translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started)</source>
-        <translation>
-            <numerusform>停止（已启动 %1/%n）</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stop (%1 of %n started, next in %2)</source>
-        <translation>
-            <numerusform>停止（已启动 %1/%n，%2 后启动下一个）</numerusform>
-        </translation>
     </message>
     <message>
         <source>No Files</source>
@@ -293,11 +281,13 @@ Without options the window opens. Profiles are read from the folder
         <source>Unsupported Path</source>
         <translation>不支持的路径</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files cannot be kept in a profile, because their paths hold a line break or begin or end with white space:
 %1</source>
-        <translation>这些文件无法保存在配置文件中，因为其路径包含换行符，或以空白字符开头或结尾：
-%1</translation>
+        <translation>
+            <numerusform>这些文件无法保存在配置文件中，因为其路径包含换行符，或以空白字符开头或结尾：
+%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Simple Dovrant</source>
@@ -516,10 +506,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>未添加</translation>
     </message>
     <message>
-        <source>Not added, since they are not files:</source>
-        <translation>以下项目不是文件，未添加：</translation>
-    </message>
-    <message>
         <source>Start This Program</source>
         <translation>启动此程序</translation>
     </message>
@@ -550,6 +536,26 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Profile &apos;%1&apos; was changed by another program; your change was not made, and the list now shows the file.</source>
         <translation>配置文件“%1”已被其他程序更改；您的更改未执行，列表现在显示的是该文件的内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are not files:
+%1</source>
+        <translation>
+            <numerusform>以下项目不是文件，未添加：
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, next in %2)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln，%2 后启动下一个）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

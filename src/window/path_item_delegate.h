@@ -3,25 +3,25 @@
 
 #pragma once
 
-#include <QFileIconProvider>
-#include <QHash>
-#include <QIcon>
 #include <QStyledItemDelegate>
+
+class EntryLooks;
 
 // Draws the launch list's items, whose texts are paths, for reading: every item with an icon
 // (a desktop entry's own, else the system's for the file); a path with the system's separators
 // (backslashes on Windows), as one left-to-right unit under a right-to-left layout, and one that
 // holds right-to-left text with its components in their order (path_as_shown); a desktop entry
 // as the menu shows it, its application's name first, then its path, which is also the row's
-// accessible text; and hovering an item shows its whole path as a tooltip. All are worked out
-// for an item only when it is painted or hovered, and kept per path, never when the list is
-// filled, so a profile of any length loads at the same cost; the items' texts stay exactly the
-// paths (the file, comparisons and starts use them).
+// accessible text; and hovering an item shows its whole path as a tooltip. What needs a file
+// read comes from EntryLooks, which looks it up outside painting for the rows shown, so a
+// profile of any length loads at the same cost and a row shows as a plain path until its look
+// is known; the delegate reads no file and never writes to the model, and the items' texts stay
+// exactly the paths (the file, comparisons and starts use them).
 class PathItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    PathItemDelegate(const EntryLooks *looks, QObject *parent);
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
@@ -30,17 +30,7 @@ class PathItemDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
   private:
-    // How an entry shows: a desktop entry as the menu shows it, any file with its icon.
-    struct EntryLook {
-        bool desktop_entry = false;
-        QString name; // a desktop entry's
-        QIcon icon;
-    };
-    // The look of path, read the first time it is asked for and kept from then on.
-    const EntryLook &entry_look(const QString &path) const;
-
-    QFileIconProvider icon_provider_;
-    mutable QHash<QString, EntryLook> looks_;
+    const EntryLooks *looks_;
 };
 
 // path as the list and its tool tips show it: with the system's separators, with

@@ -79,7 +79,8 @@ void tell_unsupported_paths(QWidget *window, const QStringList &paths)
         message_box::warning(window, WindowText::tr("Unsupported Path"),
                              WindowText::tr("These files cannot be kept in a profile, because "
                                             "their paths hold a line break or begin or end with "
-                                            "white space:\n%1")
+                                            "white space:\n%1",
+                                            nullptr, paths.size())
                                  .arg(quoted_lines(paths)));
 }
 
@@ -108,7 +109,8 @@ DroppedFiles sort_dropped_files(const QList<QUrl> &urls)
 void tell_not_files(QWidget *window, const QStringList &not_files)
 {
     if (!not_files.isEmpty())
-        message_box::warning(window, WindowText::tr("Not Added"),
-                             WindowText::tr("Not added, since they are not files:") + "\n" +
-                                 not_files.join('\n'));
+        message_box::warning(
+            window, WindowText::tr("Not Added"),
+            WindowText::tr("Not added, since they are not files:\n%1", nullptr, not_files.size())
+                .arg(not_files.join('\n')));
 }

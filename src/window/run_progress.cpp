@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 BusyWindow::BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
@@ -124,18 +125,19 @@ void StopButton::restore()
 
 void StopButton::show_progress()
 {
-    const QString started = QString::number(sequence_->started());
+    // Numbers as the language writes them (Arabic-Indic digits in Arabic, say).
+    const QLocale locale;
+    const QString started = locale.toString(sequence_->started());
     QString text =
-        WindowText::tr("Stop (%1 of %n started)", nullptr, sequence_->count())
-            .arg(started);
+        WindowText::tr("Stop (%1 of %Ln started)", nullptr, sequence_->count()).arg(started);
     const qint64 left = sequence_->next_start_in_ns();
     tick_.stop();
     if (left > 0) {
         const qint64 seconds = (left + kSecond - 1) / kSecond;
-        const QString next =
-            QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
-        text = WindowText::tr("Stop (%1 of %n started, next in %2)", nullptr,
-                                        sequence_->count())
+        const QString two_digits = (seconds % 60 < 10 ? QString(locale.zeroDigit()) : QString()) +
+                                   locale.toString(seconds % 60);
+        const QString next = locale.toString(seconds / 60) + ':' + two_digits;
+        text = WindowText::tr("Stop (%1 of %Ln started, next in %2)", nullptr, sequence_->count())
                    .arg(started, next);
         // The next whole second before the start; the last one is the start itself. Should
         // the timer come early, the text is still the same and the tick is set again.

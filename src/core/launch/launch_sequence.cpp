@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <chrono>
@@ -52,9 +53,9 @@ QString cannot_start_text(const QString &path, const StartResult &result)
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
 {
     return QCoreApplication::translate(
-               "LaunchSequence", "Could not start %1 of %n programs of profile '%2':", nullptr,
+               "LaunchSequence", "Could not start %1 of %Ln programs of profile '%2':", nullptr,
                programs)
-               .arg(QString::number(problems.size()), elide_middle(profile)) +
+               .arg(QLocale().toString(problems.size()), elide_middle(profile)) +
            "\n\n" + problems.join("\n\n");
 }
 
