@@ -14,9 +14,9 @@
 //       the window loaded from its first profile, the processor time constructing the window
 //       took, and the peak resident memory before and after.
 
+#include "core/profiles/profile_document.h"
 #include "launcher_window.h"
 #include "test_support.h"
-#include "core/profiles/profile_document.h"
 
 #include <QApplication>
 #include <QFile>

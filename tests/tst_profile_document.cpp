@@ -80,17 +80,16 @@ void ProfileDocumentTest::loadsEachKindOfFile_data()
     QTest::addColumn<bool>("maySave");
 
     const Programs p;
-    QTest::newRow("no profile") << QString() << QByteArray() << ProfileDocument::Status::None
-                                << 0 << false;
+    QTest::newRow("no profile") << QString() << QByteArray() << ProfileDocument::Status::None << 0
+                                << false;
     QTest::newRow("missing") << "P" << QByteArray() << ProfileDocument::Status::Missing << 0
                              << true;
     QTest::newRow("UTF-8 text") << "P" << lines({p.a, "# note", p.gone, p.b})
                                 << ProfileDocument::Status::Read << 2 << true;
     QTest::newRow("not UTF-8") << "P" << (lines({p.a}) + "\xff\xfe" + "x\n")
                                << ProfileDocument::Status::NotUtf8 << 1 << false;
-    QTest::newRow("UTF-16 with its mark")
-        << "P" << QByteArray("\xff\xfe/\0b\0\n\0", 8) << ProfileDocument::Status::NotUtf8 << 0
-        << false;
+    QTest::newRow("UTF-16 with its mark") << "P" << QByteArray("\xff\xfe/\0b\0\n\0", 8)
+                                          << ProfileDocument::Status::NotUtf8 << 0 << false;
     QTest::newRow("a folder in its place")
         << "P" << QByteArray("dir") << ProfileDocument::Status::Unreadable << 0 << false;
 }
@@ -251,7 +250,8 @@ void ProfileDocumentTest::editsCarryTheKeptLines()
     QCOMPARE(document.bytes(), file);
 
     document.insert_entries(1, {p.gone + "2", p.c});
-    QCOMPARE(document.bytes(), lines({"# top", p.a, "# after a", p.gone + "2", p.c, p.b, p.gone, p.c}));
+    QCOMPARE(document.bytes(),
+             lines({"# top", p.a, "# after a", p.gone + "2", p.c, p.b, p.gone, p.c}));
     document.take_entries(1, 2);
     QCOMPARE(document.bytes(), file);
 }

@@ -110,8 +110,7 @@ void ProfileBar::create_profile()
     }
     // Entries added while no profile was current are in no file, and the load below would
     // drop them: they become the new profile's.
-    const QStringList unsaved =
-        document_->name().isEmpty() ? document_->entries() : QStringList();
+    const QStringList unsaved = document_->name().isEmpty() ? document_->entries() : QStringList();
     load_profiles();
     combo_->setCurrentText(name);
     if (combo_->currentText() == name)
@@ -123,10 +122,9 @@ void ProfileBar::delete_profile()
     const QString name = combo_->currentText();
     if (name.isEmpty())
         return;
-    if (message_box::question(
-            window_, WindowText::tr("Delete Profile"),
-            WindowText::tr("Are you sure you want to delete profile '%1'?").arg(quoted_text(name))) !=
-        QMessageBox::Yes)
+    if (message_box::question(window_, WindowText::tr("Delete Profile"),
+                              WindowText::tr("Are you sure you want to delete profile '%1'?")
+                                  .arg(quoted_text(name))) != QMessageBox::Yes)
         return;
     // Where the Trash cannot take it, only a second Yes deletes it for good.
     const auto delete_for_good = [&]() {
@@ -154,8 +152,8 @@ void ProfileBar::rename_profile()
     if (old_name.isEmpty())
         return;
     QString typed;
-    if (!ask_name(window_, WindowText::tr("Rename Profile"), WindowText::tr("Enter new profile name:"),
-                  old_name, &typed))
+    if (!ask_name(window_, WindowText::tr("Rename Profile"),
+                  WindowText::tr("Enter new profile name:"), old_name, &typed))
         return;
     const QString new_name = trim_profile_space(typed);
     if (new_name.isEmpty() || new_name == old_name || !check_new_profile_name(new_name))

@@ -76,10 +76,10 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
 
 void Runner::tell_start_failure(const QString &path, const StartResult &result)
 {
-    message_box::critical(window_, WindowText::tr("Error"),
-                          WindowText::tr("Failed to start %1\n%2")
-                              .arg(quoted_text(QDir::toNativeSeparators(path)),
-                                   start_failure_text(result)));
+    message_box::critical(
+        window_, WindowText::tr("Error"),
+        WindowText::tr("Failed to start %1\n%2")
+            .arg(quoted_text(QDir::toNativeSeparators(path)), start_failure_text(result)));
 }
 
 void Runner::start_now(const QString &path)

@@ -135,8 +135,7 @@ QList<ShortcutProblem> ProfileStore::add_shortcut(ShortcutPlace place, const QSt
     return {problem};
 }
 
-QList<ShortcutProblem> ProfileStore::remove_shortcut(ShortcutPlace place,
-                                                     const QString &name) const
+QList<ShortcutProblem> ProfileStore::remove_shortcut(ShortcutPlace place, const QString &name) const
 {
     const ShortcutResult result = ::remove_shortcut(place, name.toStdString());
     if (result.ok)
