@@ -2,7 +2,7 @@
 # Copyright (C) 2026 The Simple Dovrant authors
 
 # Checks that the Core library's files (src/core, src/os) include nothing of Qt Gui or Qt
-# Widgets. Their build has only Qt Core's headers on the include path, so <QWidget> cannot be
+# Widgets, and that no file of src/ includes one of the program's headers above its own floor. Their build has only Qt Core's headers on the include path, so <QWidget> cannot be
 # found there; this also catches the spellings the include path does not stop: <QtGui/...>,
 # <QtWidgets/...>, and a Qt header that exists, but not in Qt Core.
 #
@@ -29,8 +29,33 @@ foreach(file IN LISTS files)
         endif()
     endforeach()
 endforeach()
+
+# The floors of the program's own headers: src/os includes nothing of src/core or above it,
+# src/core nothing of the window, and the window's parts (src/window) not the window's class,
+# which stands above them.
+file(GLOB_RECURSE lower "${SOURCE_DIR}/core/*" "${SOURCE_DIR}/os/*" "${SOURCE_DIR}/window/*")
+foreach(file IN LISTS lower)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    if(relative MATCHES "^os/")
+        set(above "^(core|window)/|^launcher_window\\.h$|^window_main\\.h$")
+    elseif(relative MATCHES "^core/")
+        set(above "^window/|^launcher_window\\.h$|^window_main\\.h$")
+    else()
+        set(above "^launcher_window\\.h$|^window_main\\.h$")
+    endif()
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header
+               "${include}")
+        if(header MATCHES "${above}")
+            message("FAIL ${relative} includes \"${header}\", which stands above it")
+            set(failed TRUE)
+        endif()
+    endforeach()
+endforeach()
+
 list(LENGTH files count)
 if(failed)
-    message(FATAL_ERROR "the Core library reaches beyond Qt Core")
+    message(FATAL_ERROR "a floor of the program reaches above itself")
 endif()
 message("PASS ${count} files of the Core library include Qt Core's headers only")

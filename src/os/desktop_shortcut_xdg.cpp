@@ -5,13 +5,13 @@
 // applications menu) and $XDG_CONFIG_HOME/autostart (started at login), written with GLib's
 // GKeyFile and saved whole (core/files/whole_file.h).
 
-#include "core/files/whole_file.h"
 #include "os/desktop_entry.h"
 #include "os/desktop_shortcut.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 #include <glib.h>
@@ -273,11 +273,13 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
 
     const std::string text = desktop_entry_text(place, shortcut);
     // Written beside the entry and renamed over it: a desktop reading the folder meanwhile
-    // sees the old entry or the new one, never a part.
-    QString reason;
-    if (!write_whole_file(QString::fromStdString(shortcut_path(place, shortcut.profile_name)),
-                          QByteArray::fromStdString(text), &reason))
-        return failure(reason);
+    // sees the old entry or the new one, never a part. The last buffered bytes are flushed
+    // before the rename, so that a disk that fills up is seen here and not after it.
+    QSaveFile file(QString::fromStdString(shortcut_path(place, shortcut.profile_name)));
+    const auto size = qint64(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size ||
+        !file.flush() || !file.commit())
+        return failure(file.errorString());
     return success();
 }
 
