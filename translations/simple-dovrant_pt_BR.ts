@@ -121,6 +121,14 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Cannot load the window: %1</source>
         <translation>Não foi possível carregar a janela: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Este é um software livre: você é livre para alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -545,6 +553,10 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
     <message>
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Não foi possível abrir a pasta “%1”: nenhum gerenciador de arquivos pôde ser iniciado.</translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Adicionar ao menu Iniciar</translation>
     </message>
 </context>
 <context>

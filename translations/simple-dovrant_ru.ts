@@ -121,6 +121,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot load the window: %1</source>
         <translation>Не удаётся загрузить окно: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -548,6 +556,10 @@ Without options the window opens. Profiles are read from the folder
     <message>
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Не удалось открыть папку «%1»: не удалось запустить ни один файловый менеджер.</translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Добавить в меню «Пуск»</translation>
     </message>
 </context>
 <context>
