@@ -359,7 +359,9 @@ void MultiProfileLauncher::show_profile_menu(const QPoint &pos)
         const char *text;
         ShortcutPlace place;
     } entries[] = {
-        {QT_TR_NOOP("Add to Applications Menu"), ShortcutPlace::ApplicationsMenu},
+        {applications_menu_is_start_menu() ? QT_TR_NOOP("Add to Start Menu")
+                                           : QT_TR_NOOP("Add to Applications Menu"),
+         ShortcutPlace::ApplicationsMenu},
         {QT_TR_NOOP("Start at Login"), ShortcutPlace::Login},
     };
     for (const auto &entry : entries) {

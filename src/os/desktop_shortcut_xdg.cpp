@@ -223,6 +223,11 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name)
     return directory + '/' + desktop_entry_file_name(profile_name);
 }
 
+bool applications_menu_is_start_menu()
+{
+    return false;
+}
+
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)
 {
     const std::string path = shortcut_path(place, profile_name);
