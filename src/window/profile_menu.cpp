@@ -94,7 +94,9 @@ void ProfileMenu::show(const QPoint &pos)
         const char *text;
         ShortcutPlace place;
     } entries[] = {
-        {QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Applications Menu"),
+        {applications_menu_is_start_menu()
+             ? QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Start Menu")
+             : QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Applications Menu"),
          ShortcutPlace::ApplicationsMenu},
         {QT_TRANSLATE_NOOP("MultiProfileLauncher", "Start at Login"), ShortcutPlace::Login},
     };
