@@ -9,6 +9,7 @@
 #include "launcher_window.h"
 #include "os/regular_file.h"
 #include "window/list_edit_commands.h"
+#include "window/folder_opening.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
@@ -581,7 +582,7 @@ void MultiProfileLauncher::open_containing_folder(const QString &path)
 {
     // As the profiles folder is opened (shortcut_methods.cpp): Qt tells no reason for a failure.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    if (!open_folder(folder))
         message_box::warning(this, tr("Open Folder Failed"),
                              tr("Could not open the folder '%1': no file manager could be "
                                 "started.")

@@ -8,6 +8,7 @@
 #include "core/profiles/profile_files.h"
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
+#include "window/folder_opening.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
@@ -120,7 +121,7 @@ void MultiProfileLauncher::open_profiles_folder()
     // manager, no xdg-open) or cannot start the one it found, and leaves a line on stderr.
     const QString folder = QDir(profiles_dir).absolutePath();
     const QString shown = QDir::toNativeSeparators(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    if (!open_folder(folder))
         message_box::warning(this, tr("Open Folder Failed"),
                              tr("Could not open the profiles folder '%1': no file manager could "
                                 "be started.")
