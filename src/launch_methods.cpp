@@ -8,8 +8,9 @@
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
 #include "os/regular_file.h"
-#include "window/list_edit_commands.h"
+#include "window/dropped_files.h"
 #include "window/folder_opening.h"
+#include "window/list_edit_commands.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
 
@@ -471,12 +472,13 @@ void MultiProfileLauncher::add_dropped_files(int row, const QList<QUrl> &urls)
     QStringList unsupported;
     QStringList not_files;
     for (const QUrl &url : urls) {
-        if (!url.isLocalFile()) {
+        const QString file = dropped_file_path(url);
+        if (file.isEmpty()) {
             not_files.append(quoted_path(url.toDisplayString()));
             continue;
         }
         // As the system writes paths: with backslashes on Windows.
-        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        const QString path = QDir::toNativeSeparators(file);
         if (!names_regular_file(path.toUtf8().constData()))
             not_files.append(quoted_path(path));
         else if (!can_keep_in_profile(path))

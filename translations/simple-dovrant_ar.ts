@@ -558,6 +558,10 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>تعذّر فتح المجلد «%1»: تعذّر تشغيل أي مدير ملفات.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>لم تتم إضافتها لأنها سُحبت لنقلها؛ اسحبها دون Shift لإضافتها:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -546,6 +546,10 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Es konnte keine Dateiverwaltung gestartet werden.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nicht hinzugefügt, da sie zum Verschieben gezogen wurden; ziehen Sie sie ohne Umschalt, um sie hinzuzufügen:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -546,6 +546,10 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>No se pudo abrir la carpeta «%1»: no se pudo iniciar ningún gestor de archivos.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>No se añadieron porque se arrastraron para moverlos; arrástrelos sin Mayús para añadirlos:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

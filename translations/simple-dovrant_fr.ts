@@ -546,6 +546,10 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n’a pu être lancé.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non ajoutés, car ils ont été glissés pour être déplacés&#xa0;; glissez-les sans Maj pour les ajouter&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

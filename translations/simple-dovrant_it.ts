@@ -546,6 +546,10 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Impossibile aprire la cartella «%1»: non è stato possibile avviare nessun gestore di file.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non aggiunti perché sono stati trascinati per essere spostati; trascinali senza Maiusc per aggiungerli:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,10 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>フォルダー「%1」を開けませんでした: ファイル マネージャーを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>移動するためにドラッグされたため追加されませんでした。追加するには Shift を押さずにドラッグしてください:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,10 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>“%1” 폴더를 열 수 없습니다: 시작할 수 있는 파일 관리자가 없습니다.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>이동하도록 끌어 놓았으므로 추가되지 않았습니다. 추가하려면 Shift 없이 끌어 놓으세요:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

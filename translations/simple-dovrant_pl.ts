@@ -549,6 +549,10 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Nie można otworzyć katalogu „%1”: nie udało się uruchomić żadnego menedżera plików.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nie dodano, ponieważ przeciągnięto je w celu przeniesienia; przeciągnij je bez klawisza Shift, aby je dodać:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -546,6 +546,10 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Não foi possível abrir a pasta “%1”: nenhum gerenciador de arquivos pôde ser iniciado.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Não adicionados, pois foram arrastados para serem movidos; arraste-os sem Shift para adicioná-los:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -549,6 +549,10 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>Не удалось открыть папку «%1»: не удалось запустить ни один файловый менеджер.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Не добавлено, так как их перетащили для перемещения; перетащите их без Shift, чтобы добавить:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,10 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>“%1” klasörü açılamadı: hiçbir dosya yöneticisi başlatılamadı.</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Taşınmak üzere sürüklendikleri için eklenmedi; eklemek için Shift tuşuna basmadan sürükleyin:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -543,6 +543,10 @@ Without options the window opens. Profiles are read from the folder
         <source>Could not open the folder &apos;%1&apos;: no file manager could be started.</source>
         <translation>无法打开文件夹“%1”：无法启动任何文件管理器。</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>以下项目是拖动来移动的，未添加；不按 Shift 拖动即可添加：</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>
