@@ -13,6 +13,7 @@
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
 #include "window/quoted_text.h"
+#include "window/run_progress_description.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,8 +153,7 @@ class StopButton : public QObject {
   public:
     StopButton(QPushButton *button, LaunchSequence *sequence)
         : button_(button), sequence_(sequence), text_(button->text()),
-          accessible_name_(button->accessibleName()),
-          accessible_description_(button->accessibleDescription()),
+          accessible_name_(button->accessibleName()), description_(button),
           had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
           escape_(QKeySequence(Qt::Key_Escape), button->window())
     {
@@ -185,7 +185,7 @@ class StopButton : public QObject {
         tick_.stop();
         button_->setText(text_);
         button_->setAccessibleName(accessible_name_);
-        button_->setAccessibleDescription(accessible_description_);
+        description_.restore();
         if (had_cursor_)
             button_->setCursor(cursor_);
         else
@@ -217,7 +217,7 @@ class StopButton : public QObject {
         // description.
         if (button_->text() != text) {
             button_->setText(text);
-            button_->setAccessibleDescription(text);
+            description_.set(text);
         }
     }
 
@@ -225,7 +225,7 @@ class StopButton : public QObject {
     LaunchSequence *sequence_;
     QString text_;
     QString accessible_name_;
-    QString accessible_description_;
+    RunProgressDescription description_;
     bool had_cursor_;
     QCursor cursor_;
     QShortcut escape_;

@@ -55,6 +55,14 @@ int LaunchListWidget::drop_row(const QPoint &pos) const
     return pos.y() >= rect.top() + rect.height() / 2 ? index.row() + 1 : index.row();
 }
 
+void LaunchListWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous); // without QListView's focus event
+}
+
 void LaunchListWidget::keyPressEvent(QKeyEvent *event)
 {
     // The Menu key and Shift+F10 open the current entry's menu on it, where Qt puts the menu of

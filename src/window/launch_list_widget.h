@@ -19,6 +19,10 @@
 // items when a drop elsewhere reports a move. So this class starts its own drags and handles
 // every drag event itself. A drag of an entry is known by what it carries rather than by its
 // source, which a platform sets only while its own drag loop runs.
+//
+// A screen reader hears the current entry as the focus only while the list has the keyboard
+// focus: QListView tells every change of the current entry as a move of the focus, also one
+// made while another control has it (a run marks each next entry current while Stop has it).
 class LaunchListWidget : public QListWidget {
     Q_OBJECT
 
@@ -54,6 +58,7 @@ class LaunchListWidget : public QListWidget {
     void move_refused(const QList<QUrl> &urls);
 
   protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supported_actions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
