@@ -3,6 +3,8 @@
 
 #include "window/launch_list_widget.h"
 
+#include "window/launch_list_accessible.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
@@ -28,6 +30,7 @@ const QString kEntryFormat = QStringLiteral("application/x-simple-dovrant-entry"
 
 LaunchListWidget::LaunchListWidget(QWidget *parent) : QListWidget(parent)
 {
+    LaunchListAccessible::install();
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);

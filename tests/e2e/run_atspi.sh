@@ -51,7 +51,7 @@ fi
 # AT-SPI bus on demand; it looks only once the window is on the screen. Started after the bus
 # was up, in this session of root's, the program never came onto the bus (twice in two tries):
 # so the bus is started by the reader, after the program.
-env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=1 \
+env LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=1 \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >app.log 2>&1 &
 app=$!
 # shellcheck source=x_session.sh
