@@ -56,6 +56,9 @@ class BusyWindow {
           list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
           list_cursor_(list->cursor())
     {
+        // Space and Enter stop the sequence, wherever the focus was. Given first, so that the
+        // focus moves straight there, not through each control disabled below.
+        stop_button->setFocus();
         const auto children =
             window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
@@ -67,8 +70,6 @@ class BusyWindow {
         }
         window->setCursor(Qt::WaitCursor);
         list->setCursor(Qt::ArrowCursor);
-        // Space and Enter stop the sequence, wherever the focus was.
-        stop_button->setFocus();
     }
 
     // The focus goes to the list: a key pressed once too often while the last box is dismissed

@@ -7,7 +7,8 @@ list gets the focus, the focus moves on to a button (Tab), the delay is set to 2
 Run EXEs with Delay is pressed; until the run is over, every focus event and every change of
 Stop's description is recorded, and the objects that say they are focused are counted, over and
 over. Prints what it saw, then the problems, one a line starting with "PROBLEM:":
-- a focus event for an entry of the list while the list has no keyboard focus;
+- a focus event for an entry of the list while the list has no keyboard focus, or for a button
+  other than Stop;
 - a description change of Stop whose value is not its progress ("Stop (1 of 3 started, next in
   0:02)"), or no such change at all;
 - two objects focused at once.
@@ -162,6 +163,10 @@ def main():
     for kind, role, name, what, detail1, data in events:
         print("%s | %s | %s | %r" % (kind, what, detail1, data))
         gained = kind.startswith("focus") or (kind.endswith("focused") and detail1 == 1)
+        # Straight to Stop, then back to the list once the run is over: not through each control
+        # the run disables.
+        if gained and role == pyatspi.ROLE_PUSH_BUTTON and name not in (STOP, RUN):
+            problems.append("the focus went to %s during the run" % what)
         if gained and role in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL):
             problems.append("the entry %r was reported focused while Stop had the keyboard "
                             "focus" % name)
