@@ -3,11 +3,10 @@
 
 // A folder opened through GIO's default handler, as g_app_info_launch_default_for_uri finds it
 // (g_file_query_default_handler: the default application for inode/directory), and started as
-// desktop entries are (desktop_entry_start_gio.cpp): with the child set-up every start shares,
-// so that the file manager gets a session of its own and default signals, and leaves no zombie.
+// desktop entries are (launch_desktop_app_info): with the child set-up every start shares, so
+// that the file manager gets a session of its own and default signals, and leaves no zombie.
 // xdg-open, which Qt's QDesktopServices needs, plays no part.
 
-#include "os/child_setup_posix.h"
 #include "os/folder_open.h"
 #include "os/gio_library.h"
 
@@ -42,18 +41,9 @@ bool open_folder_with_desktop_handler(const std::string &utf8_path)
         return false;
     const Text uri(gio->file_get_uri(file.get()));
     GList uris = {uri.get(), nullptr, nullptr};
-    const bool reap = can_reap_children();
-    int flags = G_SPAWN_SEARCH_PATH;
-    if (reap)
-        flags |= G_SPAWN_DO_NOT_REAP_CHILD;
-    const GSpawnChildSetupFunc set_up = [](gpointer) { reset_child_before_exec(); };
-    const GDesktopAppLaunchCallback started = [](GDesktopAppInfo *, GPid pid, gpointer) {
-        reap_child_when_it_exits(pid);
-    };
     GError *launch_raw = nullptr;
-    const bool launched = gio->launch_uris_as_manager(
-        reinterpret_cast<GDesktopAppInfo *>(handler.get()), &uris, nullptr, GSpawnFlags(flags),
-        set_up, nullptr, reap ? started : nullptr, nullptr, &launch_raw);
+    const bool launched = launch_desktop_app_info(
+        reinterpret_cast<GDesktopAppInfo *>(handler.get()), &uris, &launch_raw);
     const Error launch_error(launch_raw);
     return launched;
 }

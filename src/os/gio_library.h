@@ -34,3 +34,9 @@ struct Gio {
 // GIO, loaded on the first call (from any thread) and kept for the life of the process; null
 // when it cannot be loaded or lacks one of the functions.
 const Gio *gio();
+
+// Launches the application info on uris (a list of URIs, or null for none) as every desktop
+// entry is started (desktop_entry_start_gio.cpp): with the child set-up of child_setup_posix.h
+// (a session of its own, default signals, no signal blocked), standard input inherited, and
+// collected once it exits. False, with *error set, when GIO could not launch it.
+bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error);

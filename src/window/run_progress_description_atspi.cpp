@@ -74,17 +74,6 @@ void send_description_change(QWidget *control, const QString &text)
 
 } // namespace
 
-RunProgressDescription::RunProgressDescription(QWidget *control)
-    : control_(control), description_(control->accessibleDescription()),
-      tool_tip_(control->toolTip())
-{
-}
-
-RunProgressDescription::~RunProgressDescription()
-{
-    restore();
-}
-
 void RunProgressDescription::set(const QString &text)
 {
     if (!control_ || text == shown_)

@@ -6,17 +6,6 @@
 
 #include "window/run_progress_description.h"
 
-RunProgressDescription::RunProgressDescription(QWidget *control)
-    : control_(control), description_(control->accessibleDescription()),
-      tool_tip_(control->toolTip())
-{
-}
-
-RunProgressDescription::~RunProgressDescription()
-{
-    restore();
-}
-
 void RunProgressDescription::set(const QString &text)
 {
     if (!control_ || text == shown_)

@@ -24,7 +24,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_controls import find_window, walk
+from atspi_controls import wait_for_window, walk
 
 RUN = "Run EXEs with Delay"
 STOP = "Stop starting programs"
@@ -70,11 +70,7 @@ def wait_for(what, check, seconds=30):
 
 def main():
     pid = int(sys.argv[1])
-    deadline = time.monotonic() + 90
-    window = find_window(pid)
-    while window is None and time.monotonic() < deadline:
-        time.sleep(0.5)
-        window = find_window(pid)
+    window = wait_for_window(pid)
     if window is None:
         print("PROBLEM: no window \"Simple Dovrant\" of process %d on the AT-SPI bus" % pid)
         return 2
