@@ -83,13 +83,16 @@ def main():
         return 1
 
     # The list has had the focus, then Tab moves it on: one object is focused, not two.
-    # Clicked, as a person gives it the focus (Qt answers no request for the focus).
-    box = listed.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                    str(box.y + box.height // 2), "click", "1"], check=True, timeout=10)
-    # The list's focus is its current entry's (Qt's list never says it is focused itself).
+    # Its first entry clicked, as a person gives the list the focus (Qt answers no request for
+    # the focus). The list's focus is then that entry's, which is the one focused.
     entries = [listed.getChildAtIndex(i) for i in range(listed.childCount)]
     names = [entry.name for entry in entries if entry is not None]
+    if len(names) != 3:
+        print("PROBLEM: the list shows %d entries, not 3" % len(names))
+        return 1
+    box = entries[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True, timeout=10)
 
     def focus_in_list():
         focused = focused_objects(window)
