@@ -8,6 +8,7 @@
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_store.h"
+#include "window/dropped_files.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
 #include "window/entry_looks.h"
@@ -145,6 +146,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     connect(launch_list, &LaunchListWidget::urls_dropped, this,
             &MultiProfileLauncher::add_dropped_files);
     connect(launch_list, &LaunchListWidget::entry_dragged, this, &MultiProfileLauncher::move_entry);
+    connect(launch_list, &LaunchListWidget::move_refused, this,
+            [this](const QList<QUrl> &urls) { tell_moves_refused(this, urls); });
     // Right-click, the Menu key or Shift+F10 opens the menu of an entry.
     listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listWidget, &QWidget::customContextMenuRequested, this,

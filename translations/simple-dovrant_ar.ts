@@ -604,6 +604,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Add to Start Menu</source>
         <translation>إضافة إلى قائمة ابدأ</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>لم تتم إضافتها لأنها سُحبت لنقلها؛ اسحبها دون Shift لإضافتها:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -576,6 +576,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>Add to Start Menu</source>
         <translation>Zum Startmenü hinzufügen</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nicht hinzugefügt, da sie zum Verschieben gezogen wurden; ziehen Sie sie ohne Umschalt, um sie hinzuzufügen:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -576,6 +576,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <source>Add to Start Menu</source>
         <translation>Añadir al menú Inicio</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>No se añadieron porque se arrastraron para moverlos; arrástrelos sin Mayús para añadirlos:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

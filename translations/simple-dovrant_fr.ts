@@ -576,6 +576,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <source>Add to Start Menu</source>
         <translation>Ajouter au menu Démarrer</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non ajoutés, car ils ont été glissés pour être déplacés&#xa0;; glissez-les sans Maj pour les ajouter&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

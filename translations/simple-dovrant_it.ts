@@ -576,6 +576,10 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <source>Add to Start Menu</source>
         <translation>Aggiungi al menu Start</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non aggiunti perché sono stati trascinati per essere spostati; trascinali senza Maiusc per aggiungerli:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

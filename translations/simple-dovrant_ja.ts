@@ -569,6 +569,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Add to Start Menu</source>
         <translation>スタート メニューに追加</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>移動するためにドラッグされたため追加されませんでした。追加するには Shift を押さずにドラッグしてください:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -569,6 +569,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Add to Start Menu</source>
         <translation>시작 메뉴에 추가</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>이동하도록 끌어 놓았으므로 추가되지 않았습니다. 추가하려면 Shift 없이 끌어 놓으세요:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -583,6 +583,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <source>Add to Start Menu</source>
         <translation>Dodaj do menu Start</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nie dodano, ponieważ przeciągnięto je w celu przeniesienia; przeciągnij je bez klawisza Shift, aby je dodać:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -576,6 +576,10 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <source>Add to Start Menu</source>
         <translation>Adicionar ao menu Iniciar</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Não adicionados, pois foram arrastados para serem movidos; arraste-os sem Shift para adicioná-los:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

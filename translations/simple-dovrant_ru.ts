@@ -583,6 +583,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Add to Start Menu</source>
         <translation>Добавить в меню «Пуск»</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Не добавлено, так как их перетащили для перемещения; перетащите их без Shift, чтобы добавить:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

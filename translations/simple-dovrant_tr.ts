@@ -569,6 +569,10 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <source>Add to Start Menu</source>
         <translation>Başlat Menüsüne Ekle</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Taşınmak üzere sürüklendikleri için eklenmedi; eklemek için Shift tuşuna basmadan sürükleyin:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

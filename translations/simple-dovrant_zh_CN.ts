@@ -569,6 +569,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Add to Start Menu</source>
         <translation>添加到“开始”菜单</translation>
     </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>以下项目是拖动来移动的，未添加；不按 Shift 拖动即可添加：</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>
