@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (the boxes' Yes and No, the file dialog) in the program's languages; its own
-# translations are inside it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qttranslations5-l10n)
+# translations are inside it. Qt's Wayland platform, so that on a Wayland session the window
+# and the boxes are the compositor's own windows rather than XWayland's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, qtwayland5")
 
 include(CPack)

@@ -53,9 +53,10 @@ has_versioned() {
 for package in libc6 libstdc++6 libqt5core5a libqt5gui5 libqt5widgets5; do
     has_versioned "$package" || fail "Depends lacks a versioned $package: $depends"
 done
-# Qt's own texts translated, which the program loads for its language.
-[ "$(field Recommends)" = qttranslations5-l10n ] ||
-    fail "Recommends is '$(field Recommends)', not qttranslations5-l10n"
+# Qt's own texts translated, which the program loads for its language, and Qt's Wayland
+# platform.
+[ "$(field Recommends)" = "qttranslations5-l10n, qtwayland5" ] ||
+    fail "Recommends is '$(field Recommends)', not 'qttranslations5-l10n, qtwayland5'"
 
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 expected="./usr/bin/simple-dovrant
