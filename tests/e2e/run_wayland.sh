@@ -111,6 +111,10 @@ mkdir -p "$session/home"
 base_env=(env -i PATH="$PATH" HOME="$session/home" XDG_RUNTIME_DIR="$runtime"
           XDG_CONFIG_HOME="$session/home/.config" LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=
           QT_ACCESSIBILITY=0 WAYLAND_DISPLAY="$wayland_display")
+# The sanitizers' settings, when the sanitizer build runs this (scripts/test.sh).
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && base_env+=("$name=${!name}")
+done
 native_env=("${base_env[@]}" QT_QPA_PLATFORM=wayland)
 # A virtual keyboard for the whole session: the seat has no keyboard otherwise, and a program
 # learns of one that wtype brings only after wtype has typed on it and gone.
