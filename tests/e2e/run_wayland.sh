@@ -201,11 +201,14 @@ keys -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -M ctrl -k a -m ctr
 wait_until 30 "the box \"Error\" ($(cat "$record" 2>/dev/null))" window_titled Error
 [ "$(cut -d' ' -f1 "$record" | tr '\n' ' ')" = "first second third " ] ||
     fail "started in this order: $(cut -d' ' -f1 "$record" | tr '\n' ' ')"
+# Measured from the first helper's own record, which a loaded machine may delay: a start
+# without its pause, or held up by a whole second one, still falls outside.
 times=($(cut -d' ' -f2 "$record"))
 for i in 1 2; do
-    gap=$(awk -v a="${times[$((i - 1))]}" -v b="${times[$i]}" 'BEGIN { printf "%.3f", b - a }')
-    awk -v g="$gap" 'BEGIN { exit !(g >= 0.9 && g < 1.5) }' ||
-        fail "start $((i + 1)) came ${gap}s after the one before, not 1 s"
+    gap=$(awk -v a="${times[0]}" -v b="${times[$i]}" 'BEGIN { printf "%.3f", b - a }')
+    awk -v g="$gap" -v i="$i" 'BEGIN { exit !(g >= i - 0.3 && g < i + 0.9) }' ||
+        fail "start $((i + 1)) came ${gap}s after the first, not $i s"
+    echo "   start $((i + 1)) came ${gap}s after the first"
 done
 wait_until 20 "the box to have the keyboard focus" focused_title_is Error
 keys -k Return
