@@ -74,7 +74,7 @@ void show_failure_box(int &argc, char **argv, const QString &title, const QStrin
     }
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         message_box::critical(nullptr, title, text);
-    // Left for the process's end, which comes next, rather than destroyed.
+    // Left in place for the caller, whose process ends next (window_main.h).
     if (gui && teardown_may_hang())
         kept_box_application = gui.release();
 }

@@ -217,7 +217,11 @@ close_windows_of "$app_pid" "the program did not end once its window was closed"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/app.log")"
-cat "$work/app.log"; [ ! -s "$work/app.log" ] || fail "the program wrote: $(cat "$work/app.log")"
+# Nothing but Qt's own notice, when the closed box hands the focus back to the window on a slow
+# machine, that the compositor chooses the active window.
+written=$(grep -vx 'qt.qpa.wayland: Wayland does not support QWindow::requestActivate()' \
+    "$work/app.log" || true)
+[ -z "$written" ] || fail "the program wrote: $written"
 
 step "--run with WAYLAND_DISPLAY alone shows its box on the compositor, and ends as the run earned"
 # Neither QT_QPA_PLATFORM nor XDG_SESSION_TYPE nor DISPLAY: Qt alone would try X11 and abort.
