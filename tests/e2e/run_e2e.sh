@@ -59,15 +59,6 @@ start_program() {
     sleep 0.5
 }
 
-# Like wait_until, but returns false instead of failing when SECONDS have passed.
-wait_until_or() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 file_holds() { [ "$(cat "$1"; echo .)" = "$2." ]; }

@@ -30,38 +30,23 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-fail() {
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+# Its waits fail here, with what sway said; what the test starts is ended on exit.
+x_session_fail() {
     echo "FAIL: $*" >&2
-    [ -f "${session:-}/sway.log" ] && tail -n 20 "$session/sway.log" >&2
+    [ -f "${X_SESSION_DIR:-}/sway.log" ] && tail -n 20 "$X_SESSION_DIR/sway.log" >&2
     exit 1
 }
+fail() { x_session_fail "$@"; }
 step() { echo "-- $*"; }
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "waited ${seconds}s for $what"
-        sleep 0.1
-    done
-}
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
-
-pids=()
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
-    done
-    [ -n "${session:-}" ] && rm -rf "$session"
-}
-trap stop_all EXIT
+trap x_session_stop EXIT
 
 # The compositor's folder belongs to the user it runs as; the program's own, to us.
 session=$(mktemp -d)
+X_SESSION_DIR=$session
 chmod 711 "$session"
 compositor_runtime=$session/compositor
 mkdir -m 700 "$compositor_runtime"
@@ -81,7 +66,7 @@ chmod 644 "$session/sway.config"
 env -i PATH="$PATH" HOME="$compositor_runtime" XDG_RUNTIME_DIR="$compositor_runtime" \
     WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_user[@]}" sway -c "$session/sway.config" >"$session/sway.log" 2>&1 &
-pids+=($!)
+X_SESSION_PIDS+=($!)
 sway_ready() {
     ls "$compositor_runtime"/sway-ipc.*.sock && ls "$compositor_runtime" | grep -qx 'wayland-[0-9]*'
 }
@@ -119,7 +104,7 @@ native_env=("${base_env[@]}" QT_QPA_PLATFORM=wayland)
 # A virtual keyboard for the whole session: the seat has no keyboard otherwise, and a program
 # learns of one that wtype brings only after wtype has typed on it and gone.
 "${base_env[@]}" wtype -s 3600000 &
-pids+=($!)
+X_SESSION_PIDS+=($!)
 
 # The window titled $1 as "app_id output width height" (its own size, without sway's border).
 window_titled() {
@@ -160,14 +145,6 @@ close_windows_of() {
     done
     fail "$2"
 }
-wait_until_or() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 keys() { "${base_env[@]}" wtype -d 40 "$@"; }
 
 work=$session/work
@@ -185,7 +162,7 @@ printf 'apps/first\napps/second\napps/third\napps/broken\n' >"$work/profiles/Wor
 step "the window opens on the focused 1280 x 800 output at 450 x 400, with its app id"
 (cd "$work" && exec "${native_env[@]}" "$program") >"$work/app.log" 2>&1 &
 app_pid=$!
-pids+=("$app_pid")
+X_SESSION_PIDS+=("$app_pid")
 wait_until 60 "the window \"Simple Dovrant\" ($(cat "$work/app.log"))" window_titled "Simple Dovrant"
 read -r app_id output width height < <(window_titled "Simple Dovrant")
 [ "$app_id" = org.dovrant.SimpleDovrant ] || fail "the window's app id is $app_id"
@@ -232,7 +209,7 @@ for row in "Nope 2" "Work 1"; do
     (cd "$work" && exec "${base_env[@]}" "$program" --run "$profile" --delay 0) \
         >"$work/run.log" 2>&1 &
     run_pid=$!
-    pids+=("$run_pid")
+    X_SESSION_PIDS+=("$run_pid")
     wait_until 60 "the box of --run $profile ($(cat "$work/run.log"))" window_titled Error
     read -r app_id output width height < <(window_titled Error)
     [ "$app_id" = org.dovrant.SimpleDovrant ] || fail "the box's app id is $app_id"
