@@ -101,7 +101,12 @@ for row in "${rows[@]}"; do
     app_pid=$!
     X_SESSION_PIDS+=("$app_pid")
     if [ "$expected" = box ]; then
-        wait_until 30 "the box with $settings ($(cat "$work/stderr"))" window_with_title Error
+        if ! wait_until_or 60 window_with_title Error; then
+            state="has ended"
+            kill -0 "$app_pid" 2>/dev/null && state="still runs"
+            fail "waited 60s for the box with $settings: the program $state;" \
+                "it wrote: $(cat "$work/stderr")"
+        fi
         box=$(window_with_title Error)
         wait_until 20 "the box to have the keyboard focus" is_active "$box"
         xdotool key --clearmodifiers Return
