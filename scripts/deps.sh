@@ -19,6 +19,7 @@ test_packages=(
     qttranslations5-l10n                               # Qt's own texts, translated
     locales-all                                        # LANG=de_DE.UTF-8 for wine, and others
     openbox x11-utils                                  # (a window manager, and xprop)
+    sway wtype qtwayland5                              # the window on a Wayland compositor
     clang-14 libclang-rt-14-dev                        # the fuzzer
     g++-mingw-w64-x86-64 wine64 procps                 # the Windows process start, under wine
     libbenchmark-dev                                   # the benchmarks' smoke run

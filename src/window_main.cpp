@@ -11,7 +11,26 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// Whether destroying the QApplication may hang the process for good: Qt 5.15's Wayland
+// platform, once a window has been closed on a loaded machine, can wait at its teardown for a
+// read of the compositor's events that its main thread prepared and never finished (seen on
+// sway with a bare QMessageBox too). The process, which ends right after, is spared it.
+bool teardown_may_hang()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+// The box's application where destroying it may hang (teardown_may_hang); reachable, so that
+// no leak is reported at the process's end.
+QApplication *kept_box_application = nullptr;
+
+} // namespace
 
 int run_window(int &argc, char **argv)
 {
@@ -21,16 +40,25 @@ int run_window(int &argc, char **argv)
     install_translations();
     identify_application();
     read_icon_theme();
-    MultiProfileLauncher window;
-    if (!window.is_usable())
-        return 1;
-    // The icon after the first paint; the benchmarks' hook, installed after it, notes the
-    // paint before the icon is read.
-    after_first_paint(&window, set_application_icon);
-    quit_after_first_paint_if_asked(&window);
-    window.show();
-    restore_gl_integration(gl_skipped);
-    return app.exec();
+    int status = 0;
+    {
+        MultiProfileLauncher window;
+        if (!window.is_usable())
+            return 1;
+        // The icon after the first paint; the benchmarks' hook, installed after it, notes the
+        // paint before the icon is read.
+        after_first_paint(&window, set_application_icon);
+        quit_after_first_paint_if_asked(&window);
+        window.show();
+        restore_gl_integration(gl_skipped);
+        status = app.exec();
+    }
+    // The window has saved its profile when it closed, and is gone.
+    if (teardown_may_hang()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void show_failure_box(int &argc, char **argv, const QString &title, const QString &text)
@@ -46,4 +74,7 @@ void show_failure_box(int &argc, char **argv, const QString &title, const QStrin
     }
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         message_box::critical(nullptr, title, text);
+    // Left in place for the caller, whose process ends next (window_main.h).
+    if (gui && teardown_may_hang())
+        kept_box_application = gui.release();
 }

@@ -26,6 +26,8 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace test_support;
@@ -168,6 +170,8 @@ class CommandLineTest : public QObject {
     void outputThatCannotBeWrittenIsReported();
     void runsWithNoDisplay_data();
     void runsWithNoDisplay();
+    void noBoxWhereNoPlatformCanStart_data();
+    void noBoxWhereNoPlatformCanStart();
     void commandLineLoadsNoGui_data();
     void commandLineLoadsNoGui();
     void windowWithoutItsModuleIsReported();
@@ -763,6 +767,89 @@ void CommandLineTest::runsWithNoDisplay()
     QVERIFY(!outcome.crashed);
     QCOMPARE(outcome.status, status);
     QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
+}
+
+void CommandLineTest::noBoxWhereNoPlatformCanStart_data()
+{
+    // Each an environment variable's value; "" leaves it unset.
+    QTest::addColumn<QString>("display");
+    // A name in XDG_RUNTIME_DIR: "gone" is no file at all, "stale" the socket file of a
+    // compositor that ended.
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("failedStart"); // else the profile is missing
+    // A display nobody serves: no server's socket is there (checked in the test).
+    const QStringList displays = {"", ":9871"};
+    const QStringList waylands = {"", "gone", "stale"};
+    const QStringList sessions = {"", "x11", "wayland"};
+    const QStringList platforms = {"", "xcb", "wayland", "wayland;xcb", "nosuchplatform"};
+    for (const QString &display : displays)
+        for (const QString &wayland : waylands)
+            for (const QString &session : sessions)
+                for (const QString &platform : platforms)
+                    for (const bool failedStart : {false, true}) {
+                        const QString name =
+                            QString("DISPLAY=%1 WAYLAND_DISPLAY=%2 XDG_SESSION_TYPE=%3 "
+                                    "QT_QPA_PLATFORM=%4 %5")
+                                .arg(display, wayland, session, platform,
+                                     failedStart ? "failed start" : "missing profile");
+                        QTest::newRow(qPrintable(name))
+                            << display << wayland << session << platform << failedStart;
+                    }
+}
+
+void CommandLineTest::noBoxWhereNoPlatformCanStart()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, session);
+    QFETCH(QString, platform);
+    QFETCH(bool, failedStart);
+    QVERIFY2(!QFileInfo::exists("/tmp/.X11-unix/X9871"), "an X server serves display :9871");
+    probes({"a"});
+    touch("bin/plain");
+    QVERIFY(writeFile("profiles/P.txt", "bin/a\nbin/plain\n"));
+    const QString runtime = scratch_->filePath("runtime");
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (wayland == "stale") {
+        // Bound, and closed without unlinking, as a compositor that was killed leaves it.
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtime + "/stale");
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+        ::close(fd);
+    }
+    // As from a menu or a login entry: standard error is a pipe, so a box would be shown if
+    // it could be.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
+          "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORM_PLUGIN_PATH"})
+        environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    const QStringList values = {display, wayland, session, platform};
+    const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
+    for (int i = 0; i < values.size(); ++i) {
+        if (!values[i].isEmpty())
+            environment.insert(names[i], values[i]);
+    }
+    const Outcome outcome = run({"--run", failedStart ? "P" : "Nope", "--delay", "0"}, environment);
+    QVERIFY2(!outcome.crashed, outcome.err.constData());
+    // Standard error alone tells, and nothing of Qt's platforms speaks there.
+    const QStringList expected =
+        failedStart ? QStringList{"simple-dovrant: Cannot start 'bin/plain': Error 13: " +
+                                      systemError(EACCES),
+                                  kNotMarked}
+                    : expand(QStringList{"simple-dovrant: No profile 'Nope' in $CWD/profiles"});
+    QCOMPARE(lines(outcome.err), expected);
+    QCOMPARE(outcome.status, failedStart ? 1 : 2);
+    if (failedStart)
+        QCOMPARE(arg0s(probe::waitForRuns(log_, 1)), QStringList{"bin/a"});
 }
 
 void CommandLineTest::commandLineLoadsNoGui_data()

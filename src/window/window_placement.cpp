@@ -21,13 +21,18 @@ int fit_span(int start, int size, int low, int high)
     return std::max(low, std::min(start, high - size));
 }
 
-void fit_into_available_geometry(QWidget *window)
+// Whether the platform puts top-level windows where it chooses, whatever position they ask
+// for: a Wayland compositor does, and tells no client where its windows are.
+bool platform_places_windows()
 {
-    QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
-    if (!screen)
-        screen = window->screen();
-    if (!screen)
-        return;
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+// Keeps the window's size, or shrinks it where the available geometry of screen is smaller
+// (never below its minimum size), and on a platform that takes positions moves it inside that
+// geometry, its frame counted.
+void fit_into(QWidget *window, QScreen *screen)
+{
     const QWindow *handle = window->windowHandle();
     QMargins frame = handle ? handle->frameMargins() : QMargins();
     // At a fractional scale (150 %) the frame and the screen come rounded to whole pixels of
@@ -37,22 +42,55 @@ void fit_into_available_geometry(QWidget *window)
     if (ratio != std::floor(ratio))
         frame += QMargins(1, 1, 1, 1);
     const QRect available = screen->availableGeometry().marginsRemoved(frame);
+    const QSize size = window->size().boundedTo(available.size()).expandedTo(window->minimumSize());
+    if (platform_places_windows()) {
+        if (size != window->size())
+            window->resize(size);
+        return;
+    }
     // The client area, without the frame (x() and y() of a window would include it).
-    const QRect asked = window->geometry();
-    const QSize size = asked.size().boundedTo(available.size()).expandedTo(window->minimumSize());
+    const QRect now = window->geometry();
     const QRect fitted(
-        fit_span(asked.x(), size.width(), available.left(), available.left() + available.width()),
-        fit_span(asked.y(), size.height(), available.top(), available.top() + available.height()),
+        fit_span(now.x(), size.width(), available.left(), available.left() + available.width()),
+        fit_span(now.y(), size.height(), available.top(), available.top() + available.height()),
         size.width(), size.height());
-    if (fitted != asked)
+    if (fitted != now)
         window->setGeometry(fitted);
 }
 
-// Fits the window it watches when it is first shown: by then the layout has set the window's
-// minimum size and the platform window exists, but nothing is on the screen yet. Where the
-// window manager only tells the frame's size once the window is on the screen (X11), the first
-// paint fits it once more with its frame counted, so that its title bar and lower edge end up on
-// the screen too.
+// The screen the window is on: where its centre is, among the screens of its desktop, on a
+// platform that tells positions; else the one the platform says.
+QScreen *screen_it_is_on(const QWidget *window)
+{
+    QScreen *own = window->screen();
+    if (!own || platform_places_windows())
+        return own;
+    // Only among the screens of one desktop: two X screens both start at (0, 0).
+    QScreen *at = own->virtualSiblingAt(window->geometry().center());
+    return at ? at : own;
+}
+
+// The screen the window will open on, where that is known before it is on the screen: the
+// only one there is, or where a position asked for puts it, on a platform that takes
+// positions. Null otherwise: the desktop chooses (an X11 window manager, a Wayland compositor),
+// and a guess from the position Qt gave the window could take the wrong screen's size.
+QScreen *screen_known_before_shown(const QWidget *window)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() == 1)
+        return screens.first();
+    if (platform_places_windows() || !window->testAttribute(Qt::WA_Moved))
+        return nullptr;
+    return screen_it_is_on(window);
+}
+
+// Fits the window it watches when it is first shown and once it is on the screen. When first
+// shown, the layout has set the window's minimum size and the platform window exists, but
+// nothing is on the screen yet: the window is fitted then only where its screen is known. At the
+// first paint it is on the screen, placed by the window manager, which on X11 also tells the
+// frame's size by then: it is fitted into the screen it is on, its frame counted. Not on Wayland:
+// there the compositor tells the screen only after the first frame, and then sets the size of the
+// window itself (sway answers a resize with a configure of the size the window opened at).
 class FitWhenFirstShown : public QObject {
   public:
     using QObject::QObject;
@@ -64,13 +102,23 @@ class FitWhenFirstShown : public QObject {
         auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
-            fit_into_available_geometry(window);
+            if (QScreen *screen = screen_known_before_shown(window))
+                fit_into(window, screen);
         } else if (event->type() == QEvent::Paint && shown_) {
             window->removeEventFilter(this);
+            if (platform_places_windows()) {
+                deleteLater();
+                return false;
+            }
             // Not in the middle of delivering the paint.
             QMetaObject::invokeMethod(
-                window, [window]() { fit_into_available_geometry(window); }, Qt::QueuedConnection);
-            deleteLater();
+                this,
+                [this, window]() {
+                    if (QScreen *screen = screen_it_is_on(window))
+                        fit_into(window, screen);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -6,7 +6,9 @@
 # menu entry (standard error not a terminal) on an X display, with a profile whose first
 # program cannot start. The box "Error" must come only after the last start, the program must
 # wait for it, and end with status 1 once a person has closed it with the keyboard. Then the
-# same for a profile that is not there, which ends with status 2.
+# same for a profile that is not there, which ends with status 2; and for it again with the
+# platform left to choose, where Wayland would come first but no compositor answers (the box
+# comes on the X display) or only platforms without a server are there (no box, no abort).
 #   run_cli_box.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -74,3 +76,48 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 2 ] || fail "the program ended with status $status, not 2"
 echo "PASS: a missing profile was shown in a box, and the program ended with status 2 when it closed"
+
+# The platform the box is shown on is chosen before Qt is: where Wayland comes first but no
+# compositor answers, the box comes on the X display; where only a platform without a server
+# is asked for, there is no box at all and no abort. Each row: the environment, then whether a
+# box comes. WAYLAND_DISPLAY names a socket where nothing listens.
+rows=(
+    "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-gone|box"
+    "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=wayland-gone|box"
+    "XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=wayland-gone|box"
+    "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-gone|none"
+    "DISPLAY=:9871 WAYLAND_DISPLAY=wayland-gone|none"
+)
+# qt_env without its platform.
+unchosen_env=()
+for setting in "${qt_env[@]}"; do
+    [ "${setting%%=*}" = QT_QPA_PLATFORM ] || unchosen_env+=("$setting")
+done
+for row in "${rows[@]}"; do
+    IFS='|' read -r settings expected <<<"$row"
+    read -r -a settings_list <<<"$settings"
+    (cd "$work" && exec env -u QT_QPA_PLATFORM "${unchosen_env[@]}" "${settings_list[@]}" \
+        "$program" --run Gone) 2>"$work/stderr" &
+    app_pid=$!
+    X_SESSION_PIDS+=("$app_pid")
+    if [ "$expected" = box ]; then
+        if ! wait_until_or 60 window_with_title Error; then
+            state="has ended"
+            kill -0 "$app_pid" 2>/dev/null && state="still runs"
+            fail "waited 60s for the box with $settings: the program $state;" \
+                "it wrote: $(cat "$work/stderr")"
+        fi
+        box=$(window_with_title Error)
+        wait_until 20 "the box to have the keyboard focus" is_active "$box"
+        xdotool key --clearmodifiers Return
+    fi
+    wait_until 20 "the program to end with $settings" is_gone "$app_pid"
+    status=0
+    wait "$app_pid" || status=$?
+    [ "$status" -eq 2 ] || fail "with $settings the program ended with status $status, not 2"
+    grep -qx "simple-dovrant: No profile 'Gone' in $(cd "$work" && pwd -P)/profiles" "$work/stderr" ||
+        fail "with $settings standard error holds: $(cat "$work/stderr")"
+    [ "$expected" = box ] || [ "$(wc -l <"$work/stderr")" -eq 1 ] ||
+        fail "with $settings standard error holds more: $(cat "$work/stderr")"
+    echo "PASS: with $settings: $expected, status 2"
+done

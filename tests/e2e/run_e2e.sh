@@ -15,8 +15,9 @@
 # runs a profile holding a desktop entry and checks that its Exec arguments and Path applied.
 # Short sessions then check that the window is scaled for a high-density screen (twice, and
 # one and a half times), that a long profile name does not widen it, that on a small or scaled
-# screen it opens inside the screen, and (as root, on a tmpfs of 64 KiB) that a save on a full
-# disk is refused with a box and leaves the profile whole.
+# screen it opens inside the screen, that of two screens it takes the size of the one it is on,
+# and (as root, on a tmpfs of 64 KiB) that a save on a full disk is refused with a box and
+# leaves the profile whole.
 #   run_e2e.sh PROGRAM
 # Exits 77 (a skip for CTest) when a tool it needs is missing; every wait is bounded.
 set -euo pipefail
@@ -58,15 +59,6 @@ start_program() {
     sleep 0.5
 }
 
-# Like wait_until, but returns false instead of failing when SECONDS have passed.
-wait_until_or() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 file_holds() { [ "$(cat "$1"; echo .)" = "$2." ]; }
@@ -445,6 +437,30 @@ size=$(size_of "$window")
 [ "${size%x*}" = 900 ] && [ "${size#*x}" -lt 800 ] || fail "the window is $size, not 900 wide and shrunk"
 echo "   $(where_is "$window")"
 close_window "$work"
+x_session_stop
+
+step "on two X screens, 640 x 360 and 1280 x 800, the window opens at its size or inside the screen"
+# The screen is the one the window is on: both screens begin at (0, 0), so a screen taken from
+# the window's position would be the wrong one for one of them. openbox manages the first.
+x_session_start -screen 0 640x360x24 -screen 1 1280x800x24
+work=$X_SESSION_DIR/work
+mkdir -p "$work"
+start_program "$work"
+wait_until 20 "the window inside the small screen ($(where_is "$window"))" inside_screen "$window"
+echo "   on the small screen: $(where_is "$window")"
+close_window "$work"
+first_display=$DISPLAY
+(cd "$work" && exec env "${qt_env[@]}" DISPLAY="$first_display.1" "$program") >"$work/app.log" 2>&1 &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 60 "the window on the second screen ($(cat "$work/app.log"))" window_with_title "Simple Dovrant"
+window=$(window_with_title "Simple Dovrant")
+# No window manager there: the first paint's fit has happened once the window is drawn.
+sleep 1
+[ "$(size_of "$window")" = 450x400 ] ||
+    fail "on the large second screen the window is $(size_of "$window"), not 450x400"
+kill "$app_pid"
+wait "$app_pid" || true
 x_session_stop
 
 step "on a full disk Move Down says \"Save Failed\" and the profile stays whole (as root)"

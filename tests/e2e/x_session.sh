@@ -3,13 +3,15 @@
 
 # A private X session for driving the real window: Xvfb on a free display, openbox as the window
 # manager (so that windows get focus and Alt+F4 closes them, as on a desktop), and helpers with
-# bounded waits. Sourced by tests/e2e/run_e2e.sh and scripts/screenshot.sh.
+# bounded waits. Sourced by tests/e2e/run_e2e.sh and scripts/screenshot.sh; run_wayland.sh takes
+# its waits and its ending of what it started.
 #
 #   x_session_tools_missing     prints the missing tools, if any
 #   x_session_start [XVFB_ARGS] starts the session (1024 x 768 at 96 dpi unless XVFB_ARGS say
 #                               otherwise); sets DISPLAY, X_SESSION_DIR
 #   x_session_stop              ends everything the session started (also on EXIT)
 #   wait_until SECONDS WHAT CMD polls CMD every 0.1 s; fails with WHAT after SECONDS
+#   wait_until_or SECONDS CMD   the same, but returns false after SECONDS
 #   window_with_title TITLE     prints the id of the visible window named exactly TITLE
 
 X_SESSION_TOOLS=(Xvfb openbox xdotool xprop import identify timeout)
@@ -33,6 +35,16 @@ wait_until() {
     local deadline=$((SECONDS + seconds))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || x_session_fail "waited ${seconds}s for $what"
+        sleep 0.1
+    done
+}
+
+# Like wait_until, but returns false instead of failing when SECONDS have passed.
+wait_until_or() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }

@@ -53,10 +53,10 @@ has_versioned() {
 for package in libc6 libstdc++6 libqt5core5a libqt5gui5 libqt5widgets5; do
     has_versioned "$package" || fail "Depends lacks a versioned $package: $depends"
 done
-# Qt's own texts translated, which the program loads for its language, and xdg-open, with
-# which folders open where GIO finds no file manager.
+# Qt's own texts translated, which the program loads for its language, xdg-open, with which
+# folders open where GIO finds no file manager, and Qt's Wayland platform.
 recommends=$(field Recommends)
-for package in qttranslations5-l10n xdg-utils; do
+for package in qttranslations5-l10n xdg-utils qtwayland5; do
     case ", $recommends," in
     *", $package,"*) ;;
     *) fail "Recommends lacks $package: '$recommends'" ;;

@@ -12,7 +12,8 @@ class QString;
 
 // Shows a critical box titled title with text to a person, and returns once it is closed.
 // argc and argv are the program's, for the application that shows it; it is made there when
-// none exists.
+// none exists, and may be left in place where destroying it could hang (Qt 5.15 on Wayland),
+// for the caller to end the process without its teardown.
 using FailureBox = void (*)(int &argc, char **argv, const QString &title, const QString &text);
 
 // Whether the arguments ask for the command line rather than the window: any argument but
