@@ -592,6 +592,28 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -564,6 +564,20 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
             <numerusform>Anhalten (%1 von %Ln gestartet, nächstes in %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler)</numerusform>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler, nächstes in %3)</numerusform>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler, nächstes in %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -564,6 +564,20 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
             <numerusform>Detener (%1 de %Ln iniciados, siguiente en %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado, %2 con error)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados, %2 con error)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado, %2 con error, siguiente en %3)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados, %2 con error, siguiente en %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -564,6 +564,20 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
             <numerusform>Arrêter (%1 sur %Ln lancés, suivant dans %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé, %2 en échec)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés, %2 en échec)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé, %2 en échec, suivant dans %3)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés, %2 en échec, suivant dans %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -564,6 +564,20 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
             <numerusform>Interrompi (%1 di %Ln avviati, prossimo tra %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato, %2 con errore)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati, %2 con errore)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato, %2 con errore, prossimo tra %3)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati, %2 con errore, prossimo tra %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -557,6 +557,18 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>中止 (%Ln 個中 %1 個を起動済み、次は %2 後)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み、%2 個が失敗)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み、%2 個が失敗、次は %3 後)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

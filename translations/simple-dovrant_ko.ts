@@ -557,6 +557,18 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>중지(%Ln개 중 %1개 시작됨, %2 후 다음 시작)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패, %3 후 다음 시작)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -571,6 +571,22 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
             <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

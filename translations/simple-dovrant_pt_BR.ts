@@ -564,6 +564,20 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
             <numerusform>Parar (%1 de %Ln iniciados, próximo em %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Parar (%1/%Ln iniciado, %2 com falha)</numerusform>
+            <numerusform>Parar (%1/%Ln iniciados, %2 com falha)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Parar (%1/%Ln iniciado, %2 com falha, próximo em %3)</numerusform>
+            <numerusform>Parar (%1/%Ln iniciados, %2 com falha, próximo em %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

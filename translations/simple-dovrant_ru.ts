@@ -571,6 +571,22 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -557,6 +557,18 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
             <numerusform>Durdur (%1/%Ln başlatıldı, sonrakine %2 kaldı)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başladı, %2 hata)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başladı, %2 hata, sonraki: %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -557,6 +557,18 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>停止（已启动 %1/%Ln，%2 后启动下一个）</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln，%2 个失败）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln，%2 个失败，%3 后启动下一个）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>
