@@ -883,21 +883,25 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart_data()
 {
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("fromWindowSystem");
-    QTest::addColumn<bool>("failure");
+    // The entry that cannot start, -1 for none: the first fails before the close (which comes
+    // once a program has started), the second after it.
+    QTest::addColumn<int>("failing");
     QTest::addColumn<bool>("rightToLeft"); // the window laid out right to left
-    QTest::newRow("QWidget::close") << true << false << false << false;
-    QTest::newRow("from the window system") << true << true << false << false;
-    QTest::newRow("from the window system, a failure after it") << true << true << true << false;
-    QTest::newRow("a failure after it, right to left") << true << true << true << true;
-    QTest::newRow("no sequence running") << false << true << false << false;
+    QTest::newRow("QWidget::close") << true << false << -1 << false;
+    QTest::newRow("from the window system") << true << true << -1 << false;
+    QTest::newRow("from the window system, a failure after it") << true << true << 1 << false;
+    QTest::newRow("a failure after it, right to left") << true << true << 1 << true;
+    QTest::newRow("a failure before it") << true << true << 0 << false;
+    QTest::newRow("no sequence running") << false << true << -1 << false;
 }
 
 void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
 {
     QFETCH(bool, running);
     QFETCH(bool, fromWindowSystem);
-    QFETCH(bool, failure);
+    QFETCH(int, failing);
     QFETCH(bool, rightToLeft);
+    const bool failure = failing >= 0;
     const int delay = 1;
     if (rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -909,8 +913,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     };
     QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
     if (failure) {
-        entries[1] = scratch_->filePath("apps/bad.exe");
-        QVERIFY(writeFile(entries[1], "not a program\n"));
+        entries[failing] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[failing], "not a program\n"));
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
@@ -927,15 +931,16 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    // Once the window is closed, a failure holds nothing up: it is told after the last start,
-    // in one box of its own in the middle of the screen, with the text of --run's box.
+    // Once the window is closed, the run's failures, before the close as after it, are told
+    // after the last start in one box of its own in the middle of the screen, with the text of
+    // --run's box.
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text = "Could not start 1 of 3 programs of profile '" + unit("P") +
-                             "':\n\nCannot start '" + unit(QDir::toNativeSeparators(entries[1])) +
-                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" +
-                             kNotMarked;
+        const QString text =
+            "Could not start 1 of 3 programs of profile '" + unit("P") + "':\n\nCannot start '" +
+            unit(QDir::toNativeSeparators(entries[failing])) +
+            "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",
             [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {
@@ -1022,13 +1027,14 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
         return;
     }
     QStringList started = entries;
-    if (failure)
-        started.removeAt(1);
+    QList<double> due = {0, 1.0 * delay, 2.0 * delay};
+    if (failure) {
+        started.removeAt(failing);
+        due.removeAt(failing);
+    }
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started.size()));
     QCOMPARE(arg0s(runs), started);
-    // On time, the last after the pause that follows the box's dismissal.
-    const QList<double> due =
-        failure ? QList<double>{0, 2.0 * delay} : QList<double>{0, 1.0 * delay, 2.0 * delay};
+    // On time, a failure taking none of the run's time.
     for (int i = 0; i < runs.size(); ++i) {
         const double at = runs[i].time - clicked;
         QVERIFY2(
