@@ -512,6 +512,14 @@ void LaunchTest::failedStartIsReportedOnceTheRunHasEnded()
             return;
         }
         buttonWithTheBox = run->text();
+        // The run is over: the window behind the box is at rest.
+        for (QWidget *control : controls(window.get())) {
+            if (!control->isEnabled())
+                failures->append(QString("with the box open %1 is disabled")
+                                     .arg(control->metaObject()->className()));
+        }
+        if (window->cursor().shape() == Qt::WaitCursor)
+            failures->append("with the box open the window shows a wait cursor");
         if (box->windowTitle() != "Error" || box->text() != text ||
             box->icon() != QMessageBox::Critical || box->standardButtons() != QMessageBox::Ok ||
             box->parentWidget() != window.get())
@@ -807,15 +815,21 @@ void LaunchTest::stopEndsTheSequence_data()
     // The stop comes as soon as the button reads the last of texts but one.
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("started");
+    // The entry that cannot start, -1 for none.
+    QTest::addColumn<int>("failing");
 
     const QStringList betweenStarts = {kRun, stopText(1, 3, "0:01"), stopText(2, 3, "0:01"), kRun};
     QTest::newRow("click, between the second and third start")
-        << "click" << 1 << betweenStarts << 2;
+        << "click" << 1 << betweenStarts << 2 << -1;
     QTest::newRow("Space, between the second and third start")
-        << "Space" << 1 << betweenStarts << 2;
+        << "Space" << 1 << betweenStarts << 2 << -1;
     QTest::newRow("Escape, during a pause of over a minute")
         << "Escape" << 75 << QStringList{kRun, stopText(1, 3, "1:15"), stopText(1, 3, "1:14"), kRun}
-        << 1;
+        << 1 << -1;
+    // The failure is told once the run has stopped.
+    QTest::newRow("click, after a failure")
+        << "click" << 1
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(1, 3, "0:01", 1), kRun} << 1 << 1;
 }
 
 void LaunchTest::stopEndsTheSequence()
@@ -824,7 +838,12 @@ void LaunchTest::stopEndsTheSequence()
     QFETCH(int, delay);
     QFETCH(QStringList, texts);
     QFETCH(int, started);
-    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    QFETCH(int, failing);
+    QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    if (failing >= 0) {
+        entries[failing] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[failing], "not a program\n"));
+    }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
     window->show();
@@ -853,6 +872,9 @@ void LaunchTest::stopEndsTheSequence()
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     });
     stopper.start(5);
+    double shown = 0;
+    if (failing >= 0)
+        expectFailureBox(window.get(), expectedFailure(entries[failing], EACCES, true), &shown);
     const double clicked = probe::now();
     // A click that a person could not make: the focus stays where it was.
     DRIVE(driver_, run->click());
@@ -860,11 +882,14 @@ void LaunchTest::stopEndsTheSequence()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     QVERIFY2(stopped > 0 && returned - stopped <= kLate,
              qPrintable(QString("returned %1 s after the stop").arg(returned - stopped)));
+    if (failing >= 0)
+        QVERIFY2(shown >= stopped, "the box came before the stop");
 
     // Those started before the stop, and no other, even once the next would have been due.
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started));
     QCOMPARE(arg0s(runs), entries.mid(0, started));
-    const double nextDue = clicked + started * delay;
+    const int tried = failing >= 0 ? started + 1 : started;
+    const double nextDue = clicked + tried * delay;
     QTest::qWait(int(std::min(nextDue + kLate - probe::now(), 1.0) * 1000));
     QCOMPARE(probe::runs(log_).size(), started);
 
@@ -874,7 +899,10 @@ void LaunchTest::stopEndsTheSequence()
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!run->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    // Once a box was dismissed the window may wait to be activated again (the offscreen
+    // platform leaves that to the test): the focus it then gives is on the list.
+    QWidget *focus = failing >= 0 ? window->focusWidget() : QApplication::focusWidget();
+    QCOMPARE(focus, static_cast<QWidget *>(list));
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(listEntries(window.get()), entries);
 }

@@ -37,29 +37,30 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
     running_ = true;
     {
         // The window may be closed while programs are still due: the application then quits
-        // once this lock is released, after the last start, and not before.
+        // once this lock is released, after the last start and its box, and not before.
         const QEventLoopLocker quit_after_the_sequence;
-        BusyWindow busy(window_, run_button_, list_);
-        LaunchSequence sequence(paths, delay_seconds);
-        const StopButton stop_button(run_button_, &sequence);
-        const NextEntryMark next_entry(list_, &sequence);
         // No box holds the sequence: the failures are collected, counted by the Stop button
         // meanwhile, and told once the last program has been tried.
         const bool was_shown = window_->isVisible();
         QList<Failure> failures;
-        connect(&sequence, &LaunchSequence::start_failed, this,
-                [&failures](int, const QString &path, const StartResult &result) {
-                    failures.append({path, result});
-                });
-        // The window keeps repainting while the sequence waits for its next start.
-        QEventLoop loop;
-        connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
-        sequence.start();
-        if (sequence.is_running())
-            loop.exec();
-        // Before the lock above is released: once the window has been closed, the application
-        // quits when this box is closed.
-        tell_failures(profile, sequence.count(), failures, was_shown && !window_->isVisible());
+        {
+            BusyWindow busy(window_, run_button_, list_);
+            LaunchSequence sequence(paths, delay_seconds);
+            const StopButton stop_button(run_button_, &sequence);
+            const NextEntryMark next_entry(list_, &sequence);
+            connect(&sequence, &LaunchSequence::start_failed, this,
+                    [&failures](int, const QString &path, const StartResult &result) {
+                        failures.append({path, result});
+                    });
+            // The window keeps repainting while the sequence waits for its next start.
+            QEventLoop loop;
+            connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+            sequence.start();
+            if (sequence.is_running())
+                loop.exec();
+        }
+        // With the window at rest again, its focus on the list.
+        tell_failures(profile, paths.size(), failures, was_shown && !window_->isVisible());
     }
     running_ = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the
