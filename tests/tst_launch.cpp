@@ -86,12 +86,23 @@ QList<probe::Run> byTime(QList<probe::Run> runs)
     return runs;
 }
 
-QString stopText(int started, int count, const QString &next = QString())
+QString stopText(int started, int count, const QString &next = QString(), int failed = 0)
 {
-    return QString("Stop (%1 of %2 started%3)")
+    return QString("Stop (%1 of %2 started%3%4)")
         .arg(started)
         .arg(count)
+        .arg(failed > 0 ? QString(", %1 failed").arg(failed) : QString())
         .arg(next.isEmpty() ? QString() : ", next in " + next);
+}
+
+// The "Error" box of several failures: the problems as --run reports them, each after a blank
+// line.
+QString expectedProblems(int failed, int programs, const QStringList &problems)
+{
+    return QString("Could not start %1 of %2 programs of profile 'P':\n\n")
+               .arg(failed)
+               .arg(programs) +
+           problems.join("\n\n");
 }
 
 // What a button showed, as it changed: its text, its accessible name and whether it took input,
@@ -199,8 +210,8 @@ class LaunchTest : public QObject {
     void startsFollowTheDelay();
     void programsStartAsTheyStand();
     void bareNameStartsTheFileInTheWorkingDirectory();
-    void failedStartIsReportedAndThePauseFollows_data();
-    void failedStartIsReportedAndThePauseFollows();
+    void failedStartIsReportedOnceTheRunHasEnded_data();
+    void failedStartIsReportedOnceTheRunHasEnded();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
@@ -221,12 +232,10 @@ class LaunchTest : public QObject {
     // Probe scripts at paths (relative to the scratch directory or absolute), all logging to
     // log_; returns paths.
     QStringList probes(const QStringList &paths);
-    // Expects the critical box "Error" for a failed start of path with error (and the line that
-    // tells how to mark it as a program when notMarked), keeps it open for open_ms, checks it
-    // with check (when given) and dismisses it (check returns true: closes it through the window
-    // system, as its title bar does; else clicks OK); sets *dismissed to that moment.
-    void expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
-                          double *dismissed,
+    // Expects the critical box "Error" of the window with text, sets *shown to the moment it
+    // came, checks it with check (when given) and dismisses it (check returns true: closes it
+    // through the window system, as its title bar does; else clicks OK).
+    void expectFailureBox(QWidget *window, const QString &text, double *shown,
                           std::function<bool(QMessageBox *, QStringList *)> check = {});
     // For the desktop entry tests: the probes "apps/my probe" and "bin/path-probe", a stand-in
     // terminal "bin/gnome-terminal" that notes its arguments in terminal.log and runs the rest,
@@ -285,15 +294,14 @@ QStringList LaunchTest::probes(const QStringList &paths)
     return paths;
 }
 
-void LaunchTest::expectFailureBox(const QString &path, int error, bool notMarked, int open_ms,
-                                  double *dismissed,
+void LaunchTest::expectFailureBox(QWidget *window, const QString &text, double *shown,
                                   std::function<bool(QMessageBox *, QStringList *)> check)
 {
-    const QString text = expectedFailure(path, error, notMarked);
     driver_.expect("critical box \"Error\"", [=](QWidget *dialog, QStringList *failures) {
+        *shown = probe::now();
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != "Error" || box->text() != text ||
-            box->icon() != QMessageBox::Critical) {
+            box->icon() != QMessageBox::Critical || box->parentWidget() != window) {
             failures->append("expected the Error box \"" + text + "\", got " +
                              ModalDriver::describe(dialog));
             if (box)
@@ -301,8 +309,6 @@ void LaunchTest::expectFailureBox(const QString &path, int error, bool notMarked
             return;
         }
         const bool close = check && check(box, failures);
-        QTest::qWait(open_ms);
-        *dismissed = probe::now();
         if (close)
             box->windowHandle()->close();
         else
@@ -439,7 +445,7 @@ void LaunchTest::bareNameStartsTheFileInTheWorkingDirectory()
     QCOMPARE(probe::runs(onPath).size(), 0);
 }
 
-void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
+void LaunchTest::failedStartIsReportedOnceTheRunHasEnded_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
@@ -456,7 +462,7 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
     QTest::newRow("on a file system that runs no programs") << "noexec" << EACCES << false;
 }
 
-void LaunchTest::failedStartIsReportedAndThePauseFollows()
+void LaunchTest::failedStartIsReportedOnceTheRunHasEnded()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
@@ -489,17 +495,31 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     if (kind == "directory")
         QVERIFY(QDir().mkpath(bad));
 
-    // The box is kept open longer than the delay: the pause must follow its dismissal.
+    // The box comes once the run is over, the third started on time; it is kept open longer
+    // than the delay, and the click on Run returns once it has been dismissed.
     const int boxOpen_ms = 1200;
+    double shown = 0;
     double dismissed = 0;
+    QAbstractButton *run = button(window.get(), kRun);
+    QString buttonWithTheBox;
     const QString quoted = bad.size() > 300 ? bad.left(149) + QChar(0x2026) + bad.right(150) : bad;
     const QString text = expectedFailure(quoted, error, notMarked);
     driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
+        shown = probe::now();
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {
             failures->append("expected the Error box, got " + ModalDriver::describe(dialog));
             return;
         }
+        buttonWithTheBox = run->text();
+        // The run is over: the window behind the box is at rest.
+        for (QWidget *control : controls(window.get())) {
+            if (!control->isEnabled())
+                failures->append(QString("with the box open %1 is disabled")
+                                     .arg(control->metaObject()->className()));
+        }
+        if (window->cursor().shape() == Qt::WaitCursor)
+            failures->append("with the box open the window shows a wait cursor");
         if (box->windowTitle() != "Error" || box->text() != text ||
             box->icon() != QMessageBox::Critical || box->standardButtons() != QMessageBox::Ok ||
             box->parentWidget() != window.get())
@@ -516,17 +536,23 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
             box->reject();
     });
     const double clicked = probe::now();
-    DRIVE(driver_, button(window.get(), kRun)->click());
+    DRIVE(driver_, run->click());
     const double returned = probe::now();
 
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 2));
     QCOMPARE(arg0s(runs), (QStringList{entries[0], entries[2]}));
     QVERIFY(runs[0].time - clicked <= kLate);
-    QVERIFY(dismissed - clicked >= boxOpen_ms / 1000.0);
-    const double pause = runs[1].time - dismissed;
-    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
-             qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
-    QVERIFY(returned - dismissed >= delay);
+    // The failed start took no time of the run: the third is due two pauses after the click.
+    const double third = runs[1].time - clicked;
+    QVERIFY2(third >= 2 * delay - kEarly && third <= 2 * delay + kLate,
+             qPrintable(QString("the third started %1 s after the click").arg(third)));
+    // Not before the last start was due (the probe notes its start a moment after it).
+    QVERIFY2(shown - clicked >= 2 * delay - kEarly,
+             qPrintable(QString("the box came %1 s after the click").arg(shown - clicked)));
+    // The run is over: the button reads Run again behind the box.
+    QCOMPARE(buttonWithTheBox, QString(kRun));
+    QVERIFY(dismissed - shown >= boxOpen_ms / 1000.0);
+    QVERIFY(returned >= dismissed);
 }
 
 void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()
@@ -687,14 +713,14 @@ void LaunchTest::runButtonTellsTheProgress_data()
 {
     QTest::addColumn<int>("programs");
     QTest::addColumn<int>("delay");
-    QTest::addColumn<int>("failing");
+    QTest::addColumn<QList<int>>("failing");
     // What the button reads, from before the click to after the end.
     QTest::addColumn<QStringList>("texts");
-    // When each text after the first comes, in seconds after the click; empty: not timed.
+    // When each text after the first comes, in seconds after the click.
     QTest::addColumn<QList<double>>("at");
 
     QTest::newRow("pauses of 2 s, counted down on each second")
-        << 3 << 2 << -1
+        << 3 << 2 << QList<int>{}
         << QStringList{kRun,
                        stopText(1, 3, "0:02"),
                        stopText(1, 3, "0:01"),
@@ -702,42 +728,57 @@ void LaunchTest::runButtonTellsTheProgress_data()
                        stopText(2, 3, "0:01"),
                        kRun}
         << QList<double>{0, 1, 2, 3, 4};
-    // A program that could not be started is not counted as started.
-    QTest::newRow("an error box, then the pause")
-        << 3 << 1 << 1
-        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(1, 3), stopText(1, 3, "0:01"), kRun}
-        << QList<double>{};
-    QTest::newRow("an error box with no delay")
-        << 3 << 0 << 1 << QStringList{kRun, stopText(1, 3), kRun} << QList<double>{};
-    QTest::newRow("the third of six fails")
-        << 6 << 0 << 2 << QStringList{kRun, stopText(2, 6), kRun} << QList<double>{};
+    // A program that could not be started is not counted as started, but as failed, and the
+    // pause after it ends on time: no box holds the run.
+    QTest::newRow("a failure counted, then the pause")
+        << 3 << 1 << QList<int>{1}
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(1, 3, "0:01", 1), kRun}
+        << QList<double>{0, 1, 2};
+    QTest::newRow("two failures counted")
+        << 4 << 1 << QList<int>{1, 2}
+        << QStringList{kRun, stopText(1, 4, "0:01"), stopText(1, 4, "0:01", 1),
+                       stopText(1, 4, "0:01", 2), kRun}
+        << QList<double>{0, 1, 2, 3};
+    // The last one tried ends the run: its box follows at once.
+    QTest::newRow("the last fails")
+        << 3 << 1 << QList<int>{2}
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(2, 3, "0:01"), kRun}
+        << QList<double>{0, 1, 2};
+    // With no delay the run is over within the click: nothing is shown until its box.
+    QTest::newRow("failures with no delay")
+        << 6 << 0 << QList<int>{2, 4} << QStringList{kRun} << QList<double>{};
 }
 
 void LaunchTest::runButtonTellsTheProgress()
 {
     QFETCH(int, programs);
     QFETCH(int, delay);
-    QFETCH(int, failing);
+    QFETCH(QList<int>, failing);
     QFETCH(QStringList, texts);
     QFETCH(QList<double>, at);
     QStringList names;
     for (int i = 0; i < programs; ++i)
         names.append("apps/" + QString(QChar('a' + i)));
     QStringList entries = probes(names);
-    if (failing >= 0) {
-        entries[failing] = scratch_->filePath("apps/bad.exe");
-        QVERIFY(writeFile(entries[failing], "not a program\n"));
+    // Text files, not marked as programs: the box says so.
+    QStringList problems;
+    for (int i : failing) {
+        entries[i] = scratch_->filePath(QString("apps/bad %1.exe").arg(i));
+        QVERIFY(writeFile(entries[i], "not a program\n"));
+        problems.append("Cannot start '" + entries[i] + "': Error " + QString::number(EACCES) +
+                        ": " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked);
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
     QAbstractButton *run = button(window.get(), kRun);
-    double dismissed = 0;
-    // Those before the failing one have started, and it has not.
-    if (failing >= 0)
-        // A text file, not marked as a program: the box says so.
-        expectFailureBox(entries[failing], EACCES, true, 500, &dismissed,
-                         [&](QMessageBox *, QStringList *failures) {
-                             if (run->text() != stopText(failing, programs))
+    // One failure's box as a single start's, several in one box; once the run is over.
+    double shown = 0;
+    if (!failing.isEmpty())
+        expectFailureBox(window.get(),
+                         failing.size() == 1 ? expectedFailure(entries[failing[0]], EACCES, true)
+                                             : expectedProblems(failing.size(), programs, problems),
+                         &shown, [&](QMessageBox *, QStringList *failures) {
+                             if (run->text() != kRun)
                                  failures->append("with the box open the button read " +
                                                   run->text());
                              return false;
@@ -752,19 +793,18 @@ void LaunchTest::runButtonTellsTheProgress()
     QVERIFY2(recorder.problems().isEmpty(), qPrintable(recorder.problems().join("; ")));
     const QList<double> times = recorder.textTimes();
     for (int i = 0; i < at.size(); ++i) {
-        const double shown = times[i + 1] - clicked;
-        QVERIFY2(shown >= at[i] - kEarly && shown <= at[i] + kLate,
+        const double came = times[i + 1] - clicked;
+        QVERIFY2(came >= at[i] - kEarly && came <= at[i] + kLate,
                  qPrintable(QString("\"%1\" came at %2 s, due at %3 s")
                                 .arg(texts[i + 1])
-                                .arg(shown)
+                                .arg(came)
                                 .arg(at[i])));
     }
-    // The countdown after the box starts from its dismissal, as the pause does.
-    if (failing >= 0 && delay > 0)
-        QVERIFY2(
-            times[3] >= dismissed,
-            qPrintable(QString("%1 s before the box was dismissed").arg(dismissed - times[3])));
-    const int started = failing >= 0 ? programs - 1 : programs;
+    // Not before the last start was due.
+    if (!failing.isEmpty())
+        QVERIFY2(shown - clicked >= (programs - 1) * delay - kEarly,
+                 qPrintable(QString("the box came %1 s after the click").arg(shown - clicked)));
+    const int started = programs - failing.size();
     QCOMPARE(probe::waitForRuns(log_, started).size(), started);
 }
 
@@ -775,15 +815,21 @@ void LaunchTest::stopEndsTheSequence_data()
     // The stop comes as soon as the button reads the last of texts but one.
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("started");
+    // The entry that cannot start, -1 for none.
+    QTest::addColumn<int>("failing");
 
     const QStringList betweenStarts = {kRun, stopText(1, 3, "0:01"), stopText(2, 3, "0:01"), kRun};
     QTest::newRow("click, between the second and third start")
-        << "click" << 1 << betweenStarts << 2;
+        << "click" << 1 << betweenStarts << 2 << -1;
     QTest::newRow("Space, between the second and third start")
-        << "Space" << 1 << betweenStarts << 2;
+        << "Space" << 1 << betweenStarts << 2 << -1;
     QTest::newRow("Escape, during a pause of over a minute")
         << "Escape" << 75 << QStringList{kRun, stopText(1, 3, "1:15"), stopText(1, 3, "1:14"), kRun}
-        << 1;
+        << 1 << -1;
+    // The failure is told once the run has stopped.
+    QTest::newRow("click, after a failure")
+        << "click" << 1
+        << QStringList{kRun, stopText(1, 3, "0:01"), stopText(1, 3, "0:01", 1), kRun} << 1 << 1;
 }
 
 void LaunchTest::stopEndsTheSequence()
@@ -792,7 +838,12 @@ void LaunchTest::stopEndsTheSequence()
     QFETCH(int, delay);
     QFETCH(QStringList, texts);
     QFETCH(int, started);
-    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    QFETCH(int, failing);
+    QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    if (failing >= 0) {
+        entries[failing] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[failing], "not a program\n"));
+    }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
     window->show();
@@ -821,6 +872,9 @@ void LaunchTest::stopEndsTheSequence()
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     });
     stopper.start(5);
+    double shown = 0;
+    if (failing >= 0)
+        expectFailureBox(window.get(), expectedFailure(entries[failing], EACCES, true), &shown);
     const double clicked = probe::now();
     // A click that a person could not make: the focus stays where it was.
     DRIVE(driver_, run->click());
@@ -828,11 +882,14 @@ void LaunchTest::stopEndsTheSequence()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     QVERIFY2(stopped > 0 && returned - stopped <= kLate,
              qPrintable(QString("returned %1 s after the stop").arg(returned - stopped)));
+    if (failing >= 0)
+        QVERIFY2(shown >= stopped, "the box came before the stop");
 
     // Those started before the stop, and no other, even once the next would have been due.
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started));
     QCOMPARE(arg0s(runs), entries.mid(0, started));
-    const double nextDue = clicked + started * delay;
+    const int tried = failing >= 0 ? started + 1 : started;
+    const double nextDue = clicked + tried * delay;
     QTest::qWait(int(std::min(nextDue + kLate - probe::now(), 1.0) * 1000));
     QCOMPARE(probe::runs(log_).size(), started);
 
@@ -842,7 +899,10 @@ void LaunchTest::stopEndsTheSequence()
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!run->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    // Once a box was dismissed the window may wait to be activated again (the offscreen
+    // platform leaves that to the test): the focus it then gives is on the list.
+    QWidget *focus = failing >= 0 ? window->focusWidget() : QApplication::focusWidget();
+    QCOMPARE(focus, static_cast<QWidget *>(list));
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(listEntries(window.get()), entries);
 }
@@ -851,21 +911,25 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart_data()
 {
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("fromWindowSystem");
-    QTest::addColumn<bool>("failure");
+    // The entry that cannot start, -1 for none: the first fails before the close (which comes
+    // once a program has started), the second after it.
+    QTest::addColumn<int>("failing");
     QTest::addColumn<bool>("rightToLeft"); // the window laid out right to left
-    QTest::newRow("QWidget::close") << true << false << false << false;
-    QTest::newRow("from the window system") << true << true << false << false;
-    QTest::newRow("from the window system, a failure after it") << true << true << true << false;
-    QTest::newRow("a failure after it, right to left") << true << true << true << true;
-    QTest::newRow("no sequence running") << false << true << false << false;
+    QTest::newRow("QWidget::close") << true << false << -1 << false;
+    QTest::newRow("from the window system") << true << true << -1 << false;
+    QTest::newRow("from the window system, a failure after it") << true << true << 1 << false;
+    QTest::newRow("a failure after it, right to left") << true << true << 1 << true;
+    QTest::newRow("a failure before it") << true << true << 0 << false;
+    QTest::newRow("no sequence running") << false << true << -1 << false;
 }
 
 void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
 {
     QFETCH(bool, running);
     QFETCH(bool, fromWindowSystem);
-    QFETCH(bool, failure);
+    QFETCH(int, failing);
     QFETCH(bool, rightToLeft);
+    const bool failure = failing >= 0;
     const int delay = 1;
     if (rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -877,8 +941,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     };
     QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
     if (failure) {
-        entries[1] = scratch_->filePath("apps/bad.exe");
-        QVERIFY(writeFile(entries[1], "not a program\n"));
+        entries[failing] = scratch_->filePath("apps/bad.exe");
+        QVERIFY(writeFile(entries[failing], "not a program\n"));
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
@@ -895,15 +959,16 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    // Once the window is closed, a failure holds nothing up: it is told after the last start,
-    // in one box of its own in the middle of the screen, with the text of --run's box.
+    // Once the window is closed, the run's failures, before the close as after it, are told
+    // after the last start in one box of its own in the middle of the screen, with the text of
+    // --run's box.
     double boxShown = 0;
     double dismissed = 0;
     if (failure) {
-        const QString text = "Could not start 1 of 3 programs of profile '" + unit("P") +
-                             "':\n\nCannot start '" + unit(QDir::toNativeSeparators(entries[1])) +
-                             "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" +
-                             kNotMarked;
+        const QString text =
+            "Could not start 1 of 3 programs of profile '" + unit("P") + "':\n\nCannot start '" +
+            unit(QDir::toNativeSeparators(entries[failing])) +
+            "': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" + kNotMarked;
         driver_.expect(
             "the Error box after the last start",
             [text, &boxShown, &dismissed](QWidget *dialog, QStringList *failures) {
@@ -990,13 +1055,14 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
         return;
     }
     QStringList started = entries;
-    if (failure)
-        started.removeAt(1);
+    QList<double> due = {0, 1.0 * delay, 2.0 * delay};
+    if (failure) {
+        started.removeAt(failing);
+        due.removeAt(failing);
+    }
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, started.size()));
     QCOMPARE(arg0s(runs), started);
-    // On time, the last after the pause that follows the box's dismissal.
-    const QList<double> due =
-        failure ? QList<double>{0, 2.0 * delay} : QList<double>{0, 1.0 * delay, 2.0 * delay};
+    // On time, a failure taking none of the run's time.
     for (int i = 0; i < runs.size(); ++i) {
         const double at = runs[i].time - clicked;
         QVERIFY2(

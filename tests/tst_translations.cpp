@@ -683,15 +683,26 @@ void TranslationsTest::controlsFitTheirTextsInEveryLanguage()
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     for (QLabel *label : window->findChildren<QLabel *>())
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
-    // The Stop button's longest text: a long profile, counting down minutes.
+    // The Stop button's longest texts: a long profile, counting down minutes, with and without
+    // failures (as many digits started and failed as there are programs, the widest case).
     QPushButton *run = window->findChildren<QPushButton *>().last();
-    const QString longest =
+    const QStringList longest = {
         QCoreApplication::translate("MultiProfileLauncher", "Stop (%1 of %Ln started, next in %2)",
                                     nullptr, 188)
-            .arg("188", "5:00");
+            .arg("188", "5:00"),
+        QCoreApplication::translate("MultiProfileLauncher",
+                                    "Stop (%1 of %Ln started, %2 failed, next in %3)", nullptr, 188)
+            .arg("100", "88", "5:00"),
+    };
     const QString was = run->text();
-    run->setText(longest);
-    QVERIFY2(run->sizeHint().width() <= run->width(), qPrintable(longest));
+    for (const QString &text : longest) {
+        run->setText(text);
+        QVERIFY2(run->sizeHint().width() <= run->width(),
+                 qPrintable(QString("%1: %2 pixels wide, the button %3")
+                                .arg(text)
+                                .arg(run->sizeHint().width())
+                                .arg(run->width())));
+    }
     run->setText(was);
 }
 

@@ -608,6 +608,28 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>لم تتم إضافتها لأنها سُحبت لنقلها؛ اسحبها دون Shift لإضافتها:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+            <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

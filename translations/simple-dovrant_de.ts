@@ -580,6 +580,20 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Nicht hinzugefügt, da sie zum Verschieben gezogen wurden; ziehen Sie sie ohne Umschalt, um sie hinzuzufügen:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler)</numerusform>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler, nächstes in %3)</numerusform>
+            <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler, nächstes in %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

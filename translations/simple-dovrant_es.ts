@@ -580,6 +580,20 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>No se añadieron porque se arrastraron para moverlos; arrástrelos sin Mayús para añadirlos:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado, %2 con error)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados, %2 con error)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Detener (%1 de %Ln iniciado, %2 con error, siguiente en %3)</numerusform>
+            <numerusform>Detener (%1 de %Ln iniciados, %2 con error, siguiente en %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

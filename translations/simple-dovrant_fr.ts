@@ -580,6 +580,20 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Non ajoutés, car ils ont été glissés pour être déplacés&#xa0;; glissez-les sans Maj pour les ajouter&#xa0;:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé, %2 en échec)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés, %2 en échec)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Arrêter (%1 sur %Ln lancé, %2 en échec, suivant dans %3)</numerusform>
+            <numerusform>Arrêter (%1 sur %Ln lancés, %2 en échec, suivant dans %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -580,6 +580,20 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Non aggiunti perché sono stati trascinati per essere spostati; trascinali senza Maiusc per aggiungerli:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato, %2 con errore)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati, %2 con errore)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Interrompi (%1 di %Ln avviato, %2 con errore, prossimo tra %3)</numerusform>
+            <numerusform>Interrompi (%1 di %Ln avviati, %2 con errore, prossimo tra %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -573,6 +573,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>移動するためにドラッグされたため追加されませんでした。追加するには Shift を押さずにドラッグしてください:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み、%2 個が失敗)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>中止 (%Ln 個中 %1 個を起動済み、%2 個が失敗、次は %3 後)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -573,6 +573,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>이동하도록 끌어 놓았으므로 추가되지 않았습니다. 추가하려면 Shift 없이 끌어 놓으세요:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패, %3 후 다음 시작)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

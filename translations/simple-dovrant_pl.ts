@@ -587,6 +587,22 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Nie dodano, ponieważ przeciągnięto je w celu przeniesienia; przeciągnij je bez klawisza Shift, aby je dodać:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+            <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

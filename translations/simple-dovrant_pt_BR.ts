@@ -580,6 +580,20 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Não adicionados, pois foram arrastados para serem movidos; arraste-os sem Shift para adicioná-los:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Parar (%1/%Ln iniciado, %2 com falha)</numerusform>
+            <numerusform>Parar (%1/%Ln iniciados, %2 com falha)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Parar (%1/%Ln iniciado, %2 com falha, próximo em %3)</numerusform>
+            <numerusform>Parar (%1/%Ln iniciados, %2 com falha, próximo em %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

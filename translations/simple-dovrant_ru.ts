@@ -587,6 +587,22 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Не добавлено, так как их перетащили для перемещения; перетащите их без Shift, чтобы добавить:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+            <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -573,6 +573,18 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>Taşınmak üzere sürüklendikleri için eklenmedi; eklemek için Shift tuşuna basmadan sürükleyin:</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başladı, %2 hata)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>Durdur (%1/%Ln başladı, %2 hata, sonraki: %3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

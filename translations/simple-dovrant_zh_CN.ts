@@ -573,6 +573,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
         <translation>以下项目是拖动来移动的，未添加；不按 Shift 拖动即可添加：</translation>
     </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln，%2 个失败）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
+        <translation>
+            <numerusform>停止（已启动 %1/%Ln，%2 个失败，%3 后启动下一个）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

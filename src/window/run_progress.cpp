@@ -96,8 +96,6 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
     connect(&escape_, &QShortcut::activated, sequence, &LaunchSequence::stop);
     connect(sequence, &LaunchSequence::program_started, this, &StopButton::show_progress);
     connect(sequence, &LaunchSequence::pause_began, this, &StopButton::show_progress);
-    // Before the failure's box opens, if connected before it: no countdown while it is open.
-    connect(sequence, &LaunchSequence::start_failed, this, &StopButton::show_progress);
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
@@ -128,8 +126,14 @@ void StopButton::show_progress()
     // Numbers as the language writes them (Arabic-Indic digits in Arabic, say).
     const QLocale locale;
     const QString started = locale.toString(sequence_->started());
-    QString text =
-        WindowText::tr("Stop (%1 of %Ln started)", nullptr, sequence_->count()).arg(started);
+    const int count = sequence_->count();
+    // The failures only once there is one: a run that goes well reads as it always did.
+    const int failed = sequence_->failed();
+    const QString failures = locale.toString(failed);
+    QString text = failed > 0
+                       ? WindowText::tr("Stop (%1 of %Ln started, %2 failed)", nullptr, count)
+                             .arg(started, failures)
+                       : WindowText::tr("Stop (%1 of %Ln started)", nullptr, count).arg(started);
     const qint64 left = sequence_->next_start_in_ns();
     tick_.stop();
     if (left > 0) {
@@ -137,8 +141,11 @@ void StopButton::show_progress()
         const QString two_digits = (seconds % 60 < 10 ? QString(locale.zeroDigit()) : QString()) +
                                    locale.toString(seconds % 60);
         const QString next = locale.toString(seconds / 60) + ':' + two_digits;
-        text = WindowText::tr("Stop (%1 of %Ln started, next in %2)", nullptr, sequence_->count())
-                   .arg(started, next);
+        text = failed > 0 ? WindowText::tr("Stop (%1 of %Ln started, %2 failed, next in %3)",
+                                           nullptr, count)
+                                .arg(started, failures, next)
+                          : WindowText::tr("Stop (%1 of %Ln started, next in %2)", nullptr, count)
+                                .arg(started, next);
         // The next whole second before the start; the last one is the start itself. Should
         // the timer come early, the text is still the same and the tick is set again.
         const qint64 to_tick = left - (seconds - 1) * kSecond;

@@ -52,36 +52,49 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
     running_ = true;
     {
         // The window may be closed while programs are still due: the application then quits
-        // once this lock is released, after the last start, and not before.
+        // once this lock is released, after the last start and its box, and not before.
         const QEventLoopLocker quit_after_the_sequence;
-        BusyWindow busy(window_, run_button_, list_);
-        LaunchSequence sequence(paths, delay_seconds);
-        const StopButton stop_button(run_button_, &sequence);
-        const NextEntryMark next_entry(list_, &sequence);
-        // With the window open, a failure's box holds the sequence until it is answered. Once
-        // the window has been closed nobody waits for one: the failures are collected and told
-        // together, in one box of its own in the middle of the screen, after the last start.
+        // No box holds the sequence: the failures are collected, counted by the Stop button
+        // meanwhile, and told once the last program has been tried.
         const bool was_shown = window_->isVisible();
-        QStringList unseen_failures;
-        connect(&sequence, &LaunchSequence::start_failed, this,
-                [&](int, const QString &path, const StartResult &result) {
-                    if (was_shown && !window_->isVisible())
-                        unseen_failures.append(cannot_start_text(
-                            left_to_right_unit(QDir::toNativeSeparators(path)), result));
-                    else
-                        tell_start_failure(path, result);
-                });
-        run_to_its_end(&sequence);
-        // Before the lock above is released: the application quits once this box is closed.
-        if (!unseen_failures.isEmpty())
-            message_box::critical(nullptr, WindowText::tr("Error"),
-                                  launch_problems_text(left_to_right_unit(profile),
-                                                       sequence.count(), unseen_failures));
+        QList<Failure> failures;
+        {
+            BusyWindow busy(window_, run_button_, list_);
+            LaunchSequence sequence(paths, delay_seconds);
+            const StopButton stop_button(run_button_, &sequence);
+            const NextEntryMark next_entry(list_, &sequence);
+            connect(&sequence, &LaunchSequence::start_failed, this,
+                    [&failures](int, const QString &path, const StartResult &result) {
+                        failures.append({path, result});
+                    });
+            run_to_its_end(&sequence);
+        }
+        // With the window at rest again, its focus on the list.
+        tell_failures(profile, paths.size(), failures, was_shown && !window_->isVisible());
     }
     running_ = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the
     // window closed meanwhile (it is then hidden, and the application about to quit).
     emit finished();
+}
+
+void Runner::tell_failures(const QString &profile, int programs, const QList<Failure> &failures,
+                           bool window_closed)
+{
+    if (failures.isEmpty())
+        return;
+    // One failure with the window open gets the box of a single start.
+    if (failures.size() == 1 && !window_closed) {
+        tell_start_failure(failures[0].path, failures[0].result);
+        return;
+    }
+    QStringList problems;
+    for (const Failure &failure : failures)
+        problems.append(cannot_start_text(
+            left_to_right_unit(QDir::toNativeSeparators(failure.path)), failure.result));
+    // With the window closed, a box of its own in the middle of the screen.
+    message_box::critical(window_closed ? nullptr : window_, WindowText::tr("Error"),
+                          launch_problems_text(left_to_right_unit(profile), programs, problems));
 }
 
 void Runner::tell_start_failure(const QString &path, const StartResult &result)

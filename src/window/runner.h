@@ -7,6 +7,9 @@
 // the window at rest meanwhile, and the boxes of programs that could not start. A single program
 // started from its entry's menu goes through the same engine (core/launch/launch_sequence.h).
 
+#include "os/process_start.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +17,6 @@
 class QListWidget;
 class QPushButton;
 class QWidget;
-struct StartResult;
 
 class Runner : public QObject {
     Q_OBJECT
@@ -41,6 +43,16 @@ class Runner : public QObject {
     void finished();
 
   private:
+    struct Failure {
+        QString path;
+        StartResult result;
+    };
+
+    // The "Error" box of the failures of a run of profile's programs, once it is over: one
+    // failure as tell_start_failure() tells it, several in one box that lists them all; in the
+    // middle of the screen, listed, when the window was closed during the run.
+    void tell_failures(const QString &profile, int programs, const QList<Failure> &failures,
+                       bool window_closed);
     // The "Error" box of a program that could not be started.
     void tell_start_failure(const QString &path, const StartResult &result);
 

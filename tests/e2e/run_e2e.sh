@@ -5,7 +5,8 @@
 # End-to-end test of the real program: starts it under Xvfb in a scratch working directory with
 # prepared profiles of helper programs (shell scripts named *.exe that record their start), and
 # drives it with the keyboard through xdotool as a person would: choose a profile, set the
-# delay, run the profile (answering the error box of a program that cannot start), create a
+# delay, run the profile (answering the error box of a program that cannot start, which comes
+# once the others have started), create a
 # profile through "New Profile", try a name that is taken, choose a profile again, put it in the
 # applications menu through the menu a right-click on the profile selector opens, and close the
 # window with Alt+F4. Then checks the helpers' records and the profile files. Then closes the
@@ -176,8 +177,11 @@ wait_until 20 "the window to show another profile than $opened" \
 step "set the delay to 1 and run the profile"
 press Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 1 Tab space
 wait_for_dialog Error
+# The box holds nothing up: the helper after the failed one has started while it stands open.
+wait_until 30 "both runnable helpers to record their start, the box still open" \
+    line_count_is 2 "$record"
+window_with_title Error >/dev/null || fail "the Error box closed by itself"
 press Return
-wait_until 30 "both runnable helpers to record their start" line_count_is 2 "$record"
 sleep 0.5
 IFS='|' read -r name1 time1 dir1 args1 < <(sed -n 1p "$record")
 IFS='|' read -r name2 time2 dir2 args2 < <(sed -n 2p "$record")
@@ -186,11 +190,11 @@ IFS='|' read -r name2 time2 dir2 args2 < <(sed -n 2p "$record")
 [ "$dir1" = "$work" ] && [ "$dir2" = "$work" ] ||
     fail "the helpers ran in $dir1 and $dir2, not in the launcher's directory $work"
 [ "$args1,$args2" = "0,0" ] || fail "the helpers got $args1 and $args2 arguments, not none"
-# Two pauses of 1 s (after second.exe, and after broken.exe failed), and not much more than
-# the time the error box stood open.
+# Two pauses of 1 s (after second.exe, and after broken.exe failed), and no more than a loaded
+# machine adds.
 gap=$(awk -v a="$time1" -v b="$time2" 'BEGIN { printf "%.2f", b - a }')
-awk -v g="$gap" 'BEGIN { exit !(g >= 1.9 && g <= 30) }' ||
-    fail "third program.exe started ${gap}s after second.exe, expected at least 2s"
+awk -v g="$gap" 'BEGIN { exit !(g >= 1.9 && g <= 10) }' ||
+    fail "third program.exe started ${gap}s after second.exe, expected 2s to 10s"
 echo "   third program.exe started ${gap}s after second.exe"
 line_count_is 2 "$record" || fail "a helper was started twice"
 

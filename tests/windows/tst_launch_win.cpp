@@ -144,8 +144,8 @@ class LaunchWinTest : public QObject {
 
     void startsFollowTheDelay_data();
     void startsFollowTheDelay();
-    void failedStartIsReportedAndThePauseFollows_data();
-    void failedStartIsReportedAndThePauseFollows();
+    void failedStartIsReportedOnceTheRunHasEnded_data();
+    void failedStartIsReportedOnceTheRunHasEnded();
     void startAsAdministratorStartsTheEntry_data();
     void startAsAdministratorStartsTheEntry();
     void startAsAdministratorReportsAFailure();
@@ -261,7 +261,7 @@ void LaunchWinTest::startsFollowTheDelay()
     QVERIFY(returned - runs.last().time <= kLate);
 }
 
-void LaunchWinTest::failedStartIsReportedAndThePauseFollows_data()
+void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
@@ -275,7 +275,7 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows_data()
     QTest::newRow("not a program, written with /") << "text" << int(ERROR_BAD_EXE_FORMAT) << true;
 }
 
-void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
+void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
@@ -304,10 +304,13 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
     const QString text =
         "Failed to start " + bad + "\nError " + QString::number(error) + ": " + reason;
 
-    // The box is kept open longer than the delay: the pause must follow its dismissal.
+    // The box comes once the run is over, the third started on time; it is kept open longer
+    // than the delay, and the click on Run returns once it has been dismissed.
     const int boxOpen_ms = 1200;
+    double shown = 0;
     double dismissed = 0;
     driver_.expect("critical box \"Error\"", [&](QWidget *dialog, QStringList *failures) {
+        shown = now();
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {
             failures->append("expected the Error box, got " + ModalDriver::describe(dialog));
@@ -334,11 +337,14 @@ void LaunchWinTest::failedStartIsReportedAndThePauseFollows()
     const QList<Run> runs = waitForRuns(good);
     QCOMPARE(programsOf(runs), good);
     QVERIFY(runs[0].time - clicked <= kLate);
-    QVERIFY(dismissed - clicked >= boxOpen_ms / 1000.0);
-    const double pause = runs[1].time - dismissed;
-    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
-             qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
-    QVERIFY(returned - dismissed >= delay);
+    // The failed start took no time of the run: the third is due two pauses after the click.
+    const double third = runs[1].time - clicked;
+    QVERIFY2(third >= 2 * delay - kEarly && third <= 2 * delay + kLate,
+             qPrintable(QString("the third started %1 s after the click").arg(third)));
+    QVERIFY2(shown - clicked >= 2 * delay - kEarly,
+             qPrintable(QString("the box came %1 s after the click").arg(shown - clicked)));
+    QVERIFY(dismissed - shown >= boxOpen_ms / 1000.0);
+    QVERIFY(returned >= dismissed);
 }
 
 void LaunchWinTest::startAsAdministratorStartsTheEntry_data()

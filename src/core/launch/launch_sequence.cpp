@@ -113,6 +113,11 @@ int LaunchSequence::started() const
     return started_;
 }
 
+int LaunchSequence::failed() const
+{
+    return next_ - started_;
+}
+
 qint64 LaunchSequence::next_start_in_ns() const
 {
     if (!running_ || reporting_)
@@ -129,10 +134,13 @@ void LaunchSequence::start_due()
         if (result.ok) {
             ++started_;
         } else {
+            // The following starts keep their times unless a handler holds the sequence up:
+            // then they move back by the time it took, rather than come all at once after it.
+            const qint64 reported_ns = clock_.nsecsElapsed();
             reporting_ = true;
             emit start_failed(index, paths_[index], result);
             reporting_ = false;
-            due_ns_ = clock_.nsecsElapsed();
+            due_ns_ += clock_.nsecsElapsed() - reported_ns;
         }
         emit program_started(index);
         if (!running_)

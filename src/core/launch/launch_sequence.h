@@ -48,18 +48,20 @@ class LaunchSequence : public QObject {
     bool is_running() const;
     bool was_stopped() const;
     // The number of programs in the sequence, how many of them have been tried so far (whether
-    // or not the start succeeded), and how many of those did start.
+    // or not the start succeeded), how many of those did start, and how many could not (counted
+    // already while start_failed() is emitted for it).
     int count() const;
     int tried() const;
     int started() const;
+    int failed() const;
     // Nanoseconds until the next start is due; -1 when no start is waiting (before start(),
     // after the end, and while a start_failed() handler runs).
     qint64 next_start_in_ns() const;
 
   signals:
     // The program at index could not be started. Connected handlers run before the sequence
-    // goes on, and the time they take (a modal box left open) moves the following starts back
-    // by as much.
+    // goes on; a handler that returns at once leaves the following starts on time, one that
+    // takes longer (a modal box left open) moves them back by as much.
     void start_failed(int index, const QString &path, const StartResult &result);
     // The program at index has been tried (after start_failed() when it failed).
     void program_started(int index);
