@@ -475,6 +475,9 @@ void ListDropsTest::applicationsFromTheMenuAreAdded_data()
 
 void ListDropsTest::applicationsFromTheMenuAreAdded()
 {
+    // The applications folders of freedesktop desktops, whose file managers offer menu://.
+    if (QSysInfo::productType() == "windows")
+        QSKIP("no freedesktop applications folders on Windows");
     QFETCH(QString, url);
     QFETCH(QStringList, entries);
     QFETCH(QString, added);
