@@ -45,6 +45,8 @@ class TrashTest : public QObject {
 
     void aMoveCountsOnlyInAPlaceNamedInATrash_data();
     void aMoveCountsOnlyInAPlaceNamedInATrash();
+    void aSymbolicLinkComesBackAsItWas_data();
+    void aSymbolicLinkComesBackAsItWas();
 
   private:
     std::unique_ptr<ScratchDir> scratch_;
@@ -145,6 +147,35 @@ void TrashTest::aMoveCountsOnlyInAPlaceNamedInATrash()
     QCOMPARE(readFile("profiles/Other.txt"), QByteArray("other\n"));
     QVERIFY(nothingAt("files"));
     QVERIFY(nothingAt("info"));
+}
+
+void TrashTest::aSymbolicLinkComesBackAsItWas_data()
+{
+    QTest::addColumn<bool>("deletedForGood");
+    // The link itself goes, and comes back, never its target.
+    QTest::newRow("deleted for good, no place named") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TrashTest::aSymbolicLinkComesBackAsItWas()
+{
+    QFETCH(bool, deletedForGood);
+    if (QSysInfo::productType() == "windows")
+        QSKIP("QFile::link makes a shortcut on Windows, a file like those of the test above");
+    const QString target = scratch_->filePath("elsewhere.txt");
+    QVERIFY(writeFile(target, "the link's target\n"));
+    QVERIFY(QDir().mkpath("profiles"));
+    const QString path = scratch_->filePath("profiles/Linked.txt");
+    QVERIFY(QFile::link(target, path));
+    const SystemTrashMove stand_in = [&](const QString &from, QString *) {
+        return deletedForGood && QFile::remove(from);
+    };
+    QString location;
+    QVERIFY(!move_to_trash_with(path, &location, stand_in));
+    QVERIFY(location.isEmpty());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+    QCOMPARE(readFile(target), QByteArray("the link's target\n"));
+    QCOMPARE(entriesOf("profiles"), QStringList{"Linked.txt"});
 }
 
 QTEST_GUILESS_MAIN(TrashTest)
