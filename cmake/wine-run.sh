@@ -41,6 +41,15 @@ done
 wine=${WINE64:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
 wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/simple-dovrant/wine-prefix}"
+# DOVRANT_WINE_HOME: a home folder of the program's own, for a test whose Recycle Bin must not
+# be the user's. Wine keeps its Recycle Bin in the freedesktop Trash of $HOME (it reads no
+# XDG_DATA_HOME); that Trash is emptied before each run, so every run starts alike. The prefix
+# stays the one named above.
+if [ -n "${DOVRANT_WINE_HOME:-}" ]; then
+    rm -rf "$DOVRANT_WINE_HOME/.local/share/Trash"
+    mkdir -p "$DOVRANT_WINE_HOME/.local/share"
+    export HOME="$DOVRANT_WINE_HOME"
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 export WINEPATH="$winepath_list${WINEPATH:+;$WINEPATH}"

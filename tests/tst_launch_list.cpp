@@ -71,8 +71,8 @@ class LaunchListTest : public QObject {
     void addAppendsNewPathsInDialogOrder();
     void addKeepsPathsWrittenAnotherWay_data();
     void addKeepsPathsWrittenAnotherWay();
-    void addTakesEitherSeparatorAsOneOnWindows_data();
-    void addTakesEitherSeparatorAsOneOnWindows();
+    void addTakesThePathAsTheSystemComparesIt_data();
+    void addTakesThePathAsTheSystemComparesIt();
     void addSavesInEveryCase_data();
     void addSavesInEveryCase();
     void addOffersProgramsWithoutExe();
@@ -237,8 +237,7 @@ void LaunchListTest::addKeepsPathsWrittenAnotherWay_data()
                                 << "";
     QTest::newRow("through the parent") << "%1/sub/../tool.exe"
                                         << "sub/";
-    QTest::newRow("other letter case") << "%1/TOOL.exe"
-                                       << "TOOL.exe";
+    // (Another letter case: addTakesThePathAsTheSystemComparesIt.)
 }
 
 void LaunchListTest::addKeepsPathsWrittenAnotherWay()
@@ -263,28 +262,45 @@ void LaunchListTest::addKeepsPathsWrittenAnotherWay()
     QCOMPARE(readFile("profiles/P.txt"), profileBytes({listed, systemPath(tool)}));
 }
 
-void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows_data()
+void LaunchListTest::addTakesThePathAsTheSystemComparesIt_data()
 {
     QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("sameFile");
 #ifdef _WIN32
     const bool windows = true;
 #else
     const bool windows = false;
 #endif
-    // The scratch directory stands for %1; the dialog gives %1/sub/tool.exe. Elsewhere than on
-    // Windows a backslash is a character of a file's name, and sub\tool.exe another file.
-    QTest::newRow("as the dialog gives it") << "%1/sub/tool.exe" << true;
-    QTest::newRow("a backslash before the name") << "%1/sub\\tool.exe" << windows;
-    QTest::newRow("backslashes only") << "%1\\sub\\tool.exe" << windows;
+    // The scratch directory stands for %1 (%D for it with its drive letter in lower case); the
+    // dialog gives %1/chosen. Elsewhere than on Windows a backslash is a character of a file's
+    // name, and sub\tool.exe another file; so is sub/TOOL.exe, letter case counting there.
+    const QString tool = "sub/tool.exe";
+    QTest::newRow("as the dialog gives it") << "%1/sub/tool.exe" << tool << true;
+    QTest::newRow("a backslash before the name") << "%1/sub\\tool.exe" << tool << windows;
+    QTest::newRow("backslashes only") << "%1\\sub\\tool.exe" << tool << windows;
+    QTest::newRow("the name in other letter case") << "%1/sub/TOOL.exe" << tool << windows;
+    QTest::newRow("upper case and backslashes") << "%1\\SUB\\TOOL.EXE" << tool << windows;
+    QTest::newRow("non-Latin letters in other case")
+        << QString::fromUtf16(u"%1/sub/\u00DCBER/\u0394\u0395.exe")
+        << QString::fromUtf16(u"sub/\u00FCber/\u03B4\u03B5.exe") << windows;
+    if (windows)
+        QTest::newRow("drive letter in lower case") << "%D/sub/tool.exe" << tool << true;
 }
 
-void LaunchListTest::addTakesEitherSeparatorAsOneOnWindows()
+void LaunchListTest::addTakesThePathAsTheSystemComparesIt()
 {
     QFETCH(QString, listed);
+    QFETCH(QString, chosen);
     QFETCH(bool, sameFile);
-    const QString tool = touch(scratch_->filePath("sub/tool.exe"));
+    const QString tool = touch(scratch_->filePath(chosen));
     const QString dir = scratch_->path();
+    if (listed.startsWith("%D")) {
+        QString lower = dir;
+        lower[0] = lower[0].toLower();
+        QVERIFY(lower != dir);
+        listed.replace("%D", lower);
+    }
     listed = listed.arg(listed.startsWith("%1\\") ? QString(dir).replace('/', '\\') : dir);
     // Where it is another file's name, that file is there, so that the line is kept.
     if (!sameFile)

@@ -4,6 +4,7 @@
 // New Profile and Delete Profile, driven through the real buttons, input dialog and question box
 // in a scratch working directory, with the profiles directory checked on disk after each.
 
+#include "core/files/trash.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/natural_order.h"
 #include "launcher_window.h"
@@ -77,9 +78,10 @@ bool onWindows()
     return QSysInfo::productType() == "windows";
 }
 
-// Whether the system's Trash takes a file here. The freedesktop Trash always does (in the
-// test's data folder); wine's Recycle Bin may not, and a profile then goes only after the
-// second question.
+// Whether the system's Trash takes a file here, in a place it names. The freedesktop Trash
+// always does (in the test's data folder); wine's Recycle Bin names none, even where it takes
+// the file (in the Trash of the home folder that cmake/wine-run.sh gives the test), and a
+// profile then goes only after the second question.
 bool trashTakesFiles()
 {
     if (!onWindows())
@@ -87,7 +89,7 @@ bool trashTakesFiles()
     static const bool takes = []() {
         const QString probe = QDir::temp().filePath("dovrant-trash-probe.txt");
         writeFile(probe, "probe\n");
-        const bool moved = QFile::moveToTrash(probe);
+        const bool moved = move_to_trash(probe);
         QFile::remove(probe);
         return moved;
     }();
@@ -596,6 +598,8 @@ void ProfileCommandsTest::deleteAsksThenShowsTheFirstProfile()
     QCOMPARE(listEntries(window.get()), QStringList{scratch_->filePath(doomed + ".exe")});
 
     expectDeleteQuestion(doomed, "Yes");
+    if (!trashTakesFiles())
+        expectDeleteForGoodQuestion(doomed, "Yes");
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(nothingAt("profiles/" + doomed + ".txt"));
     QStringList remaining = order;
@@ -648,6 +652,8 @@ void ProfileCommandsTest::deleteTheOnlyProfileLeavesNothing()
     QCOMPARE(listEntries(window.get()).size(), 1);
 
     expectDeleteQuestion("Work", "Yes");
+    if (!trashTakesFiles())
+        expectDeleteForGoodQuestion("Work", "Yes");
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QCOMPARE(profileCombo(window.get())->count(), 0);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
@@ -819,18 +825,23 @@ void ProfileCommandsTest::deleteMovesTheFileToTheTrash_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("oneInTheTrash");
-    QTest::newRow("plain") << "Doomed" << false;
+    // The answer to the second question, asked where the system names no place in the Trash
+    // (under wine): "No" keeps the profile as it was.
+    QTest::addColumn<QString>("forGood");
+    QTest::newRow("plain") << "Doomed" << false << "Yes";
+    QTest::newRow("plain, not for good") << "Doomed" << false << "No";
     QTest::newRow("spaces, percent and non-ASCII")
-        << QString::fromUtf16(u"My 100% \u00FCber Spiele \u65E5") << false;
-    QTest::newRow("one of that name already in the Trash") << "Doomed" << true;
+        << QString::fromUtf16(u"My 100% \u00FCber Spiele \u65E5") << false << "Yes";
+    QTest::newRow("one of that name already in the Trash") << "Doomed" << true << "Yes";
     // The longest name whose record in the Trash still fits in a file name.
-    QTest::newRow("236 letters") << QString(236, 'L') << false;
+    QTest::newRow("236 letters") << QString(236, 'L') << false << "Yes";
 }
 
 void ProfileCommandsTest::deleteMovesTheFileToTheTrash()
 {
     QFETCH(QString, name);
     QFETCH(bool, oneInTheTrash);
+    QFETCH(QString, forGood);
     const QByteArray work = writeWorkProfile();
     const QString doomed = "profiles/" + name + ".txt";
     const QByteArray bytes = touch(scratch_->filePath("doomed.exe")).toUtf8() + "\nkept line\n";
@@ -849,8 +860,20 @@ void ProfileCommandsTest::deleteMovesTheFileToTheTrash()
 
     expectDeleteQuestion(name, "Yes");
     if (!trashTakesFiles())
-        expectDeleteForGoodQuestion(name, "Yes");
+        expectDeleteForGoodQuestion(name, forGood);
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
+    if (!trashTakesFiles() && forGood == "No") {
+        // Still there, with its bytes, and nothing beside it; still current.
+        QCOMPARE(readFile(doomed), bytes);
+        QStringList kept = {name + ".txt", "Work.txt"};
+        kept.sort();
+        QCOMPARE(
+            QDir("profiles")
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            kept);
+        QCOMPARE(profileCombo(window.get())->currentText(), name);
+        return;
+    }
     // It left the profiles folder, and the other profile is as it was, current now.
     QVERIFY(nothingAt(doomed));
     QCOMPARE(comboItems(window.get()), QStringList{"Work"});

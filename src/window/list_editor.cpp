@@ -6,6 +6,7 @@
 #include "window/list_editor.h"
 
 #include "core/profiles/profile_folder_watch.h"
+#include "os/path_text.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
 #include "window/program_files.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -200,11 +202,11 @@ void ListEditor::take_in(const QStringList &entries)
 
 bool ListEditor::is_in_list(const QString &path) const
 {
-    // On Windows a line written with / names the same file as with \ (the only separators
-    // there); elsewhere the path must be the same text.
-    const QString native = QDir::toNativeSeparators(path);
+    // As the system compares paths (os/path_text.h): on Windows `C:/x/a.exe` and `C:\X\A.EXE`
+    // are one file; elsewhere the path must be the same text.
+    const std::string utf8 = path.toStdString();
     for (const QString &entry : document_->entries()) {
-        if (QDir::toNativeSeparators(entry) == native)
+        if (same_path_text(entry.toStdString(), utf8))
             return true;
     }
     return false;
@@ -214,7 +216,10 @@ void ListEditor::insert_entries(int row, const QStringList &paths)
 {
     QStringList added;
     for (const QString &path : paths) {
-        if (!is_in_list(path) && !added.contains(path))
+        const auto same = [&path](const QString &other) {
+            return same_path_text(other.toStdString(), path.toStdString());
+        };
+        if (!is_in_list(path) && std::none_of(added.begin(), added.end(), same))
             added.append(path);
     }
     // All of them one edit; saved also when nothing was added.

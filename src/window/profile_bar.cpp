@@ -73,9 +73,9 @@ void ProfileBar::follow_profiles_on_disk()
     editor_->reload_if_changed();
 }
 
-bool ProfileBar::check_new_profile_name(const QString &name)
+bool ProfileBar::check_new_profile_name(const QString &name, const QString &renamed)
 {
-    switch (store_->check_new_name(name)) {
+    switch (store_->check_new_name(name, renamed)) {
     case ProfileStore::NameCheck::Invalid:
         message_box::warning(window_, WindowText::tr("Invalid Name"),
                              WindowText::tr("A profile name cannot contain path separators, "
@@ -156,7 +156,7 @@ void ProfileBar::rename_profile()
                   WindowText::tr("Enter new profile name:"), old_name, &typed))
         return;
     const QString new_name = trim_profile_space(typed);
-    if (new_name.isEmpty() || new_name == old_name || !check_new_profile_name(new_name))
+    if (new_name.isEmpty() || new_name == old_name || !check_new_profile_name(new_name, old_name))
         return;
     QString reason;
     QList<ShortcutProblem> problems;

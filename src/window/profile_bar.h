@@ -36,7 +36,8 @@ class ProfileBar : public QObject {
 
   private:
     // Whether name may become a profile's name; otherwise tells the user why.
-    bool check_new_profile_name(const QString &name);
+    // renamed: the profile that name is for, when it is renamed (ProfileStore::check_new_name).
+    bool check_new_profile_name(const QString &name, const QString &renamed = QString());
 
     QWidget *window_;
     QComboBox *combo_;

@@ -5,7 +5,9 @@
 # Windows program's own tests (ctest -L windows); cross-built, they run under wine (which gets
 # their QT_* variables through cmake/wine-run.sh). Among them the profile files with CR LF
 # (tst_profile_format, tst_profile_document, tst_profiles), the natural order of profiles
-# (tst_natural_order), Add EXE(s) with its Windows filters (tst_launch_list), the profile commands with their shortcuts
+# (tst_natural_order), the moves to the Trash (tst_trash), names as the folder compares them
+# (tst_profile_store), Add EXE(s) with its Windows filters (tst_launch_list), the profile
+# commands with their shortcuts
 # and the rename that never replaces (tst_profile_commands), the folder watch
 # (tst_profile_watch), the start-up (tst_startup) and the drops onto the list and the moves
 # within it (tst_list_drops).
@@ -15,20 +17,21 @@
 
 if(WIN32)
     set_tests_properties(tst_profile_format tst_profile_document tst_natural_order tst_profiles
-                         tst_launch_list
+                         tst_trash tst_profile_store tst_launch_list
                          tst_profile_commands tst_profile_watch tst_startup tst_list_drops
                          PROPERTIES LABELS windows)
-    # Wine keeps its Recycle Bin in the Linux side's freedesktop Trash: the profiles that
-    # Delete Profile moves there go to the test's own.
+    # Wine keeps its Recycle Bin in the freedesktop Trash of the Linux side's home folder: the
+    # profiles that Delete Profile moves there go to a home folder of the test's own, never the
+    # user's (cmake/wine-run.sh).
     set_property(TEST tst_profile_commands APPEND PROPERTY ENVIRONMENT
-                 "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/work/tst_profile_commands/wine-data")
+                 "DOVRANT_WINE_HOME=${CMAKE_CURRENT_BINARY_DIR}/work/tst_profile_commands/wine-home")
 endif()
 
 # Their programs, and those of the Windows launch and end-to-end tests, are built with the
 # other programs of ctest -L windows.
 if(TARGET windows_checks)
     add_dependencies(windows_checks tst_profile_format tst_profile_document tst_natural_order
-                     tst_profiles
+                     tst_profiles tst_trash tst_profile_store
                      tst_launch_list tst_profile_commands tst_profile_watch tst_startup
                      tst_list_drops tst_launch_win system_message)
 endif()

@@ -9,6 +9,7 @@
 #include "core/files/trash.h"
 #include "core/profiles/profile_files.h"
 #include "os/file_rename.h"
+#include "os/folder_case.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,11 +60,28 @@ QStringList ProfileStore::names() const
     return list_profile_names(dir_);
 }
 
-ProfileStore::NameCheck ProfileStore::check_new_name(const QString &name) const
+ProfileStore::NameCheck ProfileStore::check_new_name(const QString &name,
+                                                     const QString &renamed) const
 {
     if (!is_plain_profile_name(name))
         return NameCheck::Invalid;
-    return is_there(path_of(name)) ? NameCheck::Exists : NameCheck::Ok;
+    const bool ignores = ignores_case();
+    if (ignores && !renamed.isEmpty() && name.compare(renamed, Qt::CaseInsensitive) == 0)
+        return NameCheck::Ok;
+    if (is_there(path_of(name)))
+        return NameCheck::Exists;
+    if (ignores) {
+        for (const QString &other : names()) {
+            if (other.compare(name, Qt::CaseInsensitive) == 0)
+                return NameCheck::Exists;
+        }
+    }
+    return NameCheck::Ok;
+}
+
+bool ProfileStore::ignores_case() const
+{
+    return folder_ignores_case(QDir(dir_).absolutePath().toStdString());
 }
 
 bool ProfileStore::create(const QString &name, QString *reason) const
@@ -82,9 +100,24 @@ bool ProfileStore::rename(const QString &old_name, const QString &new_name, int 
                           QString *reason, QList<ShortcutProblem> *problems) const
 {
     // Never over another file: a profile that appeared under the new name since it was checked
-    // stays as it is.
-    const RenameResult renamed =
-        rename_no_replace(path_of(old_name).toStdString(), path_of(new_name).toStdString());
+    // stays as it is. Only in letter case, where the folder takes both names for one file, the
+    // file is renamed through a temporary name (no profile's: it lacks ".txt"), since a rename
+    // that refuses to replace would find the file itself under the new name.
+    const std::string from = path_of(old_name).toStdString();
+    const std::string to = path_of(new_name).toStdString();
+    const bool case_only = old_name.compare(new_name, Qt::CaseInsensitive) == 0 && ignores_case();
+    RenameResult renamed;
+    if (case_only) {
+        const std::string temporary = QDir(dir_).filePath(".dovrant-renaming").toStdString();
+        renamed = rename_no_replace(from, temporary);
+        if (renamed.ok) {
+            renamed = rename_no_replace(temporary, to);
+            if (!renamed.ok)
+                rename_no_replace(temporary, from);
+        }
+    } else {
+        renamed = rename_no_replace(from, to);
+    }
     if (!renamed.ok) {
         *reason = QString::fromStdString(renamed.message);
         return false;
@@ -166,9 +199,19 @@ QList<ShortcutProblem> ProfileStore::remove_shortcut(ShortcutPlace place, const 
 void ProfileStore::move_shortcuts(const QString &old_name, const QString &new_name,
                                   int delay_seconds, QList<ShortcutProblem> *problems) const
 {
+    // Where the entries' names differ only in letter case they may be one file (a Start menu
+    // shortcut): the old one goes first, or removing it would remove the new one.
+    const bool case_only = old_name.compare(new_name, Qt::CaseInsensitive) == 0;
     for (const ShortcutPlace place : kPlaces) {
         if (!shortcut_exists(place, old_name.toStdString()))
             continue;
+        if (case_only) {
+            const QList<ShortcutProblem> removed = remove_shortcut(place, old_name);
+            note(problems, removed);
+            if (removed.isEmpty())
+                note(problems, add_shortcut(place, new_name, delay_seconds));
+            continue;
+        }
         const QList<ShortcutProblem> added = add_shortcut(place, new_name, delay_seconds);
         note(problems, added);
         if (added.isEmpty())

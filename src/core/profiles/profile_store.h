@@ -48,13 +48,19 @@ class ProfileStore {
         Invalid, // not a plain name (is_plain_profile_name)
         Exists,  // something is there under that name already
     };
-    NameCheck check_new_name(const QString &name) const;
+    // Checks name for a new profile, or for profile renamed renamed to: against the others
+    // without letter case where the profiles folder ignores it (always on Windows), where a
+    // name differing from renamed only in letter case is its own.
+    NameCheck check_new_name(const QString &name, const QString &renamed = QString()) const;
+    // Whether the profiles folder takes "Work" and "work" for one profile.
+    bool ignores_case() const;
 
     // Creates the empty profile name, never truncating a file that appeared meanwhile. On
     // failure returns false with the system's reason.
     bool create(const QString &name, QString *reason) const;
 
-    // Renames profile old_name to new_name, never over another file; its menu and login entries
+    // Renames profile old_name to new_name, never over another file (only in letter case
+    // where the folder ignores it: through a temporary name); its menu and login entries
     // (made with delay_seconds) follow it. On failure returns false with the system's reason,
     // touching nothing.
     bool rename(const QString &old_name, const QString &new_name, int delay_seconds,
