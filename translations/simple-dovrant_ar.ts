@@ -592,6 +592,22 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>غير موجود: %1. يبقى في هذا الملف الشخصي، ويبدأ من جديد عندما يعود الملف.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>لا يتم توسيع &apos;~&apos;: اكتب المسار كاملاً</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>يسمي السطر ملفاً واحداً؛ أعطِ البرنامج وسائطه في خيارات البدء</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 غير موجود: تم تخطيه</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -571,6 +571,22 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
             <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Nie znaleziono: %1. Zostaje w tym profilu i znów będzie uruchamiany, gdy plik się pojawi.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; nie jest rozwijane: wpisz pełną ścieżkę</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Wiersz wskazuje jeden plik; argumenty programu podaj w jego opcjach uruchamiania</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>Nie znaleziono %1: pominięto</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

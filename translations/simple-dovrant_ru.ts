@@ -571,6 +571,22 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Не найден: %1. Он остаётся в этом профиле и снова запустится, как только файл появится.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; не раскрывается: укажите полный путь</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Строка называет один файл; аргументы программы укажите в её параметрах запуска</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 не найден: пропущен</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

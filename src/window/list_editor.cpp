@@ -8,6 +8,7 @@
 #include "core/profiles/profile_folder_watch.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
+#include "window/missing_entries.h"
 #include "window/program_files.h"
 #include "window/quoted_text.h"
 #include "window/window_text.h"
@@ -57,6 +58,8 @@ void ListEditor::show_document()
     history_->clear();
     list_->clear();
     list_->addItems(document_->entries());
+    for (const int row : document_->missing_at_load())
+        mark_missing_entry(list_->item(row), true);
     watch_->watch_file(document_->path());
 }
 
@@ -97,6 +100,12 @@ void ListEditor::tell_load_problem()
             window_, WindowText::tr("Not UTF-8 Text"),
             WindowText::tr("Profile '%1' is not UTF-8 text; it is shown but not changed.")
                 .arg(name));
+}
+
+void ListEditor::find_missing_again()
+{
+    find_missing_entries_again(list_);
+    list_->viewport()->update();
 }
 
 void ListEditor::save()
