@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (the boxes' Yes and No, the file dialog) in the program's languages; its own
-# translations are inside it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qttranslations5-l10n)
+# translations are inside it. xdg-open, for the folders a desktop without a default file manager
+# for GIO opens (the program asks GIO first).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, xdg-utils")
 
 include(CPack)

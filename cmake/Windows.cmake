@@ -94,6 +94,8 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/NOTICE.txt.in
                ${PROJECT_BINARY_DIR}/packaging/NOTICE.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/NOTICE.txt DESTINATION ${bundle}/licenses)
+# The program's own licence, under a name that Windows opens as text.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${bundle}/licenses RENAME LICENSE.txt)
 foreach(licence "LGPL-3;LGPL-3.txt" "GPL-3;GPL-3.txt"
                 "../doc/gcc-mingw-w64-base/copyright;gcc-runtime.txt"
                 "../doc/mingw-w64-common/copyright;mingw-w64.txt")

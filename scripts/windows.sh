@@ -92,7 +92,8 @@ size_kb=$(du -sk "$folder" | cut -f1)
 makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$setup" \
     -DICON="$root/packaging/windows/simple-dovrant.ico" -DESTIMATED_SIZE="$size_kb" \
     -DINSTALL_FILES="$lists/install.nsh" -DUNINSTALL_FILES="$lists/uninstall.nsh" \
-    -DUNINSTALL_START="$lists/uninstall.exe" "$root/packaging/windows/simple-dovrant.nsi"
+    -DUNINSTALL_START="$lists/uninstall.exe" -DLICENSE="$folder/licenses/LICENSE.txt" \
+    "$root/packaging/windows/simple-dovrant.nsi"
 echo "Wrote $setup"
 kib() { echo "$(((${1} + 512) / 1024)) KiB"; }
 echo "Sizes: zip $(kib "$(stat -c %s "$zip")"), installer $(kib "$(stat -c %s "$setup")")," \

@@ -8,6 +8,7 @@
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_store.h"
+#include "window/dropped_files.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
 #include "window/entry_looks.h"
@@ -21,6 +22,7 @@
 #include "window/profile_menu.h"
 #include "window/quoted_text.h"
 #include "window/runner.h"
+#include "window/tab_order.h"
 #include "window/window_placement.h"
 
 #include <QAction>
@@ -36,47 +38,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 // The profile selector's width, in characters of an average name.
 constexpr int kProfileNameChars = 8;
-
-// Creates dir with its missing parents; an existing directory is fine. On failure returns
-// false and sets reason to the system's description.
-bool make_directory(const QString &dir, QString *reason)
-{
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::u8path(dir.toUtf8().toStdString());
-    std::filesystem::create_directories(path, ec);
-    if (!ec && std::filesystem::is_directory(path, ec))
-        return true;
-    if (!ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    *reason = QString::fromLocal8Bit(ec.message().c_str());
-    return false;
-}
-
-// Makes Tab visit the controls of layout in the order they stand in it, nested layouts
-// included: top to bottom, and left to right within a row.
-void set_tab_order_from_layout(QLayout *layout, QWidget **previous)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QLayout *inner = item->layout()) {
-            set_tab_order_from_layout(inner, previous);
-            continue;
-        }
-        QWidget *widget = item->widget();
-        if (!widget || !(widget->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (*previous)
-            QWidget::setTabOrder(*previous, widget);
-        *previous = widget;
-    }
-}
 
 } // namespace
 
@@ -86,8 +51,9 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     setGeometry(200, 200, 450, 400);
 
     profiles_dir = kProfilesFolder;
+    store = std::make_unique<ProfileStore>(profiles_dir);
     QString reason;
-    if (!make_directory(profiles_dir, &reason)) {
+    if (!store->make_folder(&reason)) {
         usable = false;
         message_box::critical(this, tr("Error"),
                               tr("Cannot create the profiles directory '%1': %2")
@@ -145,6 +111,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     connect(launch_list, &LaunchListWidget::urls_dropped, this,
             &MultiProfileLauncher::add_dropped_files);
     connect(launch_list, &LaunchListWidget::entry_dragged, this, &MultiProfileLauncher::move_entry);
+    connect(launch_list, &LaunchListWidget::move_refused, this,
+            [this](const QList<QUrl> &urls) { tell_moves_refused(this, urls); });
     // Right-click, the Menu key or Shift+F10 opens the menu of an entry.
     listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listWidget, &QWidget::customContextMenuRequested, this,
@@ -195,15 +163,13 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     layout->addWidget(run_button);
 
     setLayout(layout);
-    QWidget *previous = nullptr;
-    set_tab_order_from_layout(layout, &previous);
+    set_tab_order_from_layout(layout);
     press_focused_button_on_enter(this);
     keep_inside_screen_when_shown(this);
 
     // The parts, on the widgets above. Every box and dialog of the window goes through
     // OpenDialogs: what the folder watch reports while one is open, or while a run goes on,
     // is followed once it is over, from the event loop, never inside the command that opened it.
-    store = std::make_unique<ProfileStore>(profiles_dir);
     document = std::make_unique<ProfileDocument>();
     folder_watch = new ProfileFolderWatch(profiles_dir, this);
     const auto delay = [this]() { return delay_spin->value(); };

@@ -686,9 +686,18 @@ void CommandLineTest::helpAndVersion()
     QCOMPARE(outcome.status, 0);
     QVERIFY(!QFileInfo::exists("profiles"));
     if (!help) {
-        QCOMPARE(outcome.out, QByteArray("simple-dovrant 1.0.0\n"));
+        // The first line as scripts read it, then the copyright and the licence, GNU's way.
+        QCOMPARE(outcome.out,
+                 QByteArray("simple-dovrant 1.0.0\n"
+                            "Copyright (C) 2026 The Simple Dovrant authors\n"
+                            "License GPLv3+: GNU GPL version 3 or later "
+                            "<https://gnu.org/licenses/gpl.html>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n"));
         return;
     }
+    // The manual page tells the licence; the help does not repeat it.
+    QVERIFY2(!outcome.out.contains("GPL"), outcome.out.constData());
     const QStringList text = lines(outcome.out);
     QVERIFY(!text.isEmpty());
     QVERIFY2(text.first().startsWith("Usage: simple-dovrant "), qPrintable(text.first()));

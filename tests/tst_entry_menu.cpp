@@ -88,6 +88,11 @@ void EntryMenuTest::init()
 {
     scratch_ = std::make_unique<ScratchDir>();
     QVERIFY(scratch_->isValid());
+    // The desktop's own file manager is not started: its applications are not looked at, and the
+    // folder goes to this test's handler (tst_open_folder tests the desktop's).
+    for (const char *folders :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        qputenv(folders, QFile::encodeName(scratch_->filePath("no desktop")));
     QDesktopServices::setUrlHandler("file", this, "openedUrl");
     opened_.clear();
     log_ = scratch_->filePath("runs.log");

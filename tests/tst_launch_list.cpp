@@ -461,14 +461,28 @@ void LaunchListTest::everyEntryIsDrawnWithAnIcon()
     QCOMPARE(list->count(), entries.size());
     // Each row's icon: a picture of an icon's size in the row (a style may also draw a row's
     // background as one), and drawn, not only placed: it has pixels other than the row's own
-    // background, as the row shows it at its far end.
+    // background, as the row shows it at its far end. Icons are looked up outside painting,
+    // and drawn as soon as they are known.
+    const auto iconIn = [&](const QList<QRectF> &pictures, int row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        return std::find_if(pictures.begin(), pictures.end(), [&](const QRectF &p) {
+            return p.width() <= 48 && p.height() <= 48 && rect.contains(p.center().toPoint());
+        });
+    };
+    const auto everyRowHasOne = [&]() {
+        const QList<QRectF> pictures = paintedBy(list->viewport()).pictures;
+        for (int row = 0; row < entries.size(); ++row) {
+            if (iconIn(pictures, row) == pictures.end())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(everyRowHasOne());
     const QList<QRectF> pictures = paintedBy(list->viewport()).pictures;
     const QImage shot = list->viewport()->grab().toImage();
     for (int row = 0; row < entries.size(); ++row) {
         const QRect rect = list->visualItemRect(list->item(row));
-        const auto icon = std::find_if(pictures.begin(), pictures.end(), [&](const QRectF &p) {
-            return p.width() <= 48 && p.height() <= 48 && rect.contains(p.center().toPoint());
-        });
+        const auto icon = iconIn(pictures, row);
         QVERIFY2(icon != pictures.end(), qPrintable(entries[row]));
         const QColor background = shot.pixelColor(rect.right() - 2, rect.center().y());
         const QRect area = icon->toRect() & shot.rect();

@@ -14,9 +14,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -77,6 +79,8 @@ DragOutcome dragOnto(QListWidget *list, const QPoint &pos, const QMimeData *data
     QApplication::sendEvent(viewport, &move);
     outcome.moved = move.isAccepted();
     if (!outcome.moved) {
+        // The pointer goes elsewhere.
+        QCursor::setPos(viewport->mapToGlobal(QPoint(-20, -20)));
         QDragLeaveEvent leave;
         QApplication::sendEvent(viewport, &leave);
         return outcome;
@@ -136,6 +140,10 @@ class ListDropsTest : public QObject {
     void pathsAProfileCannotKeepAreRefused();
     void aDropIsACopyOrALink_data();
     void aDropIsACopyOrALink();
+    void aMoveIsRefusedAndTold_data();
+    void aMoveIsRefusedAndTold();
+    void applicationsFromTheMenuAreAdded_data();
+    void applicationsFromTheMenuAreAdded();
     void otherDataIsRefused();
     void aLongListScrollsUnderADrag();
     void withoutProfileTheDropIsShownNotSaved();
@@ -355,7 +363,8 @@ void ListDropsTest::aDropIsACopyOrALink()
     DRIVE(driver_, outcome = dragOnto(list, dropPoint(list, "upper 1"), data.get(),
                                       Qt::DropActions(possible), Qt::KeyboardModifiers(modifiers)));
     if (taken == Qt::IgnoreAction) {
-        QVERIFY(!outcome.entered);
+        // Refused where the drag's source hears it: on each move.
+        QVERIFY(!outcome.moved);
         QCOMPARE(listEntries(window.get()), listed);
         QCOMPARE(readFile("profiles/P.txt"), before);
     } else {
@@ -365,6 +374,140 @@ void ListDropsTest::aDropIsACopyOrALink()
     }
     // The file dropped is where it was.
     QVERIFY(QFileInfo(dropped[0]).isFile());
+}
+
+void ListDropsTest::aMoveIsRefusedAndTold_data()
+{
+    QTest::addColumn<bool>("shiftFirst"); // Shift held before entering; else pressed over it
+    QTest::addColumn<QString>("end");     // how the drag ends
+    QTest::addColumn<bool>("told");       // in the "Not Added" box
+    QTest::newRow("let go: a source that leaves where refused (GTK's file managers)")
+        << true << "leave over the list" << true;
+    QTest::newRow("Shift pressed over the list, let go: a source that drops where refused")
+        << false << "drop" << true;
+    QTest::newRow("Shift pressed over the list, let go: a source that leaves where refused")
+        << false << "leave over the list" << true;
+    QTest::newRow("the pointer goes elsewhere") << true << "leave elsewhere" << false;
+}
+
+void ListDropsTest::aMoveIsRefusedAndTold()
+{
+    QFETCH(bool, shiftFirst);
+    QFETCH(QString, end);
+    QFETCH(bool, told);
+    const QStringList listed = programs({"a", "b"});
+    auto window = makeWindow(listed);
+    QVERIFY(window);
+    const QByteArray before = readFile("profiles/P.txt");
+    QListWidget *list = launchList(window.get());
+    QWidget *viewport = list->viewport();
+    const QStringList dropped = programs({"x", "y"});
+    const QScopedPointer<QMimeData> data(uriList(localUrls(dropped)));
+    const QPoint pos = dropPoint(list, "upper 1");
+
+    // A Shift-drag from a file manager offers only a move (GTK's offer no other action then):
+    // refused on every move, whose answer the drag's source shows, with the forbidden cursor.
+    const Qt::DropActions entering =
+        shiftFirst ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(pos, entering, data.get(), Qt::LeftButton,
+                          shiftFirst ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(!move.isAccepted());
+    if (told)
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they were dragged to be moved; drag them without "
+                              "Shift to add them:\n'" +
+                                  dropped[0] + "'\n'" + dropped[1] + "'");
+    QCursor::setPos(viewport->mapToGlobal(end == "leave elsewhere" ? QPoint(-20, pos.y()) : pos));
+    DRIVE(driver_, {
+        if (end == "drop") {
+            QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(viewport, &drop);
+            QVERIFY(!drop.isAccepted());
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(viewport, &leave);
+        }
+        QCoreApplication::sendPostedEvents(list, QEvent::MetaCall);
+    });
+    QCOMPARE(listEntries(window.get()), listed);
+    QCOMPARE(readFile("profiles/P.txt"), before);
+    // Never moved.
+    for (const QString &file : dropped)
+        QVERIFY(QFileInfo(file).isFile());
+}
+
+void ListDropsTest::applicationsFromTheMenuAreAdded_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QStringList>("entries"); // desktop entries written, in the scratch folder
+    QTest::addColumn<QString>("added");       // the entry added; empty: none, and told so
+
+    // XDG_DATA_HOME is home, XDG_DATA_DIRS first:second.
+    const QString bulk = "menu://applications/Accessories/thunar-bulk-rename.desktop";
+    QTest::newRow("from the data folders")
+        << bulk << QStringList{"second/applications/thunar-bulk-rename.desktop"}
+        << "second/applications/thunar-bulk-rename.desktop";
+    QTest::newRow("the first data folder's before the second's")
+        << bulk
+        << QStringList{"first/applications/thunar-bulk-rename.desktop",
+                       "second/applications/thunar-bulk-rename.desktop"}
+        << "first/applications/thunar-bulk-rename.desktop";
+    QTest::newRow("the user's own before the data folders'")
+        << bulk
+        << QStringList{"home/applications/thunar-bulk-rename.desktop",
+                       "first/applications/thunar-bulk-rename.desktop"}
+        << "home/applications/thunar-bulk-rename.desktop";
+    QTest::newRow("from a category within a category, its name escaped")
+        << "menu://applications/System/Terminal%20Emulators/my%20term.desktop"
+        << QStringList{"second/applications/my term.desktop"}
+        << "second/applications/my term.desktop";
+    QTest::newRow("an application no folder holds")
+        << bulk << QStringList{"first/applications/other.desktop"} << "";
+    QTest::newRow("a menu that is not the applications'")
+        << "menu://settings/Accessories/thunar-bulk-rename.desktop"
+        << QStringList{"first/applications/thunar-bulk-rename.desktop"} << "";
+    QTest::newRow("a category, not an application")
+        << "menu://applications/Accessories" << QStringList{"first/applications/Accessories"} << "";
+}
+
+void ListDropsTest::applicationsFromTheMenuAreAdded()
+{
+    QFETCH(QString, url);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, added);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    const auto restore = qScopeGuard([&]() {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_->filePath("home")));
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(scratch_->filePath("first") + ":" + scratch_->filePath("second")));
+    for (const QString &entry : entries)
+        QVERIFY(writeFile(scratch_->filePath(entry),
+                          "[Desktop Entry]\nType=Application\nName=Bulk Rename\nExec=true\n"));
+    const QStringList listed = programs({"a"});
+    auto window = makeWindow(listed);
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    const QScopedPointer<QMimeData> data(uriList({QUrl(url)}));
+
+    const QStringList after =
+        added.isEmpty() ? listed : listed + QStringList{systemPath(scratch_->filePath(added))};
+    if (added.isEmpty())
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are not files:\n'" +
+                                  QUrl(url).toDisplayString() + "'");
+    DragOutcome outcome;
+    DRIVE(driver_, outcome = dragOnto(list, dropPoint(list, "below"), data.get(),
+                                      Qt::CopyAction | Qt::MoveAction | Qt::LinkAction));
+    QVERIFY(outcome.dropped);
+    QCOMPARE(listEntries(window.get()), after);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(after));
 }
 
 void ListDropsTest::otherDataIsRefused()

@@ -5,6 +5,7 @@
 // the kept lines, and that no save writes over bytes it has not read.
 
 #include "core/profiles/profile_document.h"
+#include "core/profiles/profile_line_end.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ QByteArray lines(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
+        bytes += line.toUtf8() + kProfileLineEnd;
     return bytes;
 }
 
@@ -143,7 +144,7 @@ void ProfileDocumentTest::savesOnlyWhatMayBeWritten()
     QCOMPARE(document.save(), result);
     if (result == ProfileDocument::SaveResult::Saved) {
         QCOMPARE(readFile(kPath), document.bytes());
-        QVERIFY(readFile(kPath).endsWith(p.c.toUtf8() + '\n'));
+        QVERIFY(readFile(kPath).endsWith(p.c.toUtf8() + kProfileLineEnd));
         QCOMPARE(document.status(), ProfileDocument::Status::Read);
     } else {
         QCOMPARE(readFile(kPath), bytes);

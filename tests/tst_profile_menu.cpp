@@ -157,6 +157,10 @@ void ProfileMenuTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_->filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch_->filePath("config")));
     qputenv("HOME", QFile::encodeName(scratch_->filePath("home")));
+    // The desktop's own file manager is not started: no applications of the system's are looked
+    // at, and the folder goes to this test's handler (tst_open_folder tests the desktop's).
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(scratch_->filePath("no desktop")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(scratch_->filePath("no desktop")));
     // There, on the home folder's drive, a deleted profile goes to the data folder's Trash (to
     // one at the top of the drive otherwise).
     QVERIFY(QDir().mkpath("home"));

@@ -602,6 +602,10 @@ void TranslationsTest::commandLineShowsNoUntranslatedText_data()
                             << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
     QTest::newRow("/?") << QStringList{"/?"}
                         << QStringList{"simple-dovrant", "Options:", "profiles"} + options;
+    // The version and the copyright line are the same in every language; the licence is not.
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QStringList{"simple-dovrant 1.0.0",
+                                              "Copyright (C) 2026 The Simple Dovrant authors"};
     QTest::newRow("unknown option")
         << QStringList{"--bogus"} << QStringList{"simple-dovrant", "bogus"};
     QTest::newRow("unknown options")

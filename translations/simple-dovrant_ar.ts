@@ -121,6 +121,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot load the window: %1</source>
         <translation>تعذّر تحميل النافذة: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>الترخيص GPLv3+‎: رخصة جنو العمومية، الإصدار 3 أو أحدث &lt;https://gnu.org/licenses/gpl.html&gt;.
+هذا برنامج حر: لك حرية تعديله وإعادة توزيعه.
+لا يوجد أي ضمان، في الحدود التي يسمح بها القانون.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -591,6 +599,14 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
             <numerusform>إيقاف (تم تشغيل %1 من %Ln، التالي بعد %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>إضافة إلى قائمة ابدأ</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>لم تتم إضافتها لأنها سُحبت لنقلها؛ اسحبها دون Shift لإضافتها:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

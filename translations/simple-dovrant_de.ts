@@ -121,6 +121,14 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <source>Cannot load the window: %1</source>
         <translation>Das Fenster kann nicht geladen werden: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -563,6 +571,14 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
             <numerusform>Anhalten (%1 von %Ln gestartet, nächstes in %2)</numerusform>
             <numerusform>Anhalten (%1 von %Ln gestartet, nächstes in %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Zum Startmenü hinzufügen</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nicht hinzugefügt, da sie zum Verschieben gezogen wurden; ziehen Sie sie ohne Umschalt, um sie hinzuzufügen:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

@@ -121,6 +121,14 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <source>Cannot load the window: %1</source>
         <translation>No se puede cargar la ventana: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -563,6 +571,14 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
             <numerusform>Detener (%1 de %Ln iniciado, siguiente en %2)</numerusform>
             <numerusform>Detener (%1 de %Ln iniciados, siguiente en %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Añadir al menú Inicio</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>No se añadieron porque se arrastraron para moverlos; arrástrelos sin Mayús para añadirlos:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

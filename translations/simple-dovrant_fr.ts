@@ -121,6 +121,14 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <source>Cannot load the window: %1</source>
         <translation>Impossible de charger la fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -563,6 +571,14 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
             <numerusform>Arrêter (%1 sur %Ln lancé, suivant dans %2)</numerusform>
             <numerusform>Arrêter (%1 sur %Ln lancés, suivant dans %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Ajouter au menu Démarrer</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non ajoutés, car ils ont été glissés pour être déplacés&#xa0;; glissez-les sans Maj pour les ajouter&#xa0;:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

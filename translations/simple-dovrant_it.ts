@@ -121,6 +121,14 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <source>Cannot load the window: %1</source>
         <translation>Impossibile caricare la finestra: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: potete modificarlo e ridistribuirlo liberamente.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -563,6 +571,14 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
             <numerusform>Interrompi (%1 di %Ln avviato, prossimo tra %2)</numerusform>
             <numerusform>Interrompi (%1 di %Ln avviati, prossimo tra %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Aggiungi al menu Start</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Non aggiunti perché sono stati trascinati per essere spostati; trascinali senza Maiusc per aggiungerli:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

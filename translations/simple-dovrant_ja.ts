@@ -121,6 +121,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot load the window: %1</source>
         <translation>ウィンドウを読み込めません: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降 &lt;https://gnu.org/licenses/gpl.html&gt;。
+これはフリーソフトウェアです。自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -556,6 +564,14 @@ Without options the window opens. Profiles are read from the folder
         <translation>
             <numerusform>中止 (%Ln 個中 %1 個を起動済み、次は %2 後)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>スタート メニューに追加</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>移動するためにドラッグされたため追加されませんでした。追加するには Shift を押さずにドラッグしてください:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

@@ -121,6 +121,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot load the window: %1</source>
         <translation>창을 불러올 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>라이선스 GPLv3+: GNU GPL 버전 3 이상 &lt;https://gnu.org/licenses/gpl.html&gt;.
+이 프로그램은 자유 소프트웨어입니다. 자유롭게 바꾸고 다시 배포할 수 있습니다.
+법이 허용하는 한도 안에서 어떠한 보증도 하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -556,6 +564,14 @@ Without options the window opens. Profiles are read from the folder
         <translation>
             <numerusform>중지(%Ln개 중 %1개 시작됨, %2 후 다음 시작)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>시작 메뉴에 추가</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>이동하도록 끌어 놓았으므로 추가되지 않았습니다. 추가하려면 Shift 없이 끌어 놓으세요:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

@@ -121,6 +121,14 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <source>Cannot load the window: %1</source>
         <translation>Nie można wczytać okna: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -570,6 +578,14 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
             <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
             <numerusform>Zatrzymaj (uruchomiono %1 z %Ln, następny za %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Dodaj do menu Start</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Nie dodano, ponieważ przeciągnięto je w celu przeniesienia; przeciągnij je bez klawisza Shift, aby je dodać:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

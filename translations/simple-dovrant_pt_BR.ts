@@ -121,6 +121,14 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <source>Cannot load the window: %1</source>
         <translation>Não foi possível carregar a janela: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Este é um software livre: você é livre para alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -563,6 +571,14 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
             <numerusform>Parar (%1 de %Ln iniciado, próximo em %2)</numerusform>
             <numerusform>Parar (%1 de %Ln iniciados, próximo em %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Adicionar ao menu Iniciar</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Não adicionados, pois foram arrastados para serem movidos; arraste-os sem Shift para adicioná-los:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

@@ -121,6 +121,14 @@ Without options the window opens. Profiles are read from the folder
         <source>Cannot load the window: %1</source>
         <translation>Не удаётся загрузить окно: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -570,6 +578,14 @@ Without options the window opens. Profiles are read from the folder
             <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
             <numerusform>Стоп (запущено %1 из %Ln, следующая через %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Добавить в меню «Пуск»</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Не добавлено, так как их перетащили для перемещения; перетащите их без Shift, чтобы добавить:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

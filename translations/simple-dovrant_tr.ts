@@ -121,6 +121,14 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <source>Cannot load the window: %1</source>
         <translation>Pencere yüklenemiyor: %1</translation>
     </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lisans GPLv3+: GNU GPL sürüm 3 veya üzeri &lt;https://gnu.org/licenses/gpl.html&gt;.
+Bu özgür bir yazılımdır: onu değiştirmekte ve yeniden dağıtmakta özgürsünüz.
+Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -556,6 +564,14 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>
             <numerusform>Durdur (%1/%Ln başlatıldı, sonrakine %2 kaldı)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Add to Start Menu</source>
+        <translation>Başlat Menüsüne Ekle</translation>
+    </message>
+    <message>
+        <source>Not added, since they were dragged to be moved; drag them without Shift to add them:</source>
+        <translation>Taşınmak üzere sürüklendikleri için eklenmedi; eklemek için Shift tuşuna basmadan sürükleyin:</translation>
     </message>
     <message>
         <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>

@@ -5,12 +5,13 @@
 ; scripts/windows.sh, which passes the folder to install (the one the zip holds) as two lists:
 ;   makensis -DVERSION=1.0.0 -DOUTFILE=<setup.exe> -DICON=<.ico> -DESTIMATED_SIZE=<KB>
 ;            -DINSTALL_FILES=<install.nsh> -DUNINSTALL_FILES=<uninstall.nsh>
-;            -DUNINSTALL_START=<uninstall.exe> simple-dovrant.nsi
+;            -DUNINSTALL_START=<uninstall.exe> -DLICENSE=<LICENSE.txt> simple-dovrant.nsi
 ; INSTALL_FILES puts each file in place (SetOutPath, File); UNINSTALL_FILES deletes each of
 ; them and removes their folders once empty, so that the uninstaller removes exactly what was
 ; installed and nothing a user put beside it. UNINSTALL_START is uninstall.exe, made from
 ; uninstall-start.nsi: what Settings starts to uninstall, which checks that the program is
-; not running and then starts this script's uninstaller, installed as uninstaller.exe.
+; not running and then starts this script's uninstaller, installed as uninstaller.exe. LICENSE
+; is the program's licence as the folder holds it, shown on a page of its own.
 
 Unicode true
 Target amd64-unicode
@@ -55,6 +56,7 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
     page) and a shortcut in the Start menu, which starts it in ${DATA_FOLDER}, where it keeps \
     your profiles.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN

@@ -71,8 +71,11 @@ Function .onInit
     ${EndIf}
     ClearErrors
     Exec '"$1" $2_?=$EXEDIR'
+    ; Quit in .onInit exits with 2 unless told otherwise.
     ${If} ${Errors}
         SetErrorLevel 2
+    ${Else}
+        SetErrorLevel 0
     ${EndIf}
     Quit
 FunctionEnd

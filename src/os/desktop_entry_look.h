@@ -12,11 +12,22 @@
 #include <string>
 
 struct DesktopEntryLook {
-    bool found = false; // utf8_path is a desktop entry that GIO reads as an application's
-    std::string name;   // the application's name, in the user's language (UTF-8)
-    std::string icon;   // its Icon key as written: a name in the icon theme, or a file's
-                        // absolute path; empty when it has none
+    bool found = false;    // utf8_path is a desktop entry that GIO reads as an application's
+    std::string name;      // the application's name, in the user's language (UTF-8)
+    std::string icon;      // its Icon key as written: a name in the icon theme, or a file's
+                           // absolute path; empty when it has none
+    std::string icon_file; // the image file icon names outside any icon theme, as the desktop
+                           // finds it (find_unthemed_icon); empty when there is none
 };
+
+// The image file that an Icon key names outside the icon theme, where a desktop looks once the
+// theme has no icon of that name: the file itself for an absolute path; for a plain name, the
+// first of NAME.png, NAME.svg, NAME.xpm and NAME itself in the pixmaps folder of each of
+// $XDG_DATA_DIRS (/usr/local/share and /usr/share when unset), then in /usr/share/pixmaps, as
+// XTerm's Icon=mini.xterm names /usr/share/pixmaps/mini.xterm.xpm. Empty when there is no such
+// regular file, for any other key (a relative path, or one holding a '/'), and where there are
+// no desktop entries (Windows).
+std::string find_unthemed_icon(const std::string &icon);
 
 // The look of the desktop entry at utf8_path (UTF-8; relative to the working directory when
 // relative). Not found for a path that does not end in ".desktop" (decided without touching

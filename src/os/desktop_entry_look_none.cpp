@@ -9,3 +9,8 @@ DesktopEntryLook read_desktop_entry_look(const std::string &)
 {
     return DesktopEntryLook();
 }
+
+std::string find_unthemed_icon(const std::string &)
+{
+    return std::string();
+}

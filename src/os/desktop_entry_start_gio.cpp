@@ -211,6 +211,23 @@ StartResult launch_failure(GDesktopAppInfo *info, const GError *error)
 
 } // namespace
 
+bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error)
+{
+    // Standard input is inherited as by a plain start (GLib would give /dev/null); GLib closes
+    // the descriptors above 2. Where this thread cannot collect its children, GLib starts the
+    // program through a double fork instead, which leaves it to init.
+    const bool reap = can_reap_children();
+    int flags = G_SPAWN_SEARCH_PATH | G_SPAWN_CHILD_INHERITS_STDIN;
+    if (reap)
+        flags |= G_SPAWN_DO_NOT_REAP_CHILD;
+    const GSpawnChildSetupFunc set_up = [](gpointer) { reset_child_before_exec(); };
+    const GDesktopAppLaunchCallback started = [](GDesktopAppInfo *, GPid pid, gpointer) {
+        reap_child_when_it_exits(pid);
+    };
+    return gio()->launch_uris_as_manager(info, uris, nullptr, GSpawnFlags(flags), set_up, nullptr,
+                                         reap ? started : nullptr, nullptr, error);
+}
+
 bool is_desktop_entry_path(const std::string &utf8_path)
 {
     const size_t length = sizeof kEnding - 1;
@@ -234,20 +251,8 @@ StartResult start_desktop_entry(const std::string &utf8_path)
         return not_launchable(
             text(QT_TRANSLATE_NOOP("DesktopEntry", "it is hidden (Hidden=true)")));
 
-    // Standard input is inherited as by a plain start (GLib would give /dev/null); GLib closes
-    // the descriptors above 2. Where this thread cannot collect its children, GLib starts the
-    // program through a double fork instead, which leaves it to init.
-    const bool reap = can_reap_children();
-    int flags = G_SPAWN_SEARCH_PATH | G_SPAWN_CHILD_INHERITS_STDIN;
-    if (reap)
-        flags |= G_SPAWN_DO_NOT_REAP_CHILD;
-    const GSpawnChildSetupFunc set_up = [](gpointer) { reset_child_before_exec(); };
-    const GDesktopAppLaunchCallback started = [](GDesktopAppInfo *, GPid pid, gpointer) {
-        reap_child_when_it_exits(pid);
-    };
     GError *raw = nullptr;
-    if (!gio->launch_uris_as_manager(info.get(), nullptr, nullptr, GSpawnFlags(flags), set_up,
-                                     nullptr, reap ? started : nullptr, nullptr, &raw)) {
+    if (!launch_desktop_app_info(info.get(), nullptr, &raw)) {
         const Error error(raw);
         return launch_failure(info.get(), error.get());
     }

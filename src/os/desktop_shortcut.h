@@ -37,6 +37,10 @@ struct ShortcutResult {
     bool taken = false;
 };
 
+// Whether the system calls ApplicationsMenu the Start menu (Windows), rather than the
+// applications menu (freedesktop desktops): what the user is offered is named by it.
+bool applications_menu_is_start_menu();
+
 // The file that holds the entry of profile_name at place, whether it exists or not; empty when
 // the folder of place cannot be found (no home folder).
 std::string shortcut_path(ShortcutPlace place, const std::string &profile_name);

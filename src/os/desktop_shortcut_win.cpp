@@ -153,6 +153,11 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name)
     return to_utf8(path);
 }
 
+bool applications_menu_is_start_menu()
+{
+    return true;
+}
+
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)
 {
     std::wstring path;

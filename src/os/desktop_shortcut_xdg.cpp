@@ -3,7 +3,7 @@
 
 // A profile on a freedesktop desktop: desktop entries in $XDG_DATA_HOME/applications (the
 // applications menu) and $XDG_CONFIG_HOME/autostart (started at login), written with GLib's
-// GKeyFile and saved whole (core/files/whole_file.h).
+// GKeyFile and saved whole, through a temporary file renamed over the entry.
 
 #include "os/desktop_entry.h"
 #include "os/desktop_shortcut.h"
@@ -221,6 +221,11 @@ std::string shortcut_path(ShortcutPlace place, const std::string &profile_name)
     if (directory.empty())
         return directory;
     return directory + '/' + desktop_entry_file_name(profile_name);
+}
+
+bool applications_menu_is_start_menu()
+{
+    return false;
 }
 
 bool shortcut_exists(ShortcutPlace place, const std::string &profile_name)

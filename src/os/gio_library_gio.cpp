@@ -28,7 +28,12 @@ const Gio *gio()
                     "g_desktop_app_info_launch_uris_as_manager") &&
             resolve(functions.get_commandline, "g_app_info_get_commandline") &&
             resolve(functions.get_name, "g_app_info_get_name") &&
-            resolve(functions.object_unref, "g_object_unref");
+            resolve(functions.object_unref, "g_object_unref") &&
+            resolve(functions.file_new_for_path, "g_file_new_for_path") &&
+            resolve(functions.file_get_uri, "g_file_get_uri") &&
+            resolve(functions.file_query_default_handler, "g_file_query_default_handler") &&
+            resolve(functions.desktop_app_info_get_type, "g_desktop_app_info_get_type") &&
+            resolve(functions.type_check_instance_is_a, "g_type_check_instance_is_a");
         return complete ? &functions : nullptr;
     }();
     return loaded;

@@ -32,13 +32,19 @@ struct StartResult {
 
 // Starts the program file at utf8_path (UTF-8) as a new, independent process with no
 // arguments, the caller's environment and working directory, and only the standard streams
-// inherited. The path is used exactly as it stands: never split, never looked up on a search
-// path; a relative path is taken against the working directory. Does not wait for the program.
+// inherited (on Windows none: a console program gets a console of its own, as `start` gives
+// it). What stops the caller (a Ctrl+C or a hang-up of its terminal or console) never reaches
+// the program: on POSIX it runs in a session of its own, on Windows in a process group of its
+// own. The path is used exactly as it stands: never split, never looked up on a search path,
+// never read as commands; a relative path is taken against the working directory. Does not
+// wait for the program.
 //
 // Two kinds of entry are started the way the desktop starts them instead, which gives them
 // arguments and a working directory of their own: a desktop entry (a path ending in ".desktop",
 // except on Windows; see desktop_entry_start.h), and on Windows a shortcut (a path ending in
-// ".lnk", in any case), whose target is started through the shell.
+// ".lnk", in any case), whose target is started through the shell. On Windows a batch file
+// (".bat" or ".cmd", in any case) is run by the system's cmd.exe, as a double click runs it,
+// with its absolute path in the variable DOVRANT_BATCH_FILE of its environment besides.
 StartResult start_detached(const std::string &utf8_path);
 
 // From this call until the process exits, the programs it started are collected by the system

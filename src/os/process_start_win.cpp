@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Simple Dovrant authors
 
-// Starting a program on Windows: CreateProcessW on the file's absolute path. A shortcut (a path
-// ending in ".lnk") is started as Explorer starts it instead, through ShellExecuteExW, so that
-// its target, arguments and working directory apply. A start with administrator rights goes
-// through the shell too, with the verb "runas".
+// Starting a program on Windows: CreateProcessW on the file's absolute path, in a process group
+// of its own and, for a console program, with a console of its own, as `start` does: what the
+// launcher's console sees (Ctrl+C, its closing) never reaches what it started. A batch file
+// (".bat", ".cmd") is run by cmd.exe, given its path so that cmd.exe never reads it as commands.
+// A shortcut (a path ending in ".lnk") is started as Explorer starts it instead, through
+// ShellExecuteExW, so that its target, arguments and working directory apply. A start with
+// administrator rights goes through the shell too, with the verb "runas".
 
 #include "os/process_start.h"
 #include "os/win_text.h"
@@ -14,6 +17,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -56,14 +60,105 @@ StartResult success()
     return result;
 }
 
-// Whether path names a shortcut: it ends in ".lnk", in any case, as Explorer sees it.
-bool is_shortcut(const std::wstring &path)
+// Whether path ends in ending, in any case, as Explorer compares file types.
+bool ends_with(const std::wstring &path, const std::wstring &ending)
 {
-    const std::wstring ending = L".lnk";
     return path.size() > ending.size() &&
            CompareStringOrdinal(path.c_str() + path.size() - ending.size(),
                                 static_cast<int>(ending.size()), ending.c_str(),
                                 static_cast<int>(ending.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether path names a shortcut.
+bool is_shortcut(const std::wstring &path)
+{
+    return ends_with(path, L".lnk");
+}
+
+// Whether path names a batch file, which cmd.exe runs.
+bool is_batch_file(const std::wstring &path)
+{
+    return ends_with(path, L".bat") || ends_with(path, L".cmd");
+}
+
+// The variable that hands a batch file's path to cmd.exe.
+const std::wstring kBatchVariable = L"DOVRANT_BATCH_FILE";
+
+// This process's environment with name set to value (in place of a variable of that name, in
+// any case), as a block for CreateProcessW with CREATE_UNICODE_ENVIRONMENT.
+std::wstring environment_with(const std::wstring &name, const std::wstring &value)
+{
+    std::wstring block;
+    wchar_t *strings = GetEnvironmentStringsW();
+    for (const wchar_t *entry = strings; entry != nullptr && *entry != L'\0';
+         entry += wcslen(entry) + 1) {
+        const std::wstring text(entry);
+        const bool same_name =
+            text.size() > name.size() && text[name.size()] == L'=' &&
+            CompareStringOrdinal(text.c_str(), static_cast<int>(name.size()), name.c_str(),
+                                 static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
+        if (!same_name)
+            block += text + L'\0';
+    }
+    if (strings != nullptr)
+        FreeEnvironmentStringsW(strings);
+    block += name + L'=' + value + L'\0';
+    block += L'\0';
+    return block;
+}
+
+// Starts application with command_line as an independent process: in a new process group, with
+// a new console when it is a console program (a windowed one gets none either way), and no
+// handle of the launcher's (bInheritHandles FALSE). environment is a UTF-16 block, or nullptr
+// for the launcher's own; the working directory is the launcher's. CreateProcessW never asks
+// for raised rights: a program whose manifest requires them fails with
+// ERROR_ELEVATION_REQUIRED. subject names the file in the system's message on failure.
+StartResult create_process(const std::wstring &application, std::wstring command_line,
+                           const wchar_t *environment, const std::wstring &subject)
+{
+    STARTUPINFOW startup = {};
+    startup.cb = static_cast<DWORD>(sizeof(startup));
+    PROCESS_INFORMATION process = {};
+    DWORD flags = CREATE_NEW_PROCESS_GROUP | CREATE_NEW_CONSOLE;
+    if (environment != nullptr)
+        flags |= CREATE_UNICODE_ENVIRONMENT;
+    // CreateProcessW may write to the command line.
+    const BOOL started =
+        CreateProcessW(application.c_str(), &command_line[0], nullptr, nullptr, FALSE, flags,
+                       const_cast<wchar_t *>(environment), nullptr, &startup, &process);
+    if (!started)
+        return failure(GetLastError(), subject);
+    // The launcher keeps nothing of the process and never waits for it.
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return success();
+}
+
+// Runs the batch file at the absolute path with the system's cmd.exe. cmd.exe reads its command
+// line by rules of its own: "&", "^", "(" and ")" are plain only between quotes, and "%" starts
+// a variable even there. So the path is not written on the line: it is the value of a variable,
+// which cmd.exe expands once, between quotes, and never reads again (the batch file finds it
+// there too: cmd.exe can remove a variable only after it has read the line, and not every
+// cmd.exe expands the line before its first command). /d runs no AutoRun commands; /v:off keeps
+// "!" in the path plain; with /c, cmd.exe drops the line's outer quotes. A missing file fails
+// here, as cmd.exe would only say so in its own console.
+StartResult start_batch_file(const std::wstring &path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failure(GetLastError(), path);
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failure(ERROR_ACCESS_DENIED, path);
+    std::wstring cmd(MAX_PATH, L'\0');
+    const UINT length = GetSystemDirectoryW(&cmd[0], MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return failure(GetLastError(), path);
+    cmd.resize(length);
+    cmd += L"\\cmd.exe";
+    const std::wstring &variable = kBatchVariable;
+    const std::wstring command_line = L"cmd.exe /d /v:off /c \"\"%" + variable + L"%\"\"";
+    const std::wstring environment = environment_with(variable, path);
+    return create_process(cmd, command_line, environment.c_str(), path);
 }
 
 // Whether the shortcut at path names a target file that does not exist. When opening such a
@@ -162,25 +257,13 @@ StartResult start_detached(const std::string &utf8_path)
         return failure(GetLastError());
     if (is_shortcut(application))
         return start_shortcut(application);
+    if (is_batch_file(application))
+        return start_batch_file(application);
 
     // With lpApplicationName given, CreateProcessW neither searches for the file nor appends
     // ".exe", and the whole path names it even with spaces. The command line, which the
-    // program sees as its argv, holds the quoted path alone; CreateProcessW may write to it.
-    std::wstring command_line = L"\"" + application + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = static_cast<DWORD>(sizeof(startup));
-    PROCESS_INFORMATION process = {};
-    // No handle of the launcher's is inherited (FALSE); the environment and the working
-    // directory are the launcher's (nullptr). CreateProcessW never asks for raised rights: a
-    // program whose manifest requires them fails with ERROR_ELEVATION_REQUIRED.
-    const BOOL started = CreateProcessW(application.c_str(), &command_line[0], nullptr, nullptr,
-                                        FALSE, 0, nullptr, nullptr, &startup, &process);
-    if (!started)
-        return failure(GetLastError(), application);
-    // The launcher keeps nothing of the process and never waits for it.
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return success();
+    // program sees as its argv, holds the quoted path alone.
+    return create_process(application, L"\"" + application + L"\"", nullptr, application);
 }
 
 bool can_start_as_administrator()

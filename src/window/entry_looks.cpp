@@ -7,9 +7,9 @@
 
 #include "os/desktop_entry_look.h"
 #include "os/program_icon.h"
+#include "window/entry_icon.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
@@ -86,13 +86,7 @@ EntryLooks::Look EntryLooks::look_up(const QString &path)
     if (read.found) {
         look.desktop_entry = true;
         look.name = QString::fromStdString(read.name);
-        const QString icon = QString::fromStdString(read.icon);
-        // A file named in Icon, or else a name in the icon theme (QIcon::fromTheme gives a null
-        // icon for one the theme lacks).
-        if (icon.startsWith('/') && QFile::exists(icon))
-            look.icon = QIcon(icon);
-        else if (!icon.isEmpty() && !icon.startsWith('/'))
-            look.icon = QIcon::fromTheme(icon);
+        look.icon = desktop_entry_icon(read);
     }
     if (look.icon.isNull()) {
         // The system's icon for the file: on Windows a program's own (a shortcut's target's);

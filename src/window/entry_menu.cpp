@@ -8,6 +8,7 @@
 #include "core/profiles/profile_files.h"
 
 #include "os/process_start.h"
+#include "window/folder_opening.h"
 #include "window/list_editor.h"
 #include "window/message_box.h"
 #include "window/missing_entries.h"
@@ -17,13 +18,11 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPersistentModelIndex>
-#include <QUrl>
 
 #include <functional>
 
@@ -101,9 +100,9 @@ void EntryMenu::show(const QPoint &pos)
 
 void EntryMenu::open_containing_folder(const QString &path)
 {
-    // As the profiles folder is opened: Qt tells no reason for a failure.
+    // As the profiles folder is opened: no reason is known for a failure.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    if (!open_folder(folder))
         message_box::warning(window_, WindowText::tr("Open Folder Failed"),
                              WindowText::tr("Could not open the folder '%1': no file manager "
                                             "could be started.")

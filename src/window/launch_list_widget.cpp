@@ -3,6 +3,8 @@
 
 #include "window/launch_list_widget.h"
 
+#include "window/launch_list_accessible.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
@@ -28,6 +30,7 @@ const QString kEntryFormat = QStringLiteral("application/x-simple-dovrant-entry"
 
 LaunchListWidget::LaunchListWidget(QWidget *parent) : QListWidget(parent)
 {
+    LaunchListAccessible::install();
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -53,6 +56,14 @@ int LaunchListWidget::drop_row(const QPoint &pos) const
         return count();
     const QRect rect = visualRect(index);
     return pos.y() >= rect.top() + rect.height() / 2 ? index.row() + 1 : index.row();
+}
+
+void LaunchListWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous); // without QListView's focus event
 }
 
 void LaunchListWidget::keyPressEvent(QKeyEvent *event)
@@ -125,6 +136,7 @@ void LaunchListWidget::startDrag(Qt::DropActions)
 
 bool LaunchListWidget::accept_drag(QDropEvent *event)
 {
+    move_only_urls_.clear();
     if (!change_allowed())
         return false;
     const QMimeData *data = event->mimeData();
@@ -143,8 +155,11 @@ bool LaunchListWidget::accept_drag(QDropEvent *event)
         event->setDropAction(Qt::CopyAction);
     else if (event->possibleActions() & Qt::LinkAction)
         event->setDropAction(Qt::LinkAction);
-    else
+    else {
+        // Refused, so that the pointer shows the drop is not taken; told once it is let go.
+        move_only_urls_ = data->urls();
         return false;
+    }
     return true;
 }
 
@@ -155,6 +170,11 @@ void LaunchListWidget::dragEnterEvent(QDragEnterEvent *event)
         // The state in which the view scrolls a long list while the pointer rests near its top
         // or bottom edge (startAutoScroll).
         setState(DraggingState);
+    } else if (!move_only_urls_.isEmpty()) {
+        // Followed, to tell the refusal once the drag is let go here: Qt sends the rest of a drag
+        // (its moves, its leave, its drop) only where it was taken on entering. Every move is
+        // refused (dragMoveEvent), and the move's answer is what the drag's source shows.
+        event->accept();
     } else {
         event->ignore();
     }
@@ -182,12 +202,25 @@ void LaunchListWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void LaunchListWidget::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    // A source that does not drop where it was refused ends the drag over the list with a leave
+    // (X11's drag and drop, GTK's file managers); a pointer that leaves the list is elsewhere.
+    const bool let_go_here = viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+    const QList<QUrl> refused = move_only_urls_;
     end_drag_over();
     event->accept();
+    if (let_go_here && !refused.isEmpty())
+        tell_move_refused(refused);
+}
+
+void LaunchListWidget::tell_move_refused(const QList<QUrl> &urls)
+{
+    QMetaObject::invokeMethod(
+        this, [this, urls]() { emit move_refused(urls); }, Qt::QueuedConnection);
 }
 
 void LaunchListWidget::end_drag_over()
 {
+    move_only_urls_.clear();
     stopAutoScroll();
     setState(NoState);
     indicator_row_ = -1;
@@ -199,6 +232,10 @@ void LaunchListWidget::dropEvent(QDropEvent *event)
     end_drag_over();
     if (!accept_drag(event)) {
         event->ignore();
+        const QList<QUrl> refused = move_only_urls_;
+        move_only_urls_.clear();
+        if (!refused.isEmpty())
+            tell_move_refused(refused);
         return;
     }
     const int row = drop_row(event->pos());

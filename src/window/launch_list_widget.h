@@ -19,6 +19,10 @@
 // items when a drop elsewhere reports a move. So this class starts its own drags and handles
 // every drag event itself. A drag of an entry is known by what it carries rather than by its
 // source, which a platform sets only while its own drag loop runs.
+//
+// A screen reader hears the current entry as the focus only while the list has the keyboard
+// focus: QListView tells every change of the current entry as a move of the focus, also one
+// made while another control has it (a run marks each next entry current while Stop has it).
 class LaunchListWidget : public QListWidget {
     Q_OBJECT
 
@@ -47,8 +51,14 @@ class LaunchListWidget : public QListWidget {
     // The entry at row from was dragged to before the entry at row to (count() after the last);
     // emitted only when that changes the order.
     void entry_dragged(int from, int to);
+    // Emitted from the event loop once a drag of files that offered only to move them (a
+    // Shift-drag from a file manager) was let go over the list, which refused it: the list never
+    // moves a file. Where the drag's source does not drop on a refusal, letting go is known by
+    // the drag leaving while the pointer is still over the list.
+    void move_refused(const QList<QUrl> &urls);
 
   protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supported_actions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -64,6 +74,8 @@ class LaunchListWidget : public QListWidget {
     bool change_allowed() const;
     // A drag has left the list, or ended: no more scrolling and no drop indicator.
     void end_drag_over();
+    // Emits move_refused(urls) from the event loop.
+    void tell_move_refused(const QList<QUrl> &urls);
 
     std::function<bool()> change_allowed_;
     // What tells this list's drags from others: the process and the list.
@@ -71,4 +83,6 @@ class LaunchListWidget : public QListWidget {
 
     // The row before which the drop indicator stands, -1 when it is not shown.
     int indicator_row_ = -1;
+    // The files of the drag over the list that offers only to move them; empty for any other.
+    QList<QUrl> move_only_urls_;
 };

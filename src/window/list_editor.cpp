@@ -178,23 +178,23 @@ void ListEditor::edit(QUndoCommand *command)
 
 void ListEditor::undo()
 {
+    step_through_history(&QUndoStack::undo);
+}
+
+void ListEditor::redo()
+{
+    step_through_history(&QUndoStack::redo);
+}
+
+void ListEditor::step_through_history(void (QUndoStack::*step)())
+{
     if (busy_())
         return;
     // What another program wrote to the profile is loaded, with a history of its own, rather
     // than written over.
     if (reload_if_changed())
         return;
-    history_->undo();
-    after_save(true);
-}
-
-void ListEditor::redo()
-{
-    if (busy_())
-        return;
-    if (reload_if_changed())
-        return;
-    history_->redo();
+    (history_->*step)();
     after_save(true);
 }
 

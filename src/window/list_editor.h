@@ -69,6 +69,8 @@ class ListEditor : public QObject {
     bool is_in_list(const QString &path) const;
 
   private:
+    // Undo or Redo, unless a run goes on or the file changed on disk (then it is loaded).
+    void step_through_history(void (QUndoStack::*step)());
     // Applies the new entries at row as one edit, or saves when there are none.
     void insert_entries(int row, const QStringList &paths);
     // Fills the list anew from the document, with an empty history.

@@ -5,6 +5,7 @@
 
 #include "window/profile_menu.h"
 
+#include "window/folder_opening.h"
 #include "window/message_box.h"
 #include "window/profile_bar.h"
 #include "window/quoted_text.h"
@@ -12,11 +13,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QUrl>
 
 #include <utility>
 
@@ -94,7 +93,9 @@ void ProfileMenu::show(const QPoint &pos)
         const char *text;
         ShortcutPlace place;
     } entries[] = {
-        {QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Applications Menu"),
+        {applications_menu_is_start_menu()
+             ? QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Start Menu")
+             : QT_TRANSLATE_NOOP("MultiProfileLauncher", "Add to Applications Menu"),
          ShortcutPlace::ApplicationsMenu},
         {QT_TRANSLATE_NOOP("MultiProfileLauncher", "Start at Login"), ShortcutPlace::Login},
     };
@@ -136,11 +137,11 @@ void ProfileMenu::set_profile_shortcut(ShortcutPlace place, bool present)
 
 void ProfileMenu::open_profiles_folder()
 {
-    // Qt tells no reason: it fails when it finds no program to hand the folder to (no file
-    // manager, no xdg-open) or cannot start the one it found, and leaves a line on stderr.
+    // No reason is known: it fails when no file manager could be found or started (neither the
+    // desktop's default handler nor xdg-open).
     const QString folder = QDir(store_->dir()).absolutePath();
     const QString shown = QDir::toNativeSeparators(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    if (!open_folder(folder))
         message_box::warning(window_, WindowText::tr("Open Folder Failed"),
                              WindowText::tr("Could not open the profiles folder '%1': no file "
                                             "manager could be started.")

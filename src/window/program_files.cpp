@@ -7,6 +7,7 @@
 
 #include "core/profiles/profile_format.h"
 #include "os/regular_file.h"
+#include "window/dropped_files.h"
 #include "window/message_box.h"
 #include "window/open_dialogs.h"
 #include "window/quoted_text.h"
@@ -90,12 +91,13 @@ DroppedFiles sort_dropped_files(const QList<QUrl> &urls)
     // entry or a shortcut, kept as the shortcut itself.
     DroppedFiles files;
     for (const QUrl &url : urls) {
-        if (!url.isLocalFile()) {
+        const QString file = dropped_file_path(url);
+        if (file.isEmpty()) {
             files.not_files.append(quoted_path(url.toDisplayString()));
             continue;
         }
         // As the system writes paths: with backslashes on Windows.
-        const QString path = QDir::toNativeSeparators(url.toLocalFile());
+        const QString path = QDir::toNativeSeparators(file);
         if (!names_regular_file(path.toUtf8().constData()))
             files.not_files.append(quoted_path(path));
         else if (!can_keep_in_profile(path))

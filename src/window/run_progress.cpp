@@ -19,6 +19,9 @@ BusyWindow::BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
       list_had_cursor_(list->testAttribute(Qt::WA_SetCursor)), cursor_(window->cursor()),
       list_cursor_(list->cursor())
 {
+    // Space and Enter stop the sequence, wherever the focus was. Given first, so that the focus
+    // moves straight there, not through each control disabled below.
+    stop_button->setFocus();
     const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child == stop_button || child == list || child->isWindow() ||
@@ -29,8 +32,6 @@ BusyWindow::BusyWindow(QWidget *window, QWidget *stop_button, QWidget *list)
     }
     window->setCursor(Qt::WaitCursor);
     list->setCursor(Qt::ArrowCursor);
-    // Space and Enter stop the sequence, wherever the focus was.
-    stop_button->setFocus();
 }
 
 BusyWindow::~BusyWindow()
@@ -87,8 +88,7 @@ constexpr qint64 kMillisecond = 1000000;
 
 StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
     : button_(button), sequence_(sequence), text_(button->text()),
-      accessible_name_(button->accessibleName()),
-      accessible_description_(button->accessibleDescription()),
+      accessible_name_(button->accessibleName()), description_(button),
       had_cursor_(button->testAttribute(Qt::WA_SetCursor)), cursor_(button->cursor()),
       escape_(QKeySequence(Qt::Key_Escape), button->window())
 {
@@ -127,7 +127,7 @@ void StopButton::restore()
     tick_.stop();
     button_->setText(text_);
     button_->setAccessibleName(accessible_name_);
-    button_->setAccessibleDescription(accessible_description_);
+    description_.restore();
     if (had_cursor_)
         button_->setCursor(cursor_);
     else
@@ -162,6 +162,6 @@ void StopButton::show_progress()
     // description.
     if (button_->text() != text) {
         button_->setText(text);
-        button_->setAccessibleDescription(text);
+        description_.set(text);
     }
 }

@@ -6,6 +6,8 @@
 // How the window shows a run while it goes on: its controls at rest, the entry that starts
 // next, and the Stop button that tells how far the run has got. Each lasts as long as the run.
 
+#include "window/run_progress_description.h"
+
 #include <QCursor>
 #include <QList>
 #include <QObject>
@@ -87,7 +89,7 @@ class StopButton : public QObject {
     LaunchSequence *sequence_;
     QString text_;
     QString accessible_name_;
-    QString accessible_description_;
+    RunProgressDescription description_;
     bool had_cursor_;
     QCursor cursor_;
     QShortcut escape_;

@@ -17,6 +17,21 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace {
+
+// Starts sequence and returns once it is over; the window keeps repainting while the sequence
+// waits for its next start.
+void run_to_its_end(LaunchSequence *sequence)
+{
+    QEventLoop loop;
+    QObject::connect(sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence->start();
+    if (sequence->is_running())
+        loop.exec();
+}
+
+} // namespace
+
 Runner::Runner(QWidget *window, QPushButton *run_button, QListWidget *list)
     : QObject(window), window_(window), run_button_(run_button), list_(list)
 {
@@ -56,12 +71,7 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
                     else
                         tell_start_failure(path, result);
                 });
-        // The window keeps repainting while the sequence waits for its next start.
-        QEventLoop loop;
-        connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
-        sequence.start();
-        if (sequence.is_running())
-            loop.exec();
+        run_to_its_end(&sequence);
         // Before the lock above is released: the application quits once this box is closed.
         if (!unseen_failures.isEmpty())
             message_box::critical(nullptr, WindowText::tr("Error"),
@@ -90,11 +100,7 @@ void Runner::start_now(const QString &path)
             [this](int, const QString &failed, const StartResult &result) {
                 tell_start_failure(failed, result);
             });
-    QEventLoop loop;
-    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
-    sequence.start();
-    if (sequence.is_running())
-        loop.exec();
+    run_to_its_end(&sequence);
 }
 
 void Runner::start_as_administrator(const QString &path)

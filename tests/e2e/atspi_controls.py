@@ -39,6 +39,16 @@ def find_window(pid):
     return None
 
 
+def wait_for_window(pid, seconds=90):
+    """The window of process pid, once it is on the bus; None after seconds."""
+    deadline = time.monotonic() + seconds
+    window = find_window(pid)
+    while window is None and time.monotonic() < deadline:
+        time.sleep(0.5)
+        window = find_window(pid)
+    return window
+
+
 def on_the_bus():
     """The applications on the bus, with their processes and windows, as one line."""
     apps = []
@@ -74,11 +84,7 @@ def walk(node, depth=0):
 
 def main():
     pid = int(sys.argv[1])
-    deadline = time.monotonic() + 90
-    window = find_window(pid)
-    while window is None and time.monotonic() < deadline:
-        time.sleep(0.5)
-        window = find_window(pid)
+    window = wait_for_window(pid)
     if window is None:
         print("PROBLEM: no window \"Simple Dovrant\" of process %d on the AT-SPI bus; it has: %s"
               % (pid, on_the_bus()))

@@ -53,14 +53,21 @@ has_versioned() {
 for package in libc6 libstdc++6 libqt5core5a libqt5gui5 libqt5widgets5; do
     has_versioned "$package" || fail "Depends lacks a versioned $package: $depends"
 done
-# Qt's own texts translated, which the program loads for its language.
-[ "$(field Recommends)" = qttranslations5-l10n ] ||
-    fail "Recommends is '$(field Recommends)', not qttranslations5-l10n"
+# Qt's own texts translated, which the program loads for its language, and xdg-open, with
+# which folders open where GIO finds no file manager.
+recommends=$(field Recommends)
+for package in qttranslations5-l10n xdg-utils; do
+    case ", $recommends," in
+    *", $package,"*) ;;
+    *) fail "Recommends lacks $package: '$recommends'" ;;
+    esac
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 expected="./usr/bin/simple-dovrant
 ./usr/lib/simple-dovrant/simple-dovrant-window.so
 ./usr/share/applications/$id.desktop
+./usr/share/doc/simple-dovrant/copyright
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/simple-dovrant.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
@@ -68,6 +75,18 @@ expected="./usr/bin/simple-dovrant
 $contents
 expected
 $expected"
+
+# The copyright file in Debian's machine-readable format: its Format line first, every file
+# under the program's licence, and that licence's text in a paragraph of its own.
+copyright=$scratch/copyright
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/simple-dovrant/copyright >"$copyright"
+[ "$(head -n 1 "$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in the machine-readable format: $(head -n 1 "$copyright")"
+awk -v RS= '/^Files: \*\n/ && /\nLicense: GPL-3.0-or-later$/ {files = 1}
+            /^License: GPL-3.0-or-later\n / {text = 1}
+            END {exit !(files && text)}' "$copyright" ||
+    fail "the copyright file does not put every file under GPL-3.0-or-later with its text"
 
 # The packaged program starts: it runs until stopped and creates its profiles directory in its
 # working directory.

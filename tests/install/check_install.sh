@@ -33,6 +33,7 @@ root=$scratch/root
 expected="usr/bin/simple-dovrant
 usr/lib/simple-dovrant/simple-dovrant-window.so
 usr/share/applications/$id.desktop
+usr/share/doc/simple-dovrant/copyright
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/man1/simple-dovrant.1.gz
 usr/share/metainfo/$id.metainfo.xml"
@@ -50,7 +51,7 @@ $expected"
     >"$scratch/window.log" 2>&1 || fail "the installed window did not open: $(cat "$scratch/window.log")"
 mv "$root/usr/lib/simple-dovrant/simple-dovrant-window.so" "$scratch/window.so"
 version=$("$root/usr/bin/simple-dovrant" --version) || fail "--version failed without the module"
-[ "$version" = "simple-dovrant 1.0.0" ] || fail "--version printed '$version'"
+[ "$(head -n 1 <<<"$version")" = "simple-dovrant 1.0.0" ] || fail "--version printed '$version'"
 mv "$scratch/window.so" "$root/usr/lib/simple-dovrant/simple-dovrant-window.so"
 
 desktop=$root/usr/share/applications/$id.desktop

@@ -140,6 +140,9 @@ welcome=$(page_text "$setup" "Setup will install Simple Dovrant $version")
     fail "the welcome page reads \"$welcome\""
 page_text "$setup" "Setup will guide you" | grep -q . &&
     fail "the installer still holds the stock welcome text"
+page_text "$setup" "Please review the license terms" | grep -q . &&
+    pass "the installer shows the licence on a page of its own" ||
+    fail "the installer has no licence page"
 page_text "$setup" "Run Simple Dovrant" | grep -qx "Run Simple Dovrant" &&
     pass "the finish page offers \"Run Simple Dovrant\"" ||
     fail "the finish page offers no \"Run Simple Dovrant\""
@@ -175,6 +178,7 @@ run_program() {
 }
 errors() { printf ' (status %s; its errors: %s)' "$status" "$(head -c 2000 "$work/errors.txt")"; }
 run_program --version
+output=$(head -n 1 <<<"$output")
 [ "$output" = "simple-dovrant $version" ] && pass "the installed program prints its version" ||
     fail "the installed program printed \"$output\", not \"simple-dovrant $version\"$(errors)"
 run_program --list
@@ -226,8 +230,8 @@ for _ in $(seq 1 600); do
     pgrep -f '_[?]=' >/dev/null || break
     sleep 0.1
 done
-[ "$status" -ne 0 ] && pass "uninstall.exe /S while the program runs fails (status $status)" ||
-    fail "uninstall.exe /S while the program runs returned 0"
+[ "$status" -eq 2 ] && pass "uninstall.exe /S while the program runs fails with status 2" ||
+    fail "uninstall.exe /S while the program runs returned $status, not 2"
 saved_expected=$expected
 expected=$expected_with_notes
 check_installed "asked to uninstall while it runs"
@@ -238,9 +242,12 @@ wait "$running" 2>/dev/null
 timeout 60 "$wineserver" -w 2>/dev/null || "$wineserver" -k 2>/dev/null
 rm -f "$data/profiles/Slow.txt" "$data/started.txt" "$data/Started.lnk"
 
-# 6. Uninstall.
-run "$install_win\\uninstall.exe" /S >/dev/null
+# 6. Uninstall: status 0.
+"$wine_run" -- "$install_win\\uninstall.exe" /S >/dev/null 2>&1
+status=$?
 settle
+[ "$status" -eq 0 ] && pass "uninstall.exe /S exits with status 0" ||
+    fail "uninstall.exe /S exited with status $status, not 0"
 left=$(installed_files)
 [ "$left" = notes.txt ] && pass "uninstalled: of the install folder only the user's file is left" ||
     fail "uninstalled: the install folder holds \"$(tr '\n' ' ' <<<"$left")\", expected notes.txt"

@@ -52,7 +52,7 @@ folder="$work/Simple Dovrant"
 missing=()
 for file in simple-dovrant.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-    qt.conf licenses/LGPL-3.txt licenses/GPL-3.txt licenses/NOTICE.txt; do
+    qt.conf licenses/LICENSE.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/NOTICE.txt; do
     [ -s "$folder/$file" ] || missing+=("$file")
 done
 [ ${#missing[@]} -eq 0 ] && pass "the folder holds the program, Qt, its plugins and the licences" ||
@@ -99,13 +99,13 @@ fi
 # Run as unpacked: the folder alone, no DLL folder of the build on wine's path.
 mkdir -p "$work/run"
 cd "$work/run" || exit 1
-printed=$(WINEPATH= "$wine_run" -- "$program" --version 2>&1 | tr -d '\r')
+printed=$(WINEPATH= "$wine_run" -- "$program" --version 2>&1 | tr -d '\r' | head -n 1)
 [ "$printed" = "simple-dovrant $version" ] && pass "the unpacked program prints its version" ||
     fail "the unpacked program printed \"$printed\", not \"simple-dovrant $version\""
 # In German: the program's own texts and Qt's (its "Optionen:", from translations/).
 printed=$(WINEPATH= LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$wine_run" -- "$program" --help 2>&1 |
     tr -d '\r')
-grep -qx "Optionen:" <<<"$printed" &&
+grep -qx "Optionen:" <<<"$printed" && grep -q "^Lizenz GPLv3+: GNU GPL Version 3" <<<"$printed" &&
     grep -q "Die Programme des Profils <Name> starten, dann beenden." <<<"$printed" &&
     pass "the unpacked program speaks German under LANG=de_DE.UTF-8" ||
     fail "the unpacked program's --help under LANG=de_DE.UTF-8 is not German: $printed"

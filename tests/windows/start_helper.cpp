@@ -15,8 +15,13 @@
 //   probe             the value of DOVRANT_TEST_PROBE in its environment
 //   inherited_handle  "yes" when the handle number in DOVRANT_TEST_HANDLE is, in this process,
 //                     open on the file named by DOVRANT_TEST_HANDLE_FILE; "no" otherwise
+//   console_shared    "yes" when the process whose id is in DOVRANT_TEST_STARTER is attached
+//                     to this process's console, "no" otherwise (or when it has none)
+//   batch_variable    the value of DOVRANT_BATCH_FILE in its environment, or "(unset)"
 //   released          "yes" when the event named by DOVRANT_TEST_RELEASE was set within 20 s,
 //                     "timeout" when not: the starter waited for this process to end
+// Before it waits for that event it sets the one named by DOVRANT_TEST_STARTED, if any, so that
+// the starter knows it is running.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -139,6 +144,32 @@ const char *inherited_handle()
     return same ? "yes" : "no";
 }
 
+// Whether the starter shares this process's console.
+const char *console_shared()
+{
+    const DWORD starter =
+        static_cast<DWORD>(std::wcstoul(environment(L"DOVRANT_TEST_STARTER").c_str(), nullptr, 10));
+    DWORD ids[256];
+    const DWORD count = GetConsoleProcessList(ids, 256);
+    for (DWORD i = 0; i < count && i < 256; ++i) {
+        if (ids[i] == starter)
+            return "yes";
+    }
+    return "no";
+}
+
+void tell_started()
+{
+    const std::wstring name = environment(L"DOVRANT_TEST_STARTED");
+    if (name == L"(unset)")
+        return;
+    const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str());
+    if (event == nullptr)
+        return;
+    SetEvent(event);
+    CloseHandle(event);
+}
+
 const char *released()
 {
     const std::wstring name = environment(L"DOVRANT_TEST_RELEASE");
@@ -187,6 +218,9 @@ int main(int argc, char **)
     record += "cwd=" + to_utf8(current_directory()) + "\n";
     record += "probe=" + to_utf8(environment(L"DOVRANT_TEST_PROBE")) + "\n";
     record += std::string("inherited_handle=") + inherited_handle() + "\n";
+    record += std::string("console_shared=") + console_shared() + "\n";
+    record += "batch_variable=" + to_utf8(environment(L"DOVRANT_BATCH_FILE")) + "\n";
+    tell_started();
     // Last: the starter may be blocked until this returns if it waits for the process.
     record += std::string("released=") + released() + "\n";
     return write_record(module + L".record", record) ? 0 : 1;

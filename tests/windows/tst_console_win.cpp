@@ -452,6 +452,15 @@ int wmain(int argc, wchar_t **argv)
         return failed_checks;
 
     const std::string version = "simple-dovrant 1.0.0";
+    // What --version prints after its first line, and the help at its end.
+    const std::string copyright = "Copyright (C) 2026 The Simple Dovrant authors";
+    const std::string licence =
+        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.";
+    const std::string free_software =
+        "This is free software: you are free to change and redistribute it.";
+    const std::string no_warranty = "There is NO WARRANTY, to the extent permitted by law.";
+    const std::string version_file = version + "\r\n" + copyright + "\r\n" + licence + "\r\n" +
+                                     free_software + "\r\n" + no_warranty + "\r\n";
     const std::string bad = utf8(notes.wstring());
     const std::string folder = utf8(profiles.wstring());
     const std::string cannot_start = "Cannot start '" + bad + "': Error 193: ";
@@ -460,7 +469,14 @@ int wmain(int argc, wchar_t **argv)
     const std::string emoji_skipped =
         "simple-dovrant: Skipped '" + utf8(chinese_gone.wstring()) + "': not an existing file";
     const Case cases[] = {
-        {"--version on the console", L"--version", To::Console, To::Console, 0, {version}, {}, ""},
+        {"--version on the console",
+         L"--version",
+         To::Console,
+         To::Console,
+         0,
+         {version + "\n" + copyright + "\n" + licence + "\n", no_warranty},
+         {},
+         ""},
         {"--version into a file",
          L"--version",
          To::File,
@@ -468,7 +484,7 @@ int wmain(int argc, wchar_t **argv)
          0,
          {version},
          {},
-         version + "\r\n"},
+         version_file},
         {"--version into a pipe",
          L"--version",
          To::Pipe,
@@ -476,14 +492,15 @@ int wmain(int argc, wchar_t **argv)
          0,
          {version},
          {},
-         version + "\r\n"},
+         version_file},
         // The profiles folder as Windows writes paths.
         {"--help on the console",
          L"--help",
          To::Console,
          To::Console,
          0,
-         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n"},
+         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n",
+          copyright + "\n" + licence, no_warranty},
          {},
          ""},
         {"/? on the console, as --help",
@@ -491,7 +508,8 @@ int wmain(int argc, wchar_t **argv)
          To::Console,
          To::Console,
          0,
-         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n"},
+         {"Usage: simple-dovrant", "--run <name>", "--no-dialog", "--list", folder + "\n",
+          copyright + "\n" + licence, no_warranty},
          {},
          ""},
         {"--list on the console, every name as it is",

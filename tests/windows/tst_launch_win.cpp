@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -149,6 +150,7 @@ class LaunchWinTest : public QObject {
     void startAsAdministratorStartsTheEntry();
     void startAsAdministratorReportsAFailure();
     void entryMenuOffersStartAsAdministrator();
+    void profileMenuNamesTheStartMenu();
     void failureTextTellsWhatToDo_data();
     void failureTextTellsWhatToDo();
 
@@ -464,6 +466,21 @@ int main(int argc, char **argv)
         helperProgram = arguments.takeAt(1);
     LaunchWinTest test;
     return QTest::qExec(&test, arguments);
+}
+
+// The selector's menu names the place as Windows does: the Start menu.
+void LaunchWinTest::profileMenuNamesTheStartMenu()
+{
+    auto window = makeWindow(helpers({"a.exe"}), 5);
+    QVERIFY(window);
+    auto *combo = window->findChild<QComboBox *>();
+    QVERIFY(combo);
+    emit combo->customContextMenuRequested(QPoint());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menuTexts(menu).mid(0, 2), (QStringList{"Add to Start Menu", "Start at Login"}));
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 #include "tst_launch_win.moc"

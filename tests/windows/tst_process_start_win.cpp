@@ -170,6 +170,7 @@ struct Fixture {
     fs::path helper;   // start_helper.exe beside this program
     fs::path programs; // copies of the helper under work
     HANDLE release = nullptr;
+    HANDLE started = nullptr; // set by a helper once it runs
     std::string probe;
 };
 
@@ -180,6 +181,25 @@ bool running_under_wine()
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// What the user's Ctrl+C in the starter's console does, once the helper just started runs: it
+// must reach neither the helper nor anything between (cmd.exe for a batch file). A program in
+// the starter's console and process group would end at once (the default handler); the
+// starter's own handler ignores it (a handler, unlike the ignore flag, is not inherited).
+BOOL WINAPI ignore_interrupt(DWORD type)
+{
+    return type == CTRL_C_EVENT ? TRUE : FALSE;
+}
+
+void interrupt_console(const Fixture &fixture)
+{
+    check(WaitForSingleObject(fixture.started, 30000) == WAIT_OBJECT_0,
+          "the started program did not run within 30 s");
+    check(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != 0,
+          "cannot send Ctrl+C to the console: error " + std::to_string(GetLastError()));
+    // The interrupt is handled on a thread of each process of the console, a moment later.
+    Sleep(500);
+}
+
 // What a started helper must have seen besides the starter's environment: its arguments (for
 // a plain start none, its whole command line being its quoted path) and its working directory
 // (the starter's when empty).
@@ -187,6 +207,38 @@ struct Seen {
     std::vector<std::string> args;
     fs::path cwd;
 };
+
+// Checks the record of the helper copy at program: it ran with the arguments and working
+// directory of seen (its command line only when exact_command_line), the starter's
+// environment, none of its handles, a console of its own, and the starter did not wait for it.
+void check_record(const Fixture &fixture, const fs::path &program, const Seen &seen,
+                  bool exact_command_line, const fs::path &batch = fs::path())
+{
+    const auto record = wait_for_record(program, std::chrono::seconds(30));
+    check(!record.empty(), "the helper at " + utf8(program) + " wrote no whole record within 30 s");
+    if (record.empty())
+        return;
+    const auto field = [&record](const std::string &key) {
+        const auto it = record.find(key);
+        return it == record.end() ? std::string("(missing)") : it->second;
+    };
+    check_equal(field("argc"), std::to_string(1 + seen.args.size()), "argc");
+    if (seen.args.empty() && exact_command_line)
+        check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
+    for (size_t i = 0; i < seen.args.size(); ++i) {
+        const std::string key = "arg" + std::to_string(i + 1);
+        check_equal(field(key), seen.args[i], key);
+    }
+    check_equal(field("module"), utf8(program), "module");
+    check_equal(field("cwd"), utf8(seen.cwd.empty() ? fixture.work : seen.cwd),
+                "working directory");
+    check_equal(field("probe"), fixture.probe, "environment variable DOVRANT_TEST_PROBE");
+    check_equal(field("batch_variable"), batch.empty() ? "(unset)" : utf8(batch),
+                "environment variable DOVRANT_BATCH_FILE");
+    check_equal(field("inherited_handle"), "no", "inherited handle");
+    check_equal(field("console_shared"), "no", "the starter's console shared");
+    check_equal(field("released"), "yes", "released while start_detached had returned");
+}
 
 // Starts path, which must run the helper copy at program, and checks what the copy saw: its
 // arguments and working directory as in seen, the starter's environment, none of its handles,
@@ -200,6 +252,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     const fs::path record_path = fs::path(program.native() + L".record");
     fs::remove(record_path, ec);
     ResetEvent(fixture.release);
+    ResetEvent(fixture.started);
 
     long handles_before = handle_count();
     StartResult result = start(path);
@@ -214,6 +267,8 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
         result = start(path);
         handles_after = handle_count();
     }
+    if (result.ok)
+        interrupt_console(fixture);
     SetEvent(fixture.release);
 
     check(result.ok,
@@ -232,26 +287,35 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
         return;
     }
 
-    const auto record = wait_for_record(program, std::chrono::seconds(30));
-    check(!record.empty(), "the helper at " + utf8(program) + " wrote no whole record within 30 s");
-    if (!record.empty()) {
-        const auto field = [&record](const std::string &key) {
-            const auto it = record.find(key);
-            return it == record.end() ? std::string("(missing)") : it->second;
-        };
-        check_equal(field("argc"), std::to_string(1 + seen.args.size()), "argc");
-        if (seen.args.empty())
-            check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
-        for (size_t i = 0; i < seen.args.size(); ++i) {
-            const std::string key = "arg" + std::to_string(i + 1);
-            check_equal(field(key), seen.args[i], key);
-        }
-        check_equal(field("module"), utf8(program), "module");
-        check_equal(field("cwd"), utf8(seen.cwd.empty() ? fixture.work : seen.cwd),
-                    "working directory");
-        check_equal(field("probe"), fixture.probe, "environment variable DOVRANT_TEST_PROBE");
-        check_equal(field("inherited_handle"), "no", "inherited handle");
-        check_equal(field("released"), "yes", "released while start_detached had returned");
+    check_record(fixture, program, seen, true);
+    end_case();
+}
+
+// Starts the batch file at path (a relative one taken against the working directory), which
+// runs the helper copy at program, and checks that the helper ran as a program started on its
+// own would, and that no decoy (the file a misread path would name instead) ran.
+void check_batch(const Fixture &fixture, const std::string &name, const std::string &path,
+                 const fs::path &batch, const fs::path &program, const fs::path &decoy)
+{
+    begin_case(name);
+    std::error_code ec;
+    fs::remove(fs::path(program.native() + L".record"), ec);
+    const fs::path decoy_record = fixture.work / L"decoy" / L"start_helper.exe.record";
+    fs::remove(decoy_record, ec);
+    ResetEvent(fixture.release);
+    ResetEvent(fixture.started);
+    const StartResult result = start_detached(path);
+    check(result.ok,
+          "not started: error " + std::to_string(result.error_code) + ": " + result.message);
+    if (result.ok)
+        interrupt_console(fixture);
+    SetEvent(fixture.release);
+    if (result.ok) {
+        check_record(fixture, program, Seen(), false, batch);
+        // A second command of a misread line would run right after the first.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        check(!fs::exists(decoy_record, ec),
+              "the decoy " + utf8(decoy) + " ran: the path was read as commands");
     }
     end_case();
 }
@@ -370,9 +434,27 @@ int main()
         search_path += L";" + old_path;
     }
     SetEnvironmentVariableW(L"PATH", search_path.c_str());
+    const std::string started_name =
+        "Local\\dovrant-start-started-" + std::to_string(GetCurrentProcessId());
+    fixture.started = CreateEventW(nullptr, TRUE, FALSE, wide(started_name).c_str());
+    set_environment("DOVRANT_TEST_STARTED", started_name);
+    set_environment("DOVRANT_TEST_STARTER", std::to_string(GetCurrentProcessId()));
+    // A console of the starter's own, as --run typed in cmd.exe has; the output of this test
+    // stays where it goes.
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    FreeConsole();
+    const bool console = AllocConsole() != 0;
+    SetStdHandle(STD_OUTPUT_HANDLE, out);
+    SetStdHandle(STD_ERROR_HANDLE, err);
+    SetStdHandle(STD_INPUT_HANDLE, in);
+    SetConsoleCtrlHandler(ignore_interrupt, TRUE);
     begin_case("set-up");
+    check(console, "no console: error " + std::to_string(GetLastError()));
     check(handle != INVALID_HANDLE_VALUE, "cannot open " + utf8(handle_file));
     check(fixture.release != nullptr, "cannot create the event " + release_name);
+    check(fixture.started != nullptr, "cannot create the event " + started_name);
     check(fs::is_regular_file(unicode, ec), "cannot copy the helper to " + utf8(unicode));
     end_case();
 
@@ -410,6 +492,68 @@ int main()
     check_failure("folder", "folder.exe", 0);
     check_failure("empty path", "", 0);
     check_failure("invalid UTF-8", "programs\\start\xFF_helper.exe", ERROR_NO_UNICODE_TRANSLATION);
+
+    // Batch files, run by cmd.exe: each runs a helper copy of its own (by a path relative to
+    // the working directory, in ASCII, as cmd.exe reads a batch file in the OEM code page). The
+    // path must reach cmd.exe as a name, whatever it holds; a decoy stands where a misread
+    // path would lead (the text after "&" as a command of its own, a variable expanded, a
+    // caret or "!" dropped).
+    set_environment("DOVRANT_TEST_VAR", "expanded");
+    const fs::path decoy_helper = fixture.work / L"decoy" / L"start_helper.exe";
+    fs::create_directories(decoy_helper.parent_path());
+    fs::copy_file(fixture.helper, decoy_helper, fs::copy_options::overwrite_existing);
+    struct BatchRow {
+        const char *name;
+        const char *folder; // under the working directory
+        const char *file;
+        const char *decoy; // under the working directory, or empty
+        bool relative;     // started by its relative path
+        // Wine's cmd.exe expands a variable's value once more (Windows's never does), so a
+        // path naming a variable between percent signs cannot be run by it as written.
+        bool windows_only;
+    };
+    const BatchRow batch_rows[] = {
+        {"batch file with spaces", "programs\\with space", "run me.bat", "", false, false},
+        {"batch file with ampersands", "programs\\a&b", "run & go.bat", "go.bat", false, false},
+        {"batch file with percent signs", "programs\\100%", "50% of %DOVRANT_NO_VAR% 100%.cmd", "",
+         false, false},
+        {"batch file with percent signs around a variable", "programs\\percent",
+         "%DOVRANT_TEST_VAR% 100%.cmd", "programs\\percent\\expanded 100%.cmd", false, true},
+        {"batch file with carets", "programs\\up^arrow", "a^b.bat", "programs\\uparrow\\ab.bat",
+         false, false},
+        {"batch file with parentheses", "programs\\x (86)", "run (1).cmd", "", false, false},
+        {"batch file with exclamation marks", "programs\\wow!", "hi!.bat", "programs\\wow.bat",
+         false, false},
+        {"batch file with non-Latin letters", u8"programs\\\u65E5\u672C \u00FC",
+         u8"\u043F\u0443\u0441\u043A \u20AC.bat", "", false, false},
+        {"batch file with all of them, relative, upper-case .BAT", u8"programs\\all & 100% ^ (x) !",
+         u8"a&b 50% ^c (1) \u00FC.BAT", "", true, false},
+    };
+    int batch_number = 0;
+    for (const BatchRow &row : batch_rows) {
+        if (row.windows_only && running_under_wine()) {
+            std::printf("SKIP %s: wine's cmd.exe expands a variable's value again\n", row.name);
+            continue;
+        }
+        const fs::path copy =
+            fixture.work / L"batch-helpers" / std::to_wstring(++batch_number) / L"start_helper.exe";
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(fixture.helper, copy, fs::copy_options::overwrite_existing);
+        const fs::path folder = fixture.work / fs::u8path(row.folder);
+        fs::create_directories(folder);
+        const fs::path batch = folder / fs::u8path(row.file);
+        write_file(batch, "@\"batch-helpers\\" + std::to_string(batch_number) +
+                              "\\start_helper.exe\"\r\n");
+        const fs::path decoy = fixture.work / fs::u8path(row.decoy);
+        if (row.decoy[0] != '\0') {
+            fs::create_directories(decoy.parent_path());
+            write_file(decoy, "@\"decoy\\start_helper.exe\"\r\n");
+        }
+        const std::string path =
+            row.relative ? std::string(row.folder) + "\\" + row.file : utf8(batch);
+        check_batch(fixture, row.name, path, batch, copy, decoy);
+    }
+    check_failure("missing batch file", "missing.bat", ERROR_FILE_NOT_FOUND);
 
     // With administrator rights, through the shell, in the starter's working directory. Wine
     // grants them without asking; Windows would ask whoever runs the test.
@@ -465,6 +609,7 @@ int main()
     SetEvent(fixture.release);
     CloseHandle(handle);
     CloseHandle(fixture.release);
+    CloseHandle(fixture.started);
     fs::current_path(fs::temp_directory_path(), ec);
     // Started helpers may still hold their files for a moment.
     for (int attempt = 0; attempt < 50 && fs::exists(work, ec); ++attempt) {

@@ -5,6 +5,7 @@
 // --version. Qt Core only: --run's box, when it must be shown, is the caller's.
 
 #include "core/cli/command_line.h"
+#include "core/cli/copyright_notice.h"
 
 #include "core/language/translations.h"
 #include "core/launch/launch_sequence.h"
@@ -240,7 +241,7 @@ class Parser {
                                                  "Usage: %1 [--run <name> [--delay <seconds>] "
                                                  "[--no-dialog] | --list | --help | --version]")
                          .arg(kProgram));
-        return text;
+        return text + help_notice();
     }
 
   private:
@@ -475,7 +476,7 @@ int run_command_line(int &argc, char **argv, FailureBox show_box)
     case Request::Help:
         return print(parser.help_text());
     case Request::Version:
-        return print(QString("%1 %2\n").arg(kProgram, DOVRANT_VERSION));
+        return print(QString("%1 %2\n").arg(kProgram, DOVRANT_VERSION) + copyright_notice());
     case Request::List:
         return list_profiles();
     case Request::Run:

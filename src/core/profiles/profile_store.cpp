@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -34,6 +35,19 @@ void note(QList<ShortcutProblem> *problems, const QList<ShortcutProblem> &more)
 }
 
 } // namespace
+
+bool ProfileStore::make_folder(QString *reason) const
+{
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::u8path(dir_.toUtf8().toStdString());
+    std::filesystem::create_directories(path, ec);
+    if (!ec && std::filesystem::is_directory(path, ec))
+        return true;
+    if (!ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    *reason = QString::fromLocal8Bit(ec.message().c_str());
+    return false;
+}
 
 QString ProfileStore::path_of(const QString &name) const
 {

@@ -35,6 +35,9 @@ class ProfileStore {
     explicit ProfileStore(const QString &dir) : dir_(dir) {}
 
     const QString &dir() const { return dir_; }
+    // Creates the folder with its missing parents; one that exists is fine. On failure returns
+    // false with the system's reason.
+    bool make_folder(QString *reason) const;
     // The file of profile name.
     QString path_of(const QString &name) const;
     // The profiles' names, in natural order (list_profile_names).
