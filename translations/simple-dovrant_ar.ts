@@ -624,6 +624,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1 not found: passed over</source>
         <translation>%1 غير موجود: تم تخطيه</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>لا يوجد أيٌّ من برامج ملف التعريف «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -596,6 +596,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 nicht gefunden: übersprungen</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Keines der Programme des Profils „%1“ ist vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -596,6 +596,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 no encontrado: se omite</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Ninguno de los programas del perfil «%1» está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

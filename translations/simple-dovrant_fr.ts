@@ -596,6 +596,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 introuvable : ignoré</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Aucun des programmes du profil «&#xa0;%1&#xa0;» n’est présent.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -596,6 +596,10 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 non trovato: saltato</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Nessuno dei programmi del profilo «%1» è presente.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

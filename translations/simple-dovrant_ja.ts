@@ -589,6 +589,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1 not found: passed over</source>
         <translation>%1 が見つかりません: 飛ばしました</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>プロファイル「%1」のプログラムはどれも見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

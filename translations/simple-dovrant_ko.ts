@@ -589,6 +589,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1 not found: passed over</source>
         <translation>%1을(를) 찾을 수 없음: 건너뜀</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>“%1” 프로필의 프로그램이 하나도 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -603,6 +603,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <source>%1 not found: passed over</source>
         <translation>Nie znaleziono %1: pominięto</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Żadnego z programów profilu „%1” nie ma na miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

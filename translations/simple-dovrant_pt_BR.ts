@@ -596,6 +596,10 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 não encontrado: ignorado</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Nenhum dos programas do perfil “%1” está presente.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -603,6 +603,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1 not found: passed over</source>
         <translation>%1 не найден: пропущен</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Ни одной из программ профиля «%1» нет на месте.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -589,6 +589,10 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <source>%1 not found: passed over</source>
         <translation>%1 bulunamadı: atlandı</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>“%1” profilindeki programların hiçbiri yerinde değil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

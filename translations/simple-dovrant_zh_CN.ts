@@ -589,6 +589,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1 not found: passed over</source>
         <translation>未找到 %1：已跳过</translation>
     </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>配置文件“%1”中的程序都不存在。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

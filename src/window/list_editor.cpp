@@ -14,6 +14,7 @@
 #include "window/window_text.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QListWidget>
 #include <QUndoStack>
 
@@ -42,6 +43,14 @@ ListEditor::ListEditor(QWidget *window, QListWidget *list, ProfileDocument *docu
     : QObject(window), window_(window), list_(list), document_(document), watch_(watch),
       busy_(std::move(busy)), history_(new QUndoStack(this))
 {
+    window_->installEventFilter(this);
+}
+
+bool ListEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowActivate)
+        find_missing_again();
+    return QObject::eventFilter(watched, event);
 }
 
 void ListEditor::load(const QString &name, const QString &path)

@@ -38,6 +38,15 @@ void find_missing_entries_again(QListWidget *list)
     }
 }
 
+bool all_rows_missing(const QListWidget *list)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (!is_missing_entry(list->item(row)))
+            return false;
+    }
+    return list->count() > 0;
+}
+
 QString missing_entry_text(const QString &path)
 {
     return WindowText::tr("Not found: %1. It stays in this profile, and starts again once the "

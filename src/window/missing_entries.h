@@ -24,6 +24,8 @@ void mark_missing_entry(QListWidgetItem *item, bool missing);
 // Asks again, for each row marked missing, whether its file is there, and clears the mark of
 // those that came back. Each marked row costs the system one question; the others none.
 void find_missing_entries_again(QListWidget *list);
+// Whether list has rows and every one of them is marked missing.
+bool all_rows_missing(const QListWidget *list);
 
 // "Not found: PATH. It stays in this profile, and starts again once the file is there."
 QString missing_entry_text(const QString &path);

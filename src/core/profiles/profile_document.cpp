@@ -59,7 +59,8 @@ void ProfileDocument::load_file()
     }
     // Read before the lines it replaces are let go: the new ones then lie above the old in
     // memory, and a large profile's reload reuses the room instead of taking it again.
-    ProfileFile file = read_profile_file(path_);
+    // Every line that names a program is an entry, found or not (missing_at_load() says which).
+    ProfileFile file = read_profile_rows(path_);
     lines_ = std::move(static_cast<ProfileLines &>(file));
     missing_at_load_ = std::move(file.missing);
     disk_read_ = file.status == ProfileFile::Read;
