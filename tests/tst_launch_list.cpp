@@ -319,8 +319,9 @@ void LaunchListTest::addSavesInEveryCase()
                                abc[1].toUtf8() + "\r\n" + abc[0].toUtf8();
     auto window = makeWindow(content);
     QVERIFY(window);
-    const QStringList loaded{abc[0], abc[1], abc[0]};
+    const QStringList loaded{abc[0], "missing.exe", abc[1], abc[0]};
     QCOMPARE(listEntries(window.get()), loaded);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
 
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
@@ -516,7 +517,8 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QFETCH(int, row);
     QFETCH(int, nextCurrent);
     const QStringList entries = programs(count);
-    auto window = makeWindow(profileBytes(entries) + "missing.exe\n");
+    // A kept line after the last entry (a line naming no file is a row of its own).
+    auto window = makeWindow(profileBytes(entries) + "# kept\n");
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), entries);
     clickRow(window.get(), row);
@@ -527,7 +529,7 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QCOMPARE(listEntries(window.get()), expected);
     // The line after the last entry goes to the one before it when that is removed, and to the
     // top when the only one is.
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"missing.exe"}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"# kept"}));
 
     // The entry that took the removed one's place (or the one before it) is current and selected.
     QListWidget *list = launchList(window.get());
@@ -551,7 +553,7 @@ void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
     QCOMPARE(launchList(window.get())->currentRow(), -1);
 
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
-    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(listEntries(window.get()), entries + QStringList{"missing.exe"});
     QCOMPARE(launchList(window.get())->currentRow(), -1);
     // Not saved: the blank line is still there.
     QCOMPARE(readFile("profiles/P.txt"), content);
@@ -589,7 +591,7 @@ void LaunchListTest::removeKeysActOnlyInTheList()
         QCOMPARE(QApplication::focusWidget(), control);
         DRIVE(driver_, QTest::keyClick(control, Qt::Key(key)));
     }
-    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(listEntries(window.get()), entries + QStringList{"missing.exe"});
     QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
@@ -617,8 +619,8 @@ void LaunchListTest::movesKeepTheEntryCurrent()
     QFETCH(int, current);
     const QStringList abcd = programs(4);
     // The blank line shows that the file is rewritten whether or not anything moved; the
-    // skipped line is kept after d wherever d goes.
-    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\nmissing.exe\r\n");
+    // comment line is kept after d wherever d goes.
+    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\n# after d\r\n");
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     if (row >= 0)
@@ -632,7 +634,7 @@ void LaunchListTest::movesKeepTheEntryCurrent()
         expected.append(abcd[letter.unicode() - 'a']);
         lines.append(expected.last());
         if (letter == 'd')
-            lines.append("missing.exe");
+            lines.append("# after d");
     }
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(lines));
@@ -669,73 +671,95 @@ void LaunchListTest::keptLinesStayInTheirPlaces_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("saved");
-    // A, B and C are existing programs (D the one Add chooses); the other lines name nothing
-    // that exists: a missing program, a bare name, a path with an argument, white space that
-    // must stay. Blank and white-space-only lines go.
-    const QStringList file{
-        "top kept", "A",    "A --with-argument", "\t", "B", "  after b one ", "gone/b2.exe", "C",
-        "",         "alpha"};
+    // A, B and C are existing programs (D the one Add chooses); the other lines are comments,
+    // kept in their places, white space and all. Blank and white-space-only lines go. (A line
+    // that names no file is a row of its own: missingRowsThroughEachCommand.)
+    const QStringList file{"#top kept",
+                           "A",
+                           "# A --with-argument",
+                           "\t",
+                           "B",
+                           "  #after b one ",
+                           "# gone/b2.exe",
+                           "C",
+                           "",
+                           "#alpha"};
     for (const QByteArray &lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
         const char *end = lineEnd == "\n" ? "LF" : lineEnd == "\r\n" ? "CR LF" : "CR";
         QTest::addRow("Move Up, second, %s", end)
             << file << lineEnd << "Move Up" << 1
-            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
-                           "A --with-argument", "C", "alpha"};
+            << QStringList{"#top kept",           "B", "  #after b one ", "# gone/b2.exe", "A",
+                           "# A --with-argument", "C", "#alpha"};
         QTest::addRow("Move Down, first, %s", end)
             << file << lineEnd << "Move Down" << 0
-            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
-                           "A --with-argument", "C", "alpha"};
+            << QStringList{"#top kept",           "B", "  #after b one ", "# gone/b2.exe", "A",
+                           "# A --with-argument", "C", "#alpha"};
         QTest::addRow("Move Down, second, %s", end)
             << file << lineEnd << "Move Down" << 1
-            << QStringList{"top kept", "A", "A --with-argument", "C",
-                           "alpha",    "B", "  after b one ",    "gone/b2.exe"};
+            << QStringList{"#top kept", "A", "# A --with-argument", "C",
+                           "#alpha",    "B", "  #after b one ",     "# gone/b2.exe"};
         QTest::addRow("Move Up, first: no move, %s", end)
-            << file << lineEnd << "Move Up" << 0
-            << QStringList{
-                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
-                   "C",        "alpha"};
+            << file << lineEnd << "Move Up" << 0 << QStringList{"#top kept",
+                                                                "A",
+                                                                "# A --with-argument",
+                                                                "B",
+                                                                "  #after b one ",
+                                                                "# gone/b2.exe",
+                                                                "C",
+                                                                "#alpha"};
         QTest::addRow("Remove, first, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 0
-            << QStringList{"top kept",       "A --with-argument", "B",
-                           "  after b one ", "gone/b2.exe",       "C",
-                           "alpha"};
+            << QStringList{"#top kept",       "# A --with-argument", "B",
+                           "  #after b one ", "# gone/b2.exe",       "C",
+                           "#alpha"};
         QTest::addRow("Remove, second, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 1
-            << QStringList{"top kept", "A",    "A --with-argument", "  after b one ", "gone/b2.exe",
-                           "C",        "alpha"};
+            << QStringList{
+                   "#top kept", "A",     "# A --with-argument", "  #after b one ", "# gone/b2.exe",
+                   "C",         "#alpha"};
         QTest::addRow("Remove, last, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 2
-            << QStringList{"top kept",    "A",    "A --with-argument", "B", "  after b one ",
-                           "gone/b2.exe", "alpha"};
+            << QStringList{"#top kept",     "A",     "# A --with-argument", "B", "  #after b one ",
+                           "# gone/b2.exe", "#alpha"};
         QTest::addRow("Add, %s", end)
-            << file << lineEnd << "Add EXE(s)" << -1
-            << QStringList{
-                   "top kept", "A", "A --with-argument", "B", "  after b one ", "gone/b2.exe", "C",
-                   "alpha",    "D"};
+            << file << lineEnd << "Add EXE(s)" << -1 << QStringList{"#top kept",
+                                                                    "A",
+                                                                    "# A --with-argument",
+                                                                    "B",
+                                                                    "  #after b one ",
+                                                                    "# gone/b2.exe",
+                                                                    "C",
+                                                                    "#alpha",
+                                                                    "D"};
         QTest::addRow("close, %s", end)
-            << file << lineEnd << "close" << -1
-            << QStringList{
-                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
-                   "C",        "alpha"};
+            << file << lineEnd << "close" << -1 << QStringList{"#top kept",
+                                                               "A",
+                                                               "# A --with-argument",
+                                                               "B",
+                                                               "  #after b one ",
+                                                               "# gone/b2.exe",
+                                                               "C",
+                                                               "#alpha"};
     }
-    QTest::newRow("Add to a profile of kept lines only")
+    // Lines that name no file are rows, written back as they stand.
+    QTest::newRow("Add to a profile of missing programs only")
         << QStringList{"gone.exe", "  ", "\tB --flag"} << QByteArray("\n") << "Add EXE(s)" << -1
         << QStringList{"gone.exe", "\tB --flag", "D"};
     QTest::newRow("Remove the only entry: its lines go to the top")
-        << QStringList{"top", "A", "after a"} << QByteArray("\r\n") << "Remove Selected EXE" << 0
-        << QStringList{"top", "after a"};
+        << QStringList{"#top", "A", "#after a"} << QByteArray("\r\n") << "Remove Selected EXE" << 0
+        << QStringList{"#top", "#after a"};
     // The reader skips one byte-order mark: it is not written back, but a second one is part
-    // of the line and is.
+    // of the line and is (the line is then no comment, but a row that names no file).
     QTest::newRow("a kept line after a byte-order mark")
-        << QStringList{"\uFEFFtop", "A", "B"} << QByteArray("\n") << "Move Down" << 0
-        << QStringList{"top", "B", "A"};
-    QTest::newRow("a kept line after two byte-order marks")
+        << QStringList{"\uFEFF#top", "A", "B"} << QByteArray("\n") << "Move Down" << 0
+        << QStringList{"#top", "B", "A"};
+    QTest::newRow("a row after two byte-order marks")
         << QStringList{"\uFEFF\uFEFFtop", "A", "B"} << QByteArray("\r\n") << "Move Down" << 0
-        << QStringList{"\uFEFFtop", "B", "A"};
+        << QStringList{"A", "\uFEFFtop", "B"};
     QTest::newRow("non-ASCII kept lines")
-        << QStringList{"A", "\u65E5\u672C/\u00E9t\u00E9.exe", "B", "\u3000x\u3000"}
+        << QStringList{"A", "#\u65E5\u672C/\u00E9t\u00E9.exe", "B", "\u3000#x\u3000"}
         << QByteArray("\n") << "Move Up" << 1
-        << QStringList{"B", "\u3000x\u3000", "A", "\u65E5\u672C/\u00E9t\u00E9.exe"};
+        << QStringList{"B", "\u3000#x\u3000", "A", "#\u65E5\u672C/\u00E9t\u00E9.exe"};
 }
 
 void LaunchListTest::keptLinesStayInTheirPlaces()
@@ -751,10 +775,16 @@ void LaunchListTest::keptLinesStayInTheirPlaces()
         bytes += line.toUtf8() + lineEnd;
     auto window = makeWindow(bytes);
     QVERIFY(window);
+    // Every line but the blank ones and the comments is a row, trimmed; the file's first
+    // byte-order mark is not read.
     QStringList shown;
-    for (const QString &line : file) {
-        if (line.size() == 1 && line[0].isUpper())
-            shown.append(abcd[line[0].unicode() - 'A']);
+    QStringList lines = withPrograms(file, abcd);
+    if (lines.value(0).startsWith(QChar(0xFEFF)))
+        lines[0].remove(0, 1);
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
+            shown.append(trimmed);
     }
     QCOMPARE(listEntries(window.get()), shown);
     // Loading alone leaves the file as it was.
@@ -782,16 +812,19 @@ void LaunchListTest::keptLineShownOnceItsFileExists()
     const QString later = scratch_->filePath("drive/later.exe");
     auto window = makeWindow(profileBytes({ab[0], later, ab[1]}));
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()), ab);
-    // The missing program goes with the entry before it.
+    // The missing program is a row in its place, shown missing, and moves as any other.
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], later, ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
     clickRow(window.get(), 0);
     DRIVE(driver_, button(window.get(), "Move Down")->click());
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes({ab[1], ab[0], later}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({later, ab[0], ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>{0});
 
-    // The drive is back: the next load shows it, in its place.
+    // The drive is back: the next load shows it as usual, in its place.
     touch(later);
     DRIVE(driver_, window->load_profile());
-    QCOMPARE(listEntries(window.get()), (QStringList{ab[1], ab[0], later}));
+    QCOMPARE(listEntries(window.get()), (QStringList{later, ab[0], ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>());
 }
 
 void LaunchListTest::undoAndRedoRestoreListAndFile_data()
@@ -801,25 +834,26 @@ void LaunchListTest::undoAndRedoRestoreListAndFile_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("currentAfter");
     QTest::addColumn<QKeySequence>("redo");
-    // The profile is top, A, after a, B, C, after c; D and E are the files Add chooses.
+    // The profile is # top, A, # after a, B, C, # after c (comments); D and E are the files Add
+    // chooses.
     for (const auto &redo :
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         const QByteArray keys = redo.toString().toUtf8();
         QTest::addRow("Remove, first, %s", keys.constData())
-            << "Remove Selected EXE" << 0 << QStringList{"top", "after a", "B", "C", "after c"} << 0
-            << redo;
+            << "Remove Selected EXE" << 0
+            << QStringList{"# top", "# after a", "B", "C", "# after c"} << 0 << redo;
         QTest::addRow("Remove, last, %s", keys.constData())
-            << "Remove Selected EXE" << 2 << QStringList{"top", "A", "after a", "B", "after c"} << 1
-            << redo;
+            << "Remove Selected EXE" << 2
+            << QStringList{"# top", "A", "# after a", "B", "# after c"} << 1 << redo;
         QTest::addRow("Move Up, %s", keys.constData())
-            << "Move Up" << 2 << QStringList{"top", "A", "after a", "C", "after c", "B"} << 1
+            << "Move Up" << 2 << QStringList{"# top", "A", "# after a", "C", "# after c", "B"} << 1
             << redo;
         QTest::addRow("Move Down, %s", keys.constData())
-            << "Move Down" << 0 << QStringList{"top", "B", "A", "after a", "C", "after c"} << 1
-            << redo;
+            << "Move Down" << 0 << QStringList{"# top", "B", "A", "# after a", "C", "# after c"}
+            << 1 << redo;
         QTest::addRow("Add of two files, %s", keys.constData())
             << "Add EXE(s)" << 1
-            << QStringList{"top", "A", "after a", "B", "C", "after c", "D", "E"} << 1 << redo;
+            << QStringList{"# top", "A", "# after a", "B", "C", "# after c", "D", "E"} << 1 << redo;
     }
 }
 
@@ -831,7 +865,8 @@ void LaunchListTest::undoAndRedoRestoreListAndFile()
     QFETCH(int, currentAfter);
     QFETCH(QKeySequence, redo);
     const QStringList abcde = programs(5);
-    const QStringList before = withPrograms({"top", "A", "after a", "B", "C", "after c"}, abcde);
+    const QStringList before =
+        withPrograms({"# top", "A", "# after a", "B", "C", "# after c"}, abcde);
     // Add stores the files it is given as the system writes paths.
     QStringList written = abcde;
     written[3] = systemPath(abcde[3]);
@@ -882,7 +917,7 @@ void LaunchListTest::undoWithoutHistoryDoesNothing()
     QVERIFY(window);
     for (const QKeySequence::StandardKey keys : {QKeySequence::Undo, QKeySequence::Redo})
         press(window.get(), keys);
-    QCOMPARE(listEntries(window.get()), ab);
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], "gone.exe", ab[1]}));
     QCOMPARE(readFile("profiles/P.txt"), bytes);
 
     // Move Up on the first entry saves, but is no edit to take back.
@@ -892,7 +927,7 @@ void LaunchListTest::undoWithoutHistoryDoesNothing()
     QCOMPARE(readFile("profiles/P.txt"), saved);
     QVERIFY(QFile::remove("profiles/P.txt"));
     press(window.get(), QKeySequence::Undo);
-    QCOMPARE(listEntries(window.get()), ab);
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], "gone.exe", ab[1]}));
     QVERIFY(!QFile::exists("profiles/P.txt"));
 }
 
