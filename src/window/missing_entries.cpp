@@ -20,13 +20,11 @@ bool is_missing_entry(const QListWidgetItem *item)
 
 void mark_missing_entry(QListWidgetItem *item, bool missing)
 {
-    if (missing) {
+    // The accessible description is made from the mark when asked (LaunchListAccessible).
+    if (missing)
         item->setData(kMissingEntryRole, true);
-        item->setData(Qt::AccessibleDescriptionRole, missing_entry_text(item->text()));
-    } else if (is_missing_entry(item)) {
+    else if (is_missing_entry(item))
         item->setData(kMissingEntryRole, QVariant());
-        item->setData(Qt::AccessibleDescriptionRole, QVariant());
-    }
 }
 
 void find_missing_entries_again(QListWidget *list)

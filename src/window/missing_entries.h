@@ -19,7 +19,7 @@ inline constexpr int kMissingEntryRole = Qt::UserRole + 1;
 
 // Whether item is marked as naming no file that is there.
 bool is_missing_entry(const QListWidgetItem *item);
-// Marks item as missing or not, with the accessible description that tells it.
+// Marks item as missing or not; its accessible description then says so.
 void mark_missing_entry(QListWidgetItem *item, bool missing);
 // Asks again, for each row marked missing, whether its file is there, and clears the mark of
 // those that came back. Each marked row costs the system one question; the others none.
