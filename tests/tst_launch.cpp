@@ -201,6 +201,8 @@ class LaunchTest : public QObject {
     void bareNameStartsTheFileInTheWorkingDirectory();
     void failedStartIsReportedAndThePauseFollows_data();
     void failedStartIsReportedAndThePauseFollows();
+    void goneBeforeItsStartIsPassedOver_data();
+    void goneBeforeItsStartIsPassedOver();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
@@ -446,9 +448,8 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows_data()
     // Whether the box tells how to mark the file as a program: only where that is what it
     // lacks.
     QTest::addColumn<bool>("notMarked");
-    QTest::newRow("missing file") << "missing" << ENOENT << false;
+    // A file gone or turned into a folder is passed over: goneBeforeItsStartIsPassedOver.
     QTest::newRow("no execute permission") << "not executable" << EACCES << true;
-    QTest::newRow("directory") << "directory" << EACCES << false;
     QTest::newRow("Windows program") << "windows" << ENOEXEC << false;
     // The box quotes at most 300 characters of the path, its middle left out.
     QTest::newRow("a path longer than a box quotes") << "long path" << EACCES << true;
@@ -483,12 +484,6 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // Gone, or turned into something else, after the profile was loaded.
-    if (kind == "missing" || kind == "directory")
-        QVERIFY(QFile::remove(bad));
-    if (kind == "directory")
-        QVERIFY(QDir().mkpath(bad));
-
     // The box is kept open longer than the delay: the pause must follow its dismissal.
     const int boxOpen_ms = 1200;
     double dismissed = 0;
@@ -527,6 +522,56 @@ void LaunchTest::failedStartIsReportedAndThePauseFollows()
     QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
              qPrintable(QString("the third started %1 s after the box was dismissed").arg(pause)));
     QVERIFY(returned - dismissed >= delay);
+}
+
+void LaunchTest::goneBeforeItsStartIsPassedOver_data()
+{
+    QTest::addColumn<QString>("name");  // of the file in apps/, made then taken away
+    QTest::addColumn<bool>("isFolder"); // turned into a folder rather than removed
+    QTest::newRow("program removed") << "bad.exe" << false;
+    QTest::newRow("program turned into a folder") << "bad.exe" << true;
+    QTest::newRow("desktop entry removed") << "entry.desktop" << false;
+    QTest::newRow("desktop entry turned into a folder") << "entry.desktop" << true;
+}
+
+// A program whose file is gone right before its start is passed over: no start, no box, no
+// pause of its own; the progress names it, and its row is shown missing from then on.
+void LaunchTest::goneBeforeItsStartIsPassedOver()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, isFolder);
+    const int delay = 1;
+    const QString bad = scratch_->filePath("apps/" + name);
+    QVERIFY(writeFile(bad, "#!/bin/sh\nexit 0\n"));
+    const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    QCOMPARE(missingRows(window.get()), QList<int>());
+    const QByteArray before = readFile("profiles/P.txt");
+    QVERIFY(QFile::remove(bad));
+    if (isFolder)
+        QVERIFY(QDir().mkpath(bad));
+
+    QAbstractButton *run = button(window.get(), kRun);
+    QString progress;
+    QTimer look;
+    look.setSingleShot(true);
+    connect(&look, &QTimer::timeout, [&]() { progress = run->text(); });
+    look.start(delay * 500);
+    // The driver fails on any box: none may come.
+    DRIVE(driver_, run->click());
+
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 2));
+    QCOMPARE(arg0s(runs), (QStringList{entries[0], entries[2]}));
+    // One pause, the third's.
+    const double pause = runs[1].time - runs[0].time;
+    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
+             qPrintable(QString("the third started %1 s after the first").arg(pause)));
+    QVERIFY2(progress.contains(QDir::toNativeSeparators(bad) + " not found: passed over"),
+             qPrintable(progress));
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    // A run writes nothing.
+    QCOMPARE(readFile("profiles/P.txt"), before);
 }
 
 void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()
@@ -882,10 +927,10 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // A line that load skipped, a blank line and CR LF ends: the save on closing keeps the
-    // skipped line in its place and drops the blank one.
-    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\nmissing.exe\r\n";
-    QByteArray saved = entries[0].toUtf8() + "\nmissing.exe\n";
+    // A comment line, a blank line and CR LF ends: the save on closing keeps the comment in
+    // its place and drops the blank line.
+    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
+    QByteArray saved = entries[0].toUtf8() + "\n# kept\n";
     for (int i = 1; i < entries.size(); ++i) {
         onDisk += entries[i].toUtf8() + "\r\n";
         saved += entries[i].toUtf8() + "\n";
@@ -1145,7 +1190,6 @@ void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem()
 
 void LaunchTest::desktopEntryFailuresAreReported_data()
 {
-    // A null content: an entry removed after loading; "folder": one turned into a folder.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message"); // "@DIR@" stands for the scratch directory
@@ -1155,9 +1199,7 @@ void LaunchTest::desktopEntryFailuresAreReported_data()
     const QString refused = "not a launchable application entry: ";
     const QByteArray exec = "Exec=\"@PROBE@\"\n";
 
-    QTest::newRow("missing entry file") << QByteArray() << ENOENT << missing << true;
-    QTest::newRow("entry is a folder")
-        << QByteArray("folder") << EISDIR << QString::fromLocal8Bit(strerror(EISDIR)) << true;
+    // An entry removed or turned into a folder is passed over: goneBeforeItsStartIsPassedOver.
     QTest::newRow("missing program") << probe::desktopEntry("Exec=@DIR@/apps/nothing here\n")
                                      << ENOENT << missing + ": program @DIR@/apps/nothing" << true;
     QTest::newRow("program not on PATH")
@@ -1208,8 +1250,7 @@ void LaunchTest::desktopEntryFailuresAreReported()
     QFETCH(bool, withTerminal);
     desktopEntryScene(QByteArray());
     QVERIFY(writeFile("apps/notes.txt", "#!/bin/sh\nexit 0\n"));
-    const bool replaced = content.isNull() || content == "folder";
-    QByteArray entry = replaced ? probe::desktopEntry("Exec=\"@PROBE@\"\n") : content;
+    QByteArray entry = content;
     entry.replace("@PROBE@", scratch_->filePath("apps/my probe").toUtf8());
     entry.replace("@DIR@", scratch_->path().toUtf8());
     QVERIFY(writeFile("apps/entry.desktop", entry));
@@ -1220,10 +1261,6 @@ void LaunchTest::desktopEntryFailuresAreReported()
                                                          : scratch_->filePath("nothing").toUtf8());
     auto window = makeWindow({"apps/entry.desktop"}, 0);
     QVERIFY(window);
-    if (replaced)
-        QVERIFY(QFile::remove("apps/entry.desktop"));
-    if (content == "folder")
-        QVERIFY(QDir().mkpath("apps/entry.desktop"));
 
     driver_.expectMessage(QMessageBox::Critical, "Error",
                           "Failed to start apps/entry.desktop\nError " + QString::number(error) +

@@ -526,7 +526,7 @@ void ProfileRobustnessTest::hostileProfilesCostLittleMemory_data()
 
 // Loads the profile in a helper process and measures its peak memory there. The bound is
 // generous, for memory the loaded list needs on top of the file's bytes and whatever the
-// allocator keeps; the times are reported, not checked.
+// allocator keeps, and for each of its rows; the times are reported, not checked.
 void ProfileRobustnessTest::hostileProfilesCostLittleMemory()
 {
     QFETCH(QString, shape);
@@ -563,7 +563,10 @@ void ProfileRobustnessTest::hostileProfilesCostLittleMemory()
           "times the file)",
           int(hostile.bytes.size()), cpuMs, grownBytes / 1e6,
           double(grownBytes) / hostile.bytes.size());
-    QVERIFY2(grownBytes <= 5LL * hostile.bytes.size() + 64 * kMB,
+    // Every line that names a program is a row of the list, an item of its own: each costs
+    // some memory of its own too (about 370 bytes measured, the item and its entry).
+    const qint64 rows = report[1].toLongLong();
+    QVERIFY2(grownBytes <= 5LL * hostile.bytes.size() + 64 * kMB + 400 * rows,
              qPrintable(QString("peak memory grew by %1 bytes").arg(grownBytes)));
 }
 
