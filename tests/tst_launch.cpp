@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
@@ -203,6 +204,8 @@ class LaunchTest : public QObject {
     void failedStartIsReportedAndThePauseFollows();
     void goneBeforeItsStartIsPassedOver_data();
     void goneBeforeItsStartIsPassedOver();
+    void runPassesOverMissingRows_data();
+    void runPassesOverMissingRows();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
@@ -572,6 +575,63 @@ void LaunchTest::goneBeforeItsStartIsPassedOver()
     QCOMPARE(missingRows(window.get()), QList<int>{1});
     // A run writes nothing.
     QCOMPARE(readFile("profiles/P.txt"), before);
+}
+
+void LaunchTest::runPassesOverMissingRows_data()
+{
+    // The profile's lines: A and B are probes, "gone" names nothing that is there, "back" a
+    // probe taken away before the load and put back before the run.
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("started"); // of A, B and back, in order
+    QTest::addColumn<QString>("box");         // the No Files box's text, if any
+    QTest::newRow("present, missing, comment and option lines")
+        << QStringList{"# dovrant: pace 1", "A", "  gone/one.exe ", "# note", "B", "gone/two"}
+        << QStringList{"A", "B"} << QString();
+    QTest::newRow("every row missing")
+        << QStringList{"# note", "gone/one.exe", "gone/two"} << QStringList()
+        << "None of the programs of profile 'P' is there.";
+    QTest::newRow("every row missing, one back before the run")
+        << QStringList{"gone/one.exe", "back"} << QStringList{"back"} << QString();
+    QTest::newRow("no rows at all") << QStringList{"# dovrant: pace 1", "# note"} << QStringList()
+                                    << "Please add EXE files first.";
+}
+
+// A run starts the rows that are there and passes over the others; a profile of missing rows
+// only says so. Neither the run nor the close changes the file's bytes.
+void LaunchTest::runPassesOverMissingRows()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, started);
+    QFETCH(QString, box);
+    const QStringList abBack = probes({"apps/A", "apps/B", "apps/back"});
+    const QString away = scratch_->filePath("apps/away");
+    QVERIFY(QFile::rename(abBack[2], away));
+    QByteArray bytes;
+    for (QString line : file) {
+        for (int i = 0; i < 3; ++i)
+            line.replace(QRegularExpression("^" + QStringList{"A", "B", "back"}[i] + "$"),
+                         abBack[i]);
+        bytes += line.toUtf8() + "\n";
+    }
+    auto window = makeWindow({}, 0);
+    QVERIFY(window);
+    QVERIFY(writeFile("profiles/P.txt", bytes));
+    DRIVE(driver_, window->load_profile());
+    QVERIFY(QFile::rename(away, abBack[2]));
+
+    if (!box.isEmpty())
+        driver_.expectMessage(QMessageBox::Warning, "No Files", box);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QStringList expected;
+    for (const QString &name : started)
+        expected.append(abBack[QStringList{"A", "B", "back"}.indexOf(name)]);
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, expected.size()));
+    QCOMPARE(arg0s(runs), expected);
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+    // Nothing more started meanwhile.
+    QCOMPARE(probe::runs(log_).size(), expected.size());
 }
 
 void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()

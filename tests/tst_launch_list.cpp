@@ -94,6 +94,9 @@ class LaunchListTest : public QObject {
     void keptLinesStayInTheirPlaces_data();
     void keptLinesStayInTheirPlaces();
     void keptLineShownOnceItsFileExists();
+    void missingRowsThroughEachCommand_data();
+    void missingRowsThroughEachCommand();
+    void missingRowComesBackWhileTheWindowIsOpen();
 
     void undoAndRedoRestoreListAndFile_data();
     void undoAndRedoRestoreListAndFile();
@@ -825,6 +828,131 @@ void LaunchListTest::keptLineShownOnceItsFileExists()
     DRIVE(driver_, window->load_profile());
     QCOMPARE(listEntries(window.get()), (QStringList{later, ab[0], ab[1]}));
     QCOMPARE(missingRows(window.get()), QList<int>());
+}
+
+void LaunchListTest::missingRowsThroughEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("saved");  // the file's lines after the command
+    QTest::addColumn<QList<int>>("missing"); // the rows shown missing after it
+    // A, B and C are programs that are there, D the one Add chooses; the padded line with an
+    // argument and the one beginning with '~' name nothing that is there; the option line and
+    // the comment are kept lines, not rows.
+    const QStringList file{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                           "~/bin/tool",        "C"};
+    QTest::newRow("load") << "load" << -1 << file << QList<int>{1, 3};
+    QTest::newRow("Move Up, a missing row") << "Move Up" << 1 << QStringList{"# dovrant: pace 2",
+                                                                             "  gone/x.exe --flag ",
+                                                                             "# note",
+                                                                             "A",
+                                                                             "B",
+                                                                             "~/bin/tool",
+                                                                             "C"}
+                                            << QList<int>{0, 3};
+    QTest::newRow("Move Down, past a missing row")
+        << "Move Down" << 2 << QStringList{"# dovrant: pace 2",
+                                           "A",
+                                           "  gone/x.exe --flag ",
+                                           "# note",
+                                           "~/bin/tool",
+                                           "B",
+                                           "C"}
+        << QList<int>{1, 2};
+    QTest::newRow("Remove, a missing row: its kept line goes to the row before")
+        << "Remove Selected EXE" << 1
+        << QStringList{"# dovrant: pace 2", "A", "# note", "B", "~/bin/tool", "C"} << QList<int>{2};
+    QTest::newRow("Remove, a found row")
+        << "Remove Selected EXE" << 4
+        << QStringList{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                       "~/bin/tool"}
+        << QList<int>{1, 3};
+    QTest::newRow("Add") << "Add EXE(s)" << -1 << file + QStringList{"D"} << QList<int>{1, 3};
+    QTest::newRow("close") << "close" << -1 << file << QList<int>{1, 3};
+}
+
+// Rows whose program is not there go through every command as the others do, with their lines
+// written as they stand; Undo and Redo bring back the rows, their marks and the file's bytes.
+void LaunchListTest::missingRowsThroughEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QStringList, saved);
+    QFETCH(QList<int>, missing);
+    const QStringList abcd = programs(4);
+    QStringList written = abcd;
+    written[3] = systemPath(abcd[3]);
+    // CR LF ends: a save writes the system's line ends, loading alone nothing.
+    const QStringList file{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                           "~/bin/tool",        "C"};
+    const QByteArray bytes = withPrograms(file, abcd).join("\r\n").toUtf8() + "\r\n";
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    const QStringList rows{abcd[0], "gone/x.exe --flag", abcd[1], "~/bin/tool", abcd[2]};
+    QCOMPARE(listEntries(window.get()), rows);
+    QCOMPARE(missingRows(window.get()), (QList<int>{1, 3}));
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    if (row >= 0)
+        clickRow(window.get(), row);
+    if (command == "close") {
+        DRIVE(driver_, window->close());
+    } else if (command != "load") {
+        if (command == "Add EXE(s)")
+            driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                                    QStringList{abcd[3]});
+        DRIVE(driver_, button(window.get(), command)->click());
+    }
+    const QByteArray after = command == "load" ? bytes : profileBytes(withPrograms(saved, written));
+    QCOMPARE(readFile("profiles/P.txt"), after);
+    if (command == "load" || command == "close")
+        return;
+    QCOMPARE(missingRows(window.get()), missing);
+    const QStringList rowsAfter = listEntries(window.get());
+
+    // Undo brings back the rows and their marks, and writes the lines as they were (in the
+    // system's line ends); Redo again.
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), rows);
+    QCOMPARE(missingRows(window.get()), (QList<int>{1, 3}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(file, abcd)));
+    press(window.get(), QKeySequence::Redo);
+    QCOMPARE(listEntries(window.get()), rowsAfter);
+    QCOMPARE(missingRows(window.get()), missing);
+    QCOMPARE(readFile("profiles/P.txt"), after);
+}
+
+// A program that comes back while the window is open is shown as usual once the window is
+// active again; nothing is written for it.
+void LaunchListTest::missingRowComesBackWhileTheWindowIsOpen()
+{
+    const QStringList ab = programs(2);
+    const QString later = scratch_->filePath("drive/later.exe");
+    const QByteArray bytes = profileBytes({ab[0], later, ab[1]});
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    // What the window is told as it becomes active (sent here: a headless run has no window
+    // manager that moves the focus between windows).
+    const auto becomeActive = [&]() {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window.get(), &activate);
+    };
+    // Still missing while nothing is there, however often the window becomes active.
+    becomeActive();
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+
+    touch(later);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    becomeActive();
+    QCOMPARE(missingRows(window.get()), QList<int>());
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], later, ab[1]}));
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    // Gone again: shown missing at the next load.
+    QVERIFY(QFile::remove(later));
+    DRIVE(driver_, window->load_profile());
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
 }
 
 void LaunchListTest::undoAndRedoRestoreListAndFile_data()
