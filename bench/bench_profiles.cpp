@@ -41,8 +41,8 @@ namespace {
 
 // Different programs an entry can name; larger profiles repeat them.
 constexpr int kDistinctPrograms = 2000;
-// Every so many entries, a line that names no file follows, kept in its place (a program on a
-// drive that is not plugged in); one stands at the top too.
+// Every so many entries, a line that names no file follows, a row of its own shown missing (a
+// program on a drive that is not plugged in); one stands at the top too.
 constexpr int kEntriesPerKeptLine = 10;
 
 // The bytes of a profile of the entries with kept lines among them, as the launcher writes it.
@@ -82,10 +82,17 @@ QString profile_path(const QString &name)
     return "profiles/" + name + ".txt";
 }
 
+// The rows of a profile_with_kept_lines of size entries: the entries and the programs that are
+// not there (every line names a program, found or not).
+int rows_of(int size)
+{
+    return size + 1 + size / kEntriesPerKeptLine;
+}
+
 // The floor of loading: read the file, decode it with one QString::fromUtf8, split it at LF,
-// CR LF and CR, trim each line of the profile white space, stat each path through
-// QFile::encodeName, add the regular files to the list in one call and keep the other lines
-// beside it, by row.
+// CR LF and CR, trim each line of the profile white space, keep the comment lines beside the
+// list, by row, stat each other path through QFile::encodeName, add them all to the list in one
+// call and mark those that are not regular files on their items.
 void floor_load(const QString &path, QListWidget *list)
 {
     list->clear();
@@ -97,6 +104,7 @@ void floor_load(const QString &path, QListWidget *list)
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
     QStringList entries;
+    QList<int> missing;
     const QChar *data = text.constData();
     const int size = text.size();
     int pos = 0;
@@ -113,8 +121,10 @@ void floor_load(const QString &path, QListWidget *list)
         if (begin < last) {
             const QString entry(data + begin, last - begin);
             struct stat status;
-            if (::stat(QFile::encodeName(entry).constData(), &status) == 0 &&
-                S_ISREG(status.st_mode)) {
+            if (entry[0] != '#') {
+                if (::stat(QFile::encodeName(entry).constData(), &status) != 0 ||
+                    !S_ISREG(status.st_mode))
+                    missing.append(entries.size());
                 entries.append(entry);
                 kept.emplace_back();
             } else {
@@ -129,6 +139,8 @@ void floor_load(const QString &path, QListWidget *list)
         pos = end + 1;
     }
     list->addItems(entries);
+    for (const int row : missing)
+        list->item(row)->setData(Qt::UserRole + 1, true);
 }
 
 // The floor of saving: the list's texts as UTF-8 lines, each followed by its kept lines,
@@ -188,7 +200,7 @@ void load_launcher(benchmark::State &state, int size)
             break;
         }
     }
-    if (setup->list->count() != size)
+    if (setup->list->count() != rows_of(size))
         state.SkipWithError("the launcher loaded the wrong number of entries");
     state.SetItemsProcessed(state.iterations() * size);
 }
@@ -208,7 +220,7 @@ void load_floor(benchmark::State &state, int size)
             break;
         }
     }
-    if (setup->floor_list->count() != size)
+    if (setup->floor_list->count() != rows_of(size))
         state.SkipWithError("the floor loaded the wrong number of entries");
     state.SetItemsProcessed(state.iterations() * size);
 }

@@ -5,6 +5,7 @@
 
 #include "core/profiles/profile_document.h"
 #include "window/list_editor.h"
+#include "window/missing_entries.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -93,6 +94,28 @@ QStringList listEntries(QWidget *window)
     QListWidget *list = launchList(window);
     for (int row = 0; list && row < list->count(); ++row)
         entries.append(list->item(row)->text());
+    return entries;
+}
+
+QList<int> missingRows(QWidget *window)
+{
+    QList<int> rows;
+    QListWidget *list = launchList(window);
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (is_missing_entry(list->item(row)))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QStringList foundEntries(QWidget *window)
+{
+    QStringList entries;
+    QListWidget *list = launchList(window);
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (!is_missing_entry(list->item(row)))
+            entries.append(list->item(row)->text());
+    }
     return entries;
 }
 

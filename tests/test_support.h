@@ -37,6 +37,10 @@ QListWidget *launchList(QWidget *window);
 QSpinBox *delaySpin(QWidget *window);
 QAbstractButton *button(QWidget *window, const QString &text);
 QStringList listEntries(QWidget *window);
+// The rows of the list shown as not there (greyed, their program missing), ascending.
+QList<int> missingRows(QWidget *window);
+// The entries of the rows not shown as missing, in list order.
+QStringList foundEntries(QWidget *window);
 QStringList comboItems(QWidget *window);
 // Puts entries after the last one of the current profile's list, in its document and in the
 // list alike, as a profile that held them would show them; nothing is saved. clearEntries

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
@@ -212,6 +213,10 @@ class LaunchTest : public QObject {
     void bareNameStartsTheFileInTheWorkingDirectory();
     void failedStartIsReportedOnceTheRunHasEnded_data();
     void failedStartIsReportedOnceTheRunHasEnded();
+    void goneBeforeItsStartIsPassedOver_data();
+    void goneBeforeItsStartIsPassedOver();
+    void runPassesOverMissingRows_data();
+    void runPassesOverMissingRows();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
@@ -452,9 +457,8 @@ void LaunchTest::failedStartIsReportedOnceTheRunHasEnded_data()
     // Whether the box tells how to mark the file as a program: only where that is what it
     // lacks.
     QTest::addColumn<bool>("notMarked");
-    QTest::newRow("missing file") << "missing" << ENOENT << false;
+    // A file gone or turned into a folder is passed over: goneBeforeItsStartIsPassedOver.
     QTest::newRow("no execute permission") << "not executable" << EACCES << true;
-    QTest::newRow("directory") << "directory" << EACCES << false;
     QTest::newRow("Windows program") << "windows" << ENOEXEC << false;
     // The box quotes at most 300 characters of the path, its middle left out.
     QTest::newRow("a path longer than a box quotes") << "long path" << EACCES << true;
@@ -489,12 +493,6 @@ void LaunchTest::failedStartIsReportedOnceTheRunHasEnded()
     const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // Gone, or turned into something else, after the profile was loaded.
-    if (kind == "missing" || kind == "directory")
-        QVERIFY(QFile::remove(bad));
-    if (kind == "directory")
-        QVERIFY(QDir().mkpath(bad));
-
     // The box comes once the run is over, the third started on time; it is kept open longer
     // than the delay, and the click on Run returns once it has been dismissed.
     const int boxOpen_ms = 1200;
@@ -553,6 +551,113 @@ void LaunchTest::failedStartIsReportedOnceTheRunHasEnded()
     QCOMPARE(buttonWithTheBox, QString(kRun));
     QVERIFY(dismissed - shown >= boxOpen_ms / 1000.0);
     QVERIFY(returned >= dismissed);
+}
+
+void LaunchTest::goneBeforeItsStartIsPassedOver_data()
+{
+    QTest::addColumn<QString>("name");  // of the file in apps/, made then taken away
+    QTest::addColumn<bool>("isFolder"); // turned into a folder rather than removed
+    QTest::newRow("program removed") << "bad.exe" << false;
+    QTest::newRow("program turned into a folder") << "bad.exe" << true;
+    QTest::newRow("desktop entry removed") << "entry.desktop" << false;
+    QTest::newRow("desktop entry turned into a folder") << "entry.desktop" << true;
+}
+
+// A program whose file is gone right before its start is passed over: no start, no box, no
+// pause of its own; the progress names it, and its row is shown missing from then on.
+void LaunchTest::goneBeforeItsStartIsPassedOver()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, isFolder);
+    const int delay = 1;
+    const QString bad = scratch_->filePath("apps/" + name);
+    QVERIFY(writeFile(bad, "#!/bin/sh\nexit 0\n"));
+    const QStringList entries = {probes({"apps/first"})[0], bad, probes({"apps/third"})[0]};
+    auto window = makeWindow(entries, delay);
+    QVERIFY(window);
+    QCOMPARE(missingRows(window.get()), QList<int>());
+    const QByteArray before = readFile("profiles/P.txt");
+    QVERIFY(QFile::remove(bad));
+    if (isFolder)
+        QVERIFY(QDir().mkpath(bad));
+
+    QAbstractButton *run = button(window.get(), kRun);
+    QString progress;
+    QTimer look;
+    look.setSingleShot(true);
+    connect(&look, &QTimer::timeout, [&]() { progress = run->text(); });
+    look.start(delay * 500);
+    // The driver fails on any box: none may come.
+    DRIVE(driver_, run->click());
+
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 2));
+    QCOMPARE(arg0s(runs), (QStringList{entries[0], entries[2]}));
+    // One pause, the third's.
+    const double pause = runs[1].time - runs[0].time;
+    QVERIFY2(pause >= delay - kEarly && pause <= delay + kLate,
+             qPrintable(QString("the third started %1 s after the first").arg(pause)));
+    QVERIFY2(progress.contains(QDir::toNativeSeparators(bad) + " not found: passed over"),
+             qPrintable(progress));
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    // A run writes nothing.
+    QCOMPARE(readFile("profiles/P.txt"), before);
+}
+
+void LaunchTest::runPassesOverMissingRows_data()
+{
+    // The profile's lines: A and B are probes, "gone" names nothing that is there, "back" a
+    // probe taken away before the load and put back before the run.
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("started"); // of A, B and back, in order
+    QTest::addColumn<QString>("box");         // the No Files box's text, if any
+    QTest::newRow("present, missing, comment and option lines")
+        << QStringList{"# dovrant: pace 1", "A", "  gone/one.exe ", "# note", "B", "gone/two"}
+        << QStringList{"A", "B"} << QString();
+    QTest::newRow("every row missing")
+        << QStringList{"# note", "gone/one.exe", "gone/two"} << QStringList()
+        << "None of the programs of profile 'P' is there.";
+    QTest::newRow("every row missing, one back before the run")
+        << QStringList{"gone/one.exe", "back"} << QStringList{"back"} << QString();
+    QTest::newRow("no rows at all") << QStringList{"# dovrant: pace 1", "# note"} << QStringList()
+                                    << "Please add EXE files first.";
+}
+
+// A run starts the rows that are there and passes over the others; a profile of missing rows
+// only says so. Neither the run nor the close changes the file's bytes.
+void LaunchTest::runPassesOverMissingRows()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, started);
+    QFETCH(QString, box);
+    const QStringList abBack = probes({"apps/A", "apps/B", "apps/back"});
+    const QString away = scratch_->filePath("apps/away");
+    QVERIFY(QFile::rename(abBack[2], away));
+    QByteArray bytes;
+    for (QString line : file) {
+        for (int i = 0; i < 3; ++i)
+            line.replace(QRegularExpression("^" + QStringList{"A", "B", "back"}[i] + "$"),
+                         abBack[i]);
+        bytes += line.toUtf8() + "\n";
+    }
+    auto window = makeWindow({}, 0);
+    QVERIFY(window);
+    QVERIFY(writeFile("profiles/P.txt", bytes));
+    DRIVE(driver_, window->load_profile());
+    QVERIFY(QFile::rename(away, abBack[2]));
+
+    if (!box.isEmpty())
+        driver_.expectMessage(QMessageBox::Warning, "No Files", box);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QStringList expected;
+    for (const QString &name : started)
+        expected.append(abBack[QStringList{"A", "B", "back"}.indexOf(name)]);
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, expected.size()));
+    QCOMPARE(arg0s(runs), expected);
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+    // Nothing more started meanwhile.
+    QCOMPARE(probe::runs(log_).size(), expected.size());
 }
 
 void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()
@@ -946,10 +1051,10 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     }
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // A line that load skipped, a blank line and CR LF ends: the save on closing keeps the
-    // skipped line in its place and drops the blank one.
-    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\nmissing.exe\r\n";
-    QByteArray saved = entries[0].toUtf8() + "\nmissing.exe\n";
+    // A comment line, a blank line and CR LF ends: the save on closing keeps the comment in
+    // its place and drops the blank line.
+    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
+    QByteArray saved = entries[0].toUtf8() + "\n# kept\n";
     for (int i = 1; i < entries.size(); ++i) {
         onDisk += entries[i].toUtf8() + "\r\n";
         saved += entries[i].toUtf8() + "\n";
@@ -1211,7 +1316,6 @@ void LaunchTest::desktopEntriesStartAsTheirMenuStartsThem()
 
 void LaunchTest::desktopEntryFailuresAreReported_data()
 {
-    // A null content: an entry removed after loading; "folder": one turned into a folder.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message"); // "@DIR@" stands for the scratch directory
@@ -1221,9 +1325,7 @@ void LaunchTest::desktopEntryFailuresAreReported_data()
     const QString refused = "not a launchable application entry: ";
     const QByteArray exec = "Exec=\"@PROBE@\"\n";
 
-    QTest::newRow("missing entry file") << QByteArray() << ENOENT << missing << true;
-    QTest::newRow("entry is a folder")
-        << QByteArray("folder") << EISDIR << QString::fromLocal8Bit(strerror(EISDIR)) << true;
+    // An entry removed or turned into a folder is passed over: goneBeforeItsStartIsPassedOver.
     QTest::newRow("missing program") << probe::desktopEntry("Exec=@DIR@/apps/nothing here\n")
                                      << ENOENT << missing + ": program @DIR@/apps/nothing" << true;
     QTest::newRow("program not on PATH")
@@ -1274,8 +1376,7 @@ void LaunchTest::desktopEntryFailuresAreReported()
     QFETCH(bool, withTerminal);
     desktopEntryScene(QByteArray());
     QVERIFY(writeFile("apps/notes.txt", "#!/bin/sh\nexit 0\n"));
-    const bool replaced = content.isNull() || content == "folder";
-    QByteArray entry = replaced ? probe::desktopEntry("Exec=\"@PROBE@\"\n") : content;
+    QByteArray entry = content;
     entry.replace("@PROBE@", scratch_->filePath("apps/my probe").toUtf8());
     entry.replace("@DIR@", scratch_->path().toUtf8());
     QVERIFY(writeFile("apps/entry.desktop", entry));
@@ -1286,10 +1387,6 @@ void LaunchTest::desktopEntryFailuresAreReported()
                                                          : scratch_->filePath("nothing").toUtf8());
     auto window = makeWindow({"apps/entry.desktop"}, 0);
     QVERIFY(window);
-    if (replaced)
-        QVERIFY(QFile::remove("apps/entry.desktop"));
-    if (content == "folder")
-        QVERIFY(QDir().mkpath("apps/entry.desktop"));
 
     driver_.expectMessage(QMessageBox::Critical, "Error",
                           "Failed to start apps/entry.desktop\nError " + QString::number(error) +

@@ -94,6 +94,9 @@ class LaunchListTest : public QObject {
     void keptLinesStayInTheirPlaces_data();
     void keptLinesStayInTheirPlaces();
     void keptLineShownOnceItsFileExists();
+    void missingRowsThroughEachCommand_data();
+    void missingRowsThroughEachCommand();
+    void missingRowComesBackWhileTheWindowIsOpen();
 
     void undoAndRedoRestoreListAndFile_data();
     void undoAndRedoRestoreListAndFile();
@@ -335,8 +338,9 @@ void LaunchListTest::addSavesInEveryCase()
                                abc[1].toUtf8() + "\r\n" + abc[0].toUtf8();
     auto window = makeWindow(content);
     QVERIFY(window);
-    const QStringList loaded{abc[0], abc[1], abc[0]};
+    const QStringList loaded{abc[0], "missing.exe", abc[1], abc[0]};
     QCOMPARE(listEntries(window.get()), loaded);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
 
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
@@ -532,7 +536,8 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QFETCH(int, row);
     QFETCH(int, nextCurrent);
     const QStringList entries = programs(count);
-    auto window = makeWindow(profileBytes(entries) + "missing.exe\n");
+    // A kept line after the last entry (a line naming no file is a row of its own).
+    auto window = makeWindow(profileBytes(entries) + "# kept\n");
     QVERIFY(window);
     QCOMPARE(listEntries(window.get()), entries);
     clickRow(window.get(), row);
@@ -543,7 +548,7 @@ void LaunchListTest::removeTakesTheCurrentEntry()
     QCOMPARE(listEntries(window.get()), expected);
     // The line after the last entry goes to the one before it when that is removed, and to the
     // top when the only one is.
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"missing.exe"}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected + QStringList{"# kept"}));
 
     // The entry that took the removed one's place (or the one before it) is current and selected.
     QListWidget *list = launchList(window.get());
@@ -567,7 +572,7 @@ void LaunchListTest::removeWithoutCurrentEntrySavesNothing()
     QCOMPARE(launchList(window.get())->currentRow(), -1);
 
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
-    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(listEntries(window.get()), entries + QStringList{"missing.exe"});
     QCOMPARE(launchList(window.get())->currentRow(), -1);
     // Not saved: the blank line is still there.
     QCOMPARE(readFile("profiles/P.txt"), content);
@@ -605,7 +610,7 @@ void LaunchListTest::removeKeysActOnlyInTheList()
         QCOMPARE(QApplication::focusWidget(), control);
         DRIVE(driver_, QTest::keyClick(control, Qt::Key(key)));
     }
-    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(listEntries(window.get()), entries + QStringList{"missing.exe"});
     QCOMPARE(readFile("profiles/P.txt"), content);
 }
 
@@ -633,8 +638,8 @@ void LaunchListTest::movesKeepTheEntryCurrent()
     QFETCH(int, current);
     const QStringList abcd = programs(4);
     // The blank line shows that the file is rewritten whether or not anything moved; the
-    // skipped line is kept after d wherever d goes.
-    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\nmissing.exe\r\n");
+    // comment line is kept after d wherever d goes.
+    auto window = makeWindow(abcd.join("\r\n").toUtf8() + "\r\n\r\n# after d\r\n");
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     if (row >= 0)
@@ -648,7 +653,7 @@ void LaunchListTest::movesKeepTheEntryCurrent()
         expected.append(abcd[letter.unicode() - 'a']);
         lines.append(expected.last());
         if (letter == 'd')
-            lines.append("missing.exe");
+            lines.append("# after d");
     }
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(lines));
@@ -685,73 +690,95 @@ void LaunchListTest::keptLinesStayInTheirPlaces_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("saved");
-    // A, B and C are existing programs (D the one Add chooses); the other lines name nothing
-    // that exists: a missing program, a bare name, a path with an argument, white space that
-    // must stay. Blank and white-space-only lines go.
-    const QStringList file{
-        "top kept", "A",    "A --with-argument", "\t", "B", "  after b one ", "gone/b2.exe", "C",
-        "",         "alpha"};
+    // A, B and C are existing programs (D the one Add chooses); the other lines are comments,
+    // kept in their places, white space and all. Blank and white-space-only lines go. (A line
+    // that names no file is a row of its own: missingRowsThroughEachCommand.)
+    const QStringList file{"#top kept",
+                           "A",
+                           "# A --with-argument",
+                           "\t",
+                           "B",
+                           "  #after b one ",
+                           "# gone/b2.exe",
+                           "C",
+                           "",
+                           "#alpha"};
     for (const QByteArray &lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
         const char *end = lineEnd == "\n" ? "LF" : lineEnd == "\r\n" ? "CR LF" : "CR";
         QTest::addRow("Move Up, second, %s", end)
             << file << lineEnd << "Move Up" << 1
-            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
-                           "A --with-argument", "C", "alpha"};
+            << QStringList{"#top kept",           "B", "  #after b one ", "# gone/b2.exe", "A",
+                           "# A --with-argument", "C", "#alpha"};
         QTest::addRow("Move Down, first, %s", end)
             << file << lineEnd << "Move Down" << 0
-            << QStringList{"top kept",          "B", "  after b one ", "gone/b2.exe", "A",
-                           "A --with-argument", "C", "alpha"};
+            << QStringList{"#top kept",           "B", "  #after b one ", "# gone/b2.exe", "A",
+                           "# A --with-argument", "C", "#alpha"};
         QTest::addRow("Move Down, second, %s", end)
             << file << lineEnd << "Move Down" << 1
-            << QStringList{"top kept", "A", "A --with-argument", "C",
-                           "alpha",    "B", "  after b one ",    "gone/b2.exe"};
+            << QStringList{"#top kept", "A", "# A --with-argument", "C",
+                           "#alpha",    "B", "  #after b one ",     "# gone/b2.exe"};
         QTest::addRow("Move Up, first: no move, %s", end)
-            << file << lineEnd << "Move Up" << 0
-            << QStringList{
-                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
-                   "C",        "alpha"};
+            << file << lineEnd << "Move Up" << 0 << QStringList{"#top kept",
+                                                                "A",
+                                                                "# A --with-argument",
+                                                                "B",
+                                                                "  #after b one ",
+                                                                "# gone/b2.exe",
+                                                                "C",
+                                                                "#alpha"};
         QTest::addRow("Remove, first, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 0
-            << QStringList{"top kept",       "A --with-argument", "B",
-                           "  after b one ", "gone/b2.exe",       "C",
-                           "alpha"};
+            << QStringList{"#top kept",       "# A --with-argument", "B",
+                           "  #after b one ", "# gone/b2.exe",       "C",
+                           "#alpha"};
         QTest::addRow("Remove, second, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 1
-            << QStringList{"top kept", "A",    "A --with-argument", "  after b one ", "gone/b2.exe",
-                           "C",        "alpha"};
+            << QStringList{
+                   "#top kept", "A",     "# A --with-argument", "  #after b one ", "# gone/b2.exe",
+                   "C",         "#alpha"};
         QTest::addRow("Remove, last, %s", end)
             << file << lineEnd << "Remove Selected EXE" << 2
-            << QStringList{"top kept",    "A",    "A --with-argument", "B", "  after b one ",
-                           "gone/b2.exe", "alpha"};
+            << QStringList{"#top kept",     "A",     "# A --with-argument", "B", "  #after b one ",
+                           "# gone/b2.exe", "#alpha"};
         QTest::addRow("Add, %s", end)
-            << file << lineEnd << "Add EXE(s)" << -1
-            << QStringList{
-                   "top kept", "A", "A --with-argument", "B", "  after b one ", "gone/b2.exe", "C",
-                   "alpha",    "D"};
+            << file << lineEnd << "Add EXE(s)" << -1 << QStringList{"#top kept",
+                                                                    "A",
+                                                                    "# A --with-argument",
+                                                                    "B",
+                                                                    "  #after b one ",
+                                                                    "# gone/b2.exe",
+                                                                    "C",
+                                                                    "#alpha",
+                                                                    "D"};
         QTest::addRow("close, %s", end)
-            << file << lineEnd << "close" << -1
-            << QStringList{
-                   "top kept", "A",    "A --with-argument", "B", "  after b one ", "gone/b2.exe",
-                   "C",        "alpha"};
+            << file << lineEnd << "close" << -1 << QStringList{"#top kept",
+                                                               "A",
+                                                               "# A --with-argument",
+                                                               "B",
+                                                               "  #after b one ",
+                                                               "# gone/b2.exe",
+                                                               "C",
+                                                               "#alpha"};
     }
-    QTest::newRow("Add to a profile of kept lines only")
+    // Lines that name no file are rows, written back as they stand.
+    QTest::newRow("Add to a profile of missing programs only")
         << QStringList{"gone.exe", "  ", "\tB --flag"} << QByteArray("\n") << "Add EXE(s)" << -1
         << QStringList{"gone.exe", "\tB --flag", "D"};
     QTest::newRow("Remove the only entry: its lines go to the top")
-        << QStringList{"top", "A", "after a"} << QByteArray("\r\n") << "Remove Selected EXE" << 0
-        << QStringList{"top", "after a"};
+        << QStringList{"#top", "A", "#after a"} << QByteArray("\r\n") << "Remove Selected EXE" << 0
+        << QStringList{"#top", "#after a"};
     // The reader skips one byte-order mark: it is not written back, but a second one is part
-    // of the line and is.
+    // of the line and is (the line is then no comment, but a row that names no file).
     QTest::newRow("a kept line after a byte-order mark")
-        << QStringList{"\uFEFFtop", "A", "B"} << QByteArray("\n") << "Move Down" << 0
-        << QStringList{"top", "B", "A"};
-    QTest::newRow("a kept line after two byte-order marks")
+        << QStringList{"\uFEFF#top", "A", "B"} << QByteArray("\n") << "Move Down" << 0
+        << QStringList{"#top", "B", "A"};
+    QTest::newRow("a row after two byte-order marks")
         << QStringList{"\uFEFF\uFEFFtop", "A", "B"} << QByteArray("\r\n") << "Move Down" << 0
-        << QStringList{"\uFEFFtop", "B", "A"};
+        << QStringList{"A", "\uFEFFtop", "B"};
     QTest::newRow("non-ASCII kept lines")
-        << QStringList{"A", "\u65E5\u672C/\u00E9t\u00E9.exe", "B", "\u3000x\u3000"}
+        << QStringList{"A", "#\u65E5\u672C/\u00E9t\u00E9.exe", "B", "\u3000#x\u3000"}
         << QByteArray("\n") << "Move Up" << 1
-        << QStringList{"B", "\u3000x\u3000", "A", "\u65E5\u672C/\u00E9t\u00E9.exe"};
+        << QStringList{"B", "\u3000#x\u3000", "A", "#\u65E5\u672C/\u00E9t\u00E9.exe"};
 }
 
 void LaunchListTest::keptLinesStayInTheirPlaces()
@@ -767,10 +794,16 @@ void LaunchListTest::keptLinesStayInTheirPlaces()
         bytes += line.toUtf8() + lineEnd;
     auto window = makeWindow(bytes);
     QVERIFY(window);
+    // Every line but the blank ones and the comments is a row, trimmed; the file's first
+    // byte-order mark is not read.
     QStringList shown;
-    for (const QString &line : file) {
-        if (line.size() == 1 && line[0].isUpper())
-            shown.append(abcd[line[0].unicode() - 'A']);
+    QStringList lines = withPrograms(file, abcd);
+    if (lines.value(0).startsWith(QChar(0xFEFF)))
+        lines[0].remove(0, 1);
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
+            shown.append(trimmed);
     }
     QCOMPARE(listEntries(window.get()), shown);
     // Loading alone leaves the file as it was.
@@ -798,16 +831,144 @@ void LaunchListTest::keptLineShownOnceItsFileExists()
     const QString later = scratch_->filePath("drive/later.exe");
     auto window = makeWindow(profileBytes({ab[0], later, ab[1]}));
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()), ab);
-    // The missing program goes with the entry before it.
+    // The missing program is a row in its place, shown missing, and moves as any other.
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], later, ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
     clickRow(window.get(), 0);
     DRIVE(driver_, button(window.get(), "Move Down")->click());
-    QCOMPARE(readFile("profiles/P.txt"), profileBytes({ab[1], ab[0], later}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes({later, ab[0], ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>{0});
 
-    // The drive is back: the next load shows it, in its place.
+    // The drive is back: the next load shows it as usual, in its place.
     touch(later);
     DRIVE(driver_, window->load_profile());
-    QCOMPARE(listEntries(window.get()), (QStringList{ab[1], ab[0], later}));
+    QCOMPARE(listEntries(window.get()), (QStringList{later, ab[0], ab[1]}));
+    QCOMPARE(missingRows(window.get()), QList<int>());
+}
+
+void LaunchListTest::missingRowsThroughEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("saved");  // the file's lines after the command
+    QTest::addColumn<QList<int>>("missing"); // the rows shown missing after it
+    // A, B and C are programs that are there, D the one Add chooses; the padded line with an
+    // argument and the one beginning with '~' name nothing that is there; the option line and
+    // the comment are kept lines, not rows.
+    const QStringList file{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                           "~/bin/tool",        "C"};
+    QTest::newRow("load") << "load" << -1 << file << QList<int>{1, 3};
+    QTest::newRow("Move Up, a missing row") << "Move Up" << 1 << QStringList{"# dovrant: pace 2",
+                                                                             "  gone/x.exe --flag ",
+                                                                             "# note",
+                                                                             "A",
+                                                                             "B",
+                                                                             "~/bin/tool",
+                                                                             "C"}
+                                            << QList<int>{0, 3};
+    QTest::newRow("Move Down, past a missing row")
+        << "Move Down" << 2 << QStringList{"# dovrant: pace 2",
+                                           "A",
+                                           "  gone/x.exe --flag ",
+                                           "# note",
+                                           "~/bin/tool",
+                                           "B",
+                                           "C"}
+        << QList<int>{1, 2};
+    QTest::newRow("Remove, a missing row: its kept line goes to the row before")
+        << "Remove Selected EXE" << 1
+        << QStringList{"# dovrant: pace 2", "A", "# note", "B", "~/bin/tool", "C"} << QList<int>{2};
+    QTest::newRow("Remove, a found row")
+        << "Remove Selected EXE" << 4
+        << QStringList{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                       "~/bin/tool"}
+        << QList<int>{1, 3};
+    QTest::newRow("Add") << "Add EXE(s)" << -1 << file + QStringList{"D"} << QList<int>{1, 3};
+    QTest::newRow("close") << "close" << -1 << file << QList<int>{1, 3};
+}
+
+// Rows whose program is not there go through every command as the others do, with their lines
+// written as they stand; Undo and Redo bring back the rows, their marks and the file's bytes.
+void LaunchListTest::missingRowsThroughEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QStringList, saved);
+    QFETCH(QList<int>, missing);
+    const QStringList abcd = programs(4);
+    QStringList written = abcd;
+    written[3] = systemPath(abcd[3]);
+    // CR LF ends: a save writes the system's line ends, loading alone nothing.
+    const QStringList file{"# dovrant: pace 2", "A", "  gone/x.exe --flag ", "# note", "B",
+                           "~/bin/tool",        "C"};
+    const QByteArray bytes = withPrograms(file, abcd).join("\r\n").toUtf8() + "\r\n";
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    const QStringList rows{abcd[0], "gone/x.exe --flag", abcd[1], "~/bin/tool", abcd[2]};
+    QCOMPARE(listEntries(window.get()), rows);
+    QCOMPARE(missingRows(window.get()), (QList<int>{1, 3}));
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    if (row >= 0)
+        clickRow(window.get(), row);
+    if (command == "close") {
+        DRIVE(driver_, window->close());
+    } else if (command != "load") {
+        if (command == "Add EXE(s)")
+            driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
+                                    QStringList{abcd[3]});
+        DRIVE(driver_, button(window.get(), command)->click());
+    }
+    const QByteArray after = command == "load" ? bytes : profileBytes(withPrograms(saved, written));
+    QCOMPARE(readFile("profiles/P.txt"), after);
+    if (command == "load" || command == "close")
+        return;
+    QCOMPARE(missingRows(window.get()), missing);
+    const QStringList rowsAfter = listEntries(window.get());
+
+    // Undo brings back the rows and their marks, and writes the lines as they were (in the
+    // system's line ends); Redo again.
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(listEntries(window.get()), rows);
+    QCOMPARE(missingRows(window.get()), (QList<int>{1, 3}));
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(withPrograms(file, abcd)));
+    press(window.get(), QKeySequence::Redo);
+    QCOMPARE(listEntries(window.get()), rowsAfter);
+    QCOMPARE(missingRows(window.get()), missing);
+    QCOMPARE(readFile("profiles/P.txt"), after);
+}
+
+// A program that comes back while the window is open is shown as usual once the window is
+// active again; nothing is written for it.
+void LaunchListTest::missingRowComesBackWhileTheWindowIsOpen()
+{
+    const QStringList ab = programs(2);
+    const QString later = scratch_->filePath("drive/later.exe");
+    const QByteArray bytes = profileBytes({ab[0], later, ab[1]});
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    // What the window is told as it becomes active (sent here: a headless run has no window
+    // manager that moves the focus between windows).
+    const auto becomeActive = [&]() {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window.get(), &activate);
+    };
+    // Still missing while nothing is there, however often the window becomes active.
+    becomeActive();
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+
+    touch(later);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    becomeActive();
+    QCOMPARE(missingRows(window.get()), QList<int>());
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], later, ab[1]}));
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
+
+    // Gone again: shown missing at the next load.
+    QVERIFY(QFile::remove(later));
+    DRIVE(driver_, window->load_profile());
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
 }
 
 void LaunchListTest::undoAndRedoRestoreListAndFile_data()
@@ -817,25 +978,26 @@ void LaunchListTest::undoAndRedoRestoreListAndFile_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("currentAfter");
     QTest::addColumn<QKeySequence>("redo");
-    // The profile is top, A, after a, B, C, after c; D and E are the files Add chooses.
+    // The profile is # top, A, # after a, B, C, # after c (comments); D and E are the files Add
+    // chooses.
     for (const auto &redo :
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         const QByteArray keys = redo.toString().toUtf8();
         QTest::addRow("Remove, first, %s", keys.constData())
-            << "Remove Selected EXE" << 0 << QStringList{"top", "after a", "B", "C", "after c"} << 0
-            << redo;
+            << "Remove Selected EXE" << 0
+            << QStringList{"# top", "# after a", "B", "C", "# after c"} << 0 << redo;
         QTest::addRow("Remove, last, %s", keys.constData())
-            << "Remove Selected EXE" << 2 << QStringList{"top", "A", "after a", "B", "after c"} << 1
-            << redo;
+            << "Remove Selected EXE" << 2
+            << QStringList{"# top", "A", "# after a", "B", "# after c"} << 1 << redo;
         QTest::addRow("Move Up, %s", keys.constData())
-            << "Move Up" << 2 << QStringList{"top", "A", "after a", "C", "after c", "B"} << 1
+            << "Move Up" << 2 << QStringList{"# top", "A", "# after a", "C", "# after c", "B"} << 1
             << redo;
         QTest::addRow("Move Down, %s", keys.constData())
-            << "Move Down" << 0 << QStringList{"top", "B", "A", "after a", "C", "after c"} << 1
-            << redo;
+            << "Move Down" << 0 << QStringList{"# top", "B", "A", "# after a", "C", "# after c"}
+            << 1 << redo;
         QTest::addRow("Add of two files, %s", keys.constData())
             << "Add EXE(s)" << 1
-            << QStringList{"top", "A", "after a", "B", "C", "after c", "D", "E"} << 1 << redo;
+            << QStringList{"# top", "A", "# after a", "B", "C", "# after c", "D", "E"} << 1 << redo;
     }
 }
 
@@ -847,7 +1009,8 @@ void LaunchListTest::undoAndRedoRestoreListAndFile()
     QFETCH(int, currentAfter);
     QFETCH(QKeySequence, redo);
     const QStringList abcde = programs(5);
-    const QStringList before = withPrograms({"top", "A", "after a", "B", "C", "after c"}, abcde);
+    const QStringList before =
+        withPrograms({"# top", "A", "# after a", "B", "C", "# after c"}, abcde);
     // Add stores the files it is given as the system writes paths.
     QStringList written = abcde;
     written[3] = systemPath(abcde[3]);
@@ -898,7 +1061,7 @@ void LaunchListTest::undoWithoutHistoryDoesNothing()
     QVERIFY(window);
     for (const QKeySequence::StandardKey keys : {QKeySequence::Undo, QKeySequence::Redo})
         press(window.get(), keys);
-    QCOMPARE(listEntries(window.get()), ab);
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], "gone.exe", ab[1]}));
     QCOMPARE(readFile("profiles/P.txt"), bytes);
 
     // Move Up on the first entry saves, but is no edit to take back.
@@ -908,7 +1071,7 @@ void LaunchListTest::undoWithoutHistoryDoesNothing()
     QCOMPARE(readFile("profiles/P.txt"), saved);
     QVERIFY(QFile::remove("profiles/P.txt"));
     press(window.get(), QKeySequence::Undo);
-    QCOMPARE(listEntries(window.get()), ab);
+    QCOMPARE(listEntries(window.get()), (QStringList{ab[0], "gone.exe", ab[1]}));
     QVERIFY(!QFile::exists("profiles/P.txt"));
 }
 

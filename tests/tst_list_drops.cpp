@@ -598,8 +598,9 @@ void ListDropsTest::draggedEntryMoves()
     QFETCH(QStringList, order);
     QFETCH(int, current);
     const QStringList abcd = programs({"a", "b", "c", "d"});
-    // A line the list does not show, which belongs to the entry before it, and moves with it.
-    const QString kept = scratch_->filePath("gone/after a");
+    // A comment line, which the list does not show, belongs to the entry before it and moves
+    // with it.
+    const QString kept = "# after a";
     const auto fileOf = [&](const QStringList &names) {
         QByteArray bytes;
         for (const QString &name : names) {

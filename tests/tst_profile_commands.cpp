@@ -298,7 +298,8 @@ void ProfileCommandsTest::createMakesAnEmptyCurrentProfile()
     const QByteArray work = writeWorkProfile();
     auto window = makeWindow();
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()).size(), 1);
+    // The work program and the missing one, shown in its place.
+    QCOMPARE(listEntries(window.get()).size(), 2);
 
     expectName(typed);
     clickNew(window.get());
@@ -595,7 +596,8 @@ void ProfileCommandsTest::deleteAsksThenShowsTheFirstProfile()
     QVERIFY(window);
     QComboBox *combo = profileCombo(window.get());
     combo->setCurrentText(doomed);
-    QCOMPARE(listEntries(window.get()), QStringList{scratch_->filePath(doomed + ".exe")});
+    QCOMPARE(listEntries(window.get()),
+             (QStringList{scratch_->filePath(doomed + ".exe"), "missing.exe"}));
 
     expectDeleteQuestion(doomed, "Yes");
     if (!trashTakesFiles())
@@ -608,7 +610,7 @@ void ProfileCommandsTest::deleteAsksThenShowsTheFirstProfile()
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), remaining.first());
     QCOMPARE(listEntries(window.get()),
-             QStringList{scratch_->filePath(remaining.first() + ".exe")});
+             (QStringList{scratch_->filePath(remaining.first() + ".exe"), "missing.exe"}));
     // Nothing was saved, neither the deleted profile nor the one now current.
     for (const QString &name : remaining)
         QCOMPARE(readFile("profiles/" + name + ".txt"), contents[name]);
@@ -649,7 +651,8 @@ void ProfileCommandsTest::deleteTheOnlyProfileLeavesNothing()
     writeWorkProfile();
     auto window = makeWindow();
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()).size(), 1);
+    // The work program and the missing one, shown in its place.
+    QCOMPARE(listEntries(window.get()).size(), 2);
 
     expectDeleteQuestion("Work", "Yes");
     if (!trashTakesFiles())
@@ -767,7 +770,8 @@ void ProfileCommandsTest::deleteRemovesWhateverIsThere()
     }
     QCOMPARE(comboItems(window.get()), QStringList{"Work"});
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
-    QCOMPARE(listEntries(window.get()).size(), 1);
+    // The work program and the missing one, shown in its place.
+    QCOMPARE(listEntries(window.get()).size(), 2);
     QCOMPARE(readFile("profiles/Work.txt"), work);
     QCOMPARE(readFile("elsewhere.txt"), QByteArray("the link's target\n"));
 }

@@ -78,21 +78,29 @@ void ProfileDocumentTest::loadsEachKindOfFile_data()
     QTest::addColumn<QByteArray>("bytes"); // null: nothing at the path; "dir": a folder there
     QTest::addColumn<ProfileDocument::Status>("status");
     QTest::addColumn<int>("entries");
+    QTest::addColumn<QList<int>>("missing"); // the rows whose file is not there
     QTest::addColumn<bool>("maySave");
 
     const Programs p;
+    const QList<int> none;
     QTest::newRow("no profile") << QString() << QByteArray() << ProfileDocument::Status::None << 0
-                                << false;
-    QTest::newRow("missing") << "P" << QByteArray() << ProfileDocument::Status::Missing << 0
+                                << none << false;
+    QTest::newRow("missing") << "P" << QByteArray() << ProfileDocument::Status::Missing << 0 << none
                              << true;
+    // Every line that names a program is an entry, found or not; a comment is not.
     QTest::newRow("UTF-8 text") << "P" << lines({p.a, "# note", p.gone, p.b})
-                                << ProfileDocument::Status::Read << 2 << true;
+                                << ProfileDocument::Status::Read << 3 << QList<int>{1} << true;
+    QTest::newRow("option and comment lines")
+        << "P" << lines({"# dovrant: pace", p.gone, "# x"}) << ProfileDocument::Status::Read << 1
+        << QList<int>{0} << true;
     QTest::newRow("not UTF-8") << "P" << (lines({p.a}) + "\xff\xfe" + "x\n")
-                               << ProfileDocument::Status::NotUtf8 << 1 << false;
-    QTest::newRow("UTF-16 with its mark") << "P" << QByteArray("\xff\xfe/\0b\0\n\0", 8)
-                                          << ProfileDocument::Status::NotUtf8 << 0 << false;
+                               << ProfileDocument::Status::NotUtf8 << 2 << QList<int>{1} << false;
+    // Read as a line of other text for now: one entry that names no file.
+    QTest::newRow("UTF-16 with its mark")
+        << "P" << QByteArray("\xff\xfe/\0b\0\n\0", 8) << ProfileDocument::Status::NotUtf8 << 1
+        << QList<int>{0} << false;
     QTest::newRow("a folder in its place")
-        << "P" << QByteArray("dir") << ProfileDocument::Status::Unreadable << 0 << false;
+        << "P" << QByteArray("dir") << ProfileDocument::Status::Unreadable << 0 << none << false;
 }
 
 void ProfileDocumentTest::loadsEachKindOfFile()
@@ -101,6 +109,7 @@ void ProfileDocumentTest::loadsEachKindOfFile()
     QFETCH(QByteArray, bytes);
     QFETCH(ProfileDocument::Status, status);
     QFETCH(int, entries);
+    QFETCH(QList<int>, missing);
     QFETCH(bool, maySave);
     if (bytes == "dir")
         QVERIFY(QDir().mkpath(kPath));
@@ -111,6 +120,7 @@ void ProfileDocumentTest::loadsEachKindOfFile()
     document.load(name, kPath);
     QCOMPARE(document.status(), status);
     QCOMPARE(document.count(), entries);
+    QCOMPARE(document.missing_at_load(), missing);
     QCOMPARE(document.may_save(), maySave);
     QCOMPARE(document.name(), name);
     QCOMPARE(document.error().isEmpty(), status != ProfileDocument::Status::Unreadable);
@@ -230,7 +240,8 @@ void ProfileDocumentTest::editsCarryTheKeptLines()
     QVERIFY(writeFile(kPath, file));
     ProfileDocument document;
     document.load("P", kPath);
-    QCOMPARE(document.entries(), (QStringList{p.a, p.b, p.c}));
+    // The line that names no file is an entry in its place.
+    QCOMPARE(document.entries(), (QStringList{p.a, p.b, p.gone, p.c}));
 
     // b leaves, and the line kept after it goes to a; it comes back with b.
     const ProfileDocument::Removed removed = document.remove_entry(1);
@@ -244,10 +255,10 @@ void ProfileDocumentTest::editsCarryTheKeptLines()
     document.restore_entry(0, first);
     QCOMPARE(document.bytes(), file);
 
-    // An entry moves with its kept lines.
-    document.move_entry(1, 2);
-    QCOMPARE(document.bytes(), lines({"# top", p.a, "# after a", p.c, p.b, p.gone}));
-    document.move_entry(2, 1);
+    // An entry moves with its kept lines, past an entry whose file is not there.
+    document.move_entry(0, 2);
+    QCOMPARE(document.bytes(), lines({"# top", p.b, p.gone, p.a, "# after a", p.c}));
+    document.move_entry(2, 0);
     QCOMPARE(document.bytes(), file);
 
     document.insert_entries(1, {p.gone + "2", p.c});

@@ -92,6 +92,11 @@ QString deepPath(int length)
 struct Hostile {
     QByteArray bytes;
     QStringList entries;
+    // The rows the list shows, every line that names a program, found or not; -1 where the
+    // lines are noise not counted here.
+    int rows = 0;
+    // Where not empty: the rows' texts, in order.
+    QStringList shown;
 };
 
 // About size bytes of the given shape. Fixed seeds, so every run sees the same bytes.
@@ -108,6 +113,7 @@ Hostile hostileProfile(const QString &shape, int size)
                 const QString kept = QString("kept/%1.exe").arg(i);
                 hostile.entries.append(kept);
                 bytes += " \t" + kept.toUtf8() + "\xE3\x80\x80\r\n";
+                ++hostile.rows;
                 continue;
             }
             bytes += "/nowhere/";
@@ -115,18 +121,24 @@ Hostile hostileProfile(const QString &shape, int size)
                 bytes += "dir " + QByteArray::number(i * 7 + part) + '/';
             bytes += "program.exe";
             bytes += lineEnds[i % 3];
+            ++hostile.rows;
         }
     } else if (shape == "short lines") {
         hostile.entries = QStringList{"kept/first.exe", "kept/last.exe"};
         bytes += "kept/first.exe\n";
-        while (bytes.size() < size)
+        hostile.rows = 2;
+        while (bytes.size() < size) {
             bytes += "a\n";
+            ++hostile.rows;
+        }
         bytes += "kept/last.exe";
     } else if (shape == "one line") {
         while (bytes.size() < size)
             bytes += "x/";
+        hostile.rows = 1;
     } else if (shape == "white space around a name") {
         hostile.entries = QStringList{"kept/a.exe"};
+        hostile.rows = 1;
         bytes = QByteArray(size / 2, ' ');
         bytes += "kept/a.exe";
         while (bytes.size() < size)
@@ -137,8 +149,13 @@ Hostile hostileProfile(const QString &shape, int size)
         hostile.entries = QStringList{"kept/a.exe"};
         static const char names[] = "kept/a.exe\0.txt\nkept/a.exe\n\0kept/a.exe\nkept/a.exe\0\n";
         bytes = QByteArray(names, sizeof names - 1);
+        // Not UTF-8 text: a line is read up to its first NUL, and one that holds a NUL is a row
+        // that names no file; the line that begins with one is blank.
+        hostile.shown = QStringList{"kept/a.exe", "kept/a.exe", "kept/a.exe"};
+        hostile.rows = 3;
     } else if (shape == "binary") {
         hostile.entries = QStringList{"kept/a.exe"};
+        hostile.rows = -1;
         std::mt19937 rng(5);
         auto noise = [&](int count) {
             for (int i = 0; i < count; ++i)
@@ -172,6 +189,22 @@ QString helperPath()
 }
 
 constexpr int kMB = 1000 * 1000;
+
+// The list of window holds hostile's rows; of a text profile, those found are its entries.
+void checkRows(QWidget *window, const Hostile &hostile, bool text)
+{
+    const QStringList rows = listEntries(window);
+    if (hostile.rows >= 0)
+        QCOMPARE(rows.size(), hostile.rows);
+    if (!hostile.shown.isEmpty())
+        QCOMPARE(rows, hostile.shown);
+    if (text) {
+        QCOMPARE(foundEntries(window), hostile.entries);
+    } else {
+        for (const QString &entry : hostile.entries)
+            QVERIFY2(rows.contains(entry), qPrintable(entry));
+    }
+}
 
 // The bytes the window writes back over a profile of UTF-8 text whose entries are entries: each
 // line that is not blank, an entry trimmed and every other line as it stands, followed by the
@@ -457,7 +490,9 @@ void ProfileRobustnessTest::hostileProfilesLoadWithoutHarm()
         expectNotText();
     DRIVE(driver_, combo->setCurrentText("Hostile"));
     QCOMPARE(combo->currentText(), QString("Hostile"));
-    QCOMPARE(listEntries(window.get()), hostile.entries);
+    checkRows(window.get(), hostile, text);
+    if (QTest::currentTestFailed())
+        return;
     // Loading alone leaves the file as it was.
     QCOMPARE(readFile("profiles/Hostile.txt"), hostile.bytes);
 
@@ -467,7 +502,9 @@ void ProfileRobustnessTest::hostileProfilesLoadWithoutHarm()
     QCOMPARE(listEntries(window.get()), QStringList{"kept/small.exe"});
     expectNotText();
     DRIVE(driver_, combo->setCurrentText("Hostile"));
-    QCOMPARE(listEntries(window.get()), hostile.entries);
+    checkRows(window.get(), hostile, text);
+    if (QTest::currentTestFailed())
+        return;
     DRIVE(driver_, window->close());
     QVERIFY(!window->isVisible());
     // The lines that name no file are kept, in their places.
@@ -489,7 +526,7 @@ void ProfileRobustnessTest::hostileProfilesCostLittleMemory_data()
 
 // Loads the profile in a helper process and measures its peak memory there. The bound is
 // generous, for memory the loaded list needs on top of the file's bytes and whatever the
-// allocator keeps; the times are reported, not checked.
+// allocator keeps, and for each of its rows; the times are reported, not checked.
 void ProfileRobustnessTest::hostileProfilesCostLittleMemory()
 {
     QFETCH(QString, shape);
@@ -513,7 +550,10 @@ void ProfileRobustnessTest::hostileProfilesCostLittleMemory()
     const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
     QCOMPARE(report.size(), 8);
     QCOMPARE(report[0], QByteArray("entries"));
-    QCOMPARE(report[1].toInt(), hostile.entries.size());
+    if (hostile.rows >= 0)
+        QCOMPARE(report[1].toInt(), hostile.rows);
+    else
+        QVERIFY(report[1].toInt() >= hostile.entries.size());
     const qint64 cpuMs = report[3].toLongLong();
     const qint64 rssBeforeKb = report[5].toLongLong();
     const qint64 rssAfterKb = report[7].toLongLong();
@@ -523,7 +563,10 @@ void ProfileRobustnessTest::hostileProfilesCostLittleMemory()
           "times the file)",
           int(hostile.bytes.size()), cpuMs, grownBytes / 1e6,
           double(grownBytes) / hostile.bytes.size());
-    QVERIFY2(grownBytes <= 5LL * hostile.bytes.size() + 64 * kMB,
+    // Every line that names a program is a row of the list, an item of its own: each costs
+    // some memory of its own too (about 370 bytes measured, the item and its entry).
+    const qint64 rows = report[1].toLongLong();
+    QVERIFY2(grownBytes <= 5LL * hostile.bytes.size() + 64 * kMB + 400 * rows,
              qPrintable(QString("peak memory grew by %1 bytes").arg(grownBytes)));
 }
 

@@ -421,6 +421,12 @@ void ProfilesTest::loadKeepsOnlyExistingRegularFiles()
     QVERIFY(writeFile("profiles/Work.txt", content));
     auto window = makeWindow();
     QVERIFY(window);
+    // Every line is a row in its place; those that name no regular file are shown missing.
+    const QStringList rows{
+        absolute,          "apps/relative.exe", scratch_->filePath("apps/with space.exe"),
+        "apps/folder.exe", "apps/missing.exe",  "apps/link.exe",
+        "apps/broken.exe", "apps/fifo.exe",     unicode,
+        absolute};
     QStringList kept{absolute,
                      "apps/relative.exe",
                      scratch_->filePath("apps/with space.exe"),
@@ -430,8 +436,13 @@ void ProfilesTest::loadKeepsOnlyExistingRegularFiles()
 #ifdef _WIN32
     // QFile::link makes a shortcut file there, a regular file whether its target exists or not.
     kept.insert(4, "apps/broken.exe");
+    const QList<int> missing{3, 4, 7};
+#else
+    const QList<int> missing{3, 4, 6, 7};
 #endif
-    QCOMPARE(listEntries(window.get()), kept);
+    QCOMPARE(listEntries(window.get()), rows);
+    QCOMPARE(missingRows(window.get()), missing);
+    QCOMPARE(foundEntries(window.get()), kept);
     // Loading alone writes nothing.
     QCOMPARE(readFile("profiles/Work.txt"), content);
 }
@@ -498,8 +509,14 @@ void ProfilesTest::unreadableProfilesLoadEmpty()
             expectBox(name);
         DRIVE(driver_, combo->setCurrentText(name));
         QCOMPARE(combo->currentText(), name);
-        QCOMPARE(listEntries(window.get()),
+        // The line that is not UTF-8 text is a row of its own, shown missing; the binary
+        // file's lines of NUL bytes are none.
+        QCOMPARE(foundEntries(window.get()),
                  name == "Folder" ? QStringList() : QStringList{"a.exe"});
+        QCOMPARE(missingRows(window.get()), name == "Latin" ? QList<int>{0} : QList<int>());
+        if (name == "Latin")
+            QCOMPARE(listEntries(window.get()),
+                     (QStringList{QString::fromUtf16(u"caf\uFFFD.exe"), "a.exe"}));
     }
 }
 
@@ -576,22 +593,26 @@ void ProfilesTest::profileThatIsNotTextIsNeverWritten_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<int>>("missing"); // the rows of lines that name no file
     // A program whose file name is Latin-1, not UTF-8, beside one that is.
     const QByteArray latin = "caf\xE9";
     const QString good = "good.exe";
     QByteArray utf16 = "\xFF\xFE";
     for (const QChar c : good + "\n")
         utf16 += QByteArray(1, char(c.unicode())) + '\0';
-    QTest::newRow("UTF-16 with its mark") << utf16 << QStringList();
-    QTest::newRow("UTF-16 without a mark") << utf16.mid(2) << QStringList();
-    QTest::newRow("a Latin-1 file name") << "good.exe\n" + latin + "\n" << QStringList{good};
-    QTest::newRow("a Latin-1 file name first") << latin + "\r\ngood.exe\r\n" << QStringList{good};
+    QTest::newRow("UTF-16 with its mark") << utf16 << QStringList() << QList<int>{0};
+    QTest::newRow("UTF-16 without a mark") << utf16.mid(2) << QStringList() << QList<int>{0};
+    QTest::newRow("a Latin-1 file name") << "good.exe\n" + latin + "\n"
+                                         << QStringList{good} << QList<int>{1};
+    QTest::newRow("a Latin-1 file name first") << latin + "\r\ngood.exe\r\n"
+                                               << QStringList{good} << QList<int>{0};
 }
 
 void ProfilesTest::profileThatIsNotTextIsNeverWritten()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, shown);
+    QFETCH(QList<int>, missing);
     touch("good.exe");
 #ifndef _WIN32
     // The real program file of that name, made byte by byte.
@@ -605,7 +626,8 @@ void ProfilesTest::profileThatIsNotTextIsNeverWritten()
     auto window = makeWindow();
     QVERIFY(window);
     window->show();
-    QCOMPARE(listEntries(window.get()), shown);
+    QCOMPARE(foundEntries(window.get()), shown);
+    QCOMPARE(missingRows(window.get()), missing);
 
     putEntries(window.get(), {touch("new.exe")});
     driver_.expectMessage(QMessageBox::Warning, "Not Saved",
@@ -629,8 +651,10 @@ void ProfilesTest::choosingAnotherProfileReloadsWithoutSaving()
     QComboBox *combo = profileCombo(window.get());
     for (const QString &name : {QString("First"), QString("Second"), QString("First")}) {
         combo->setCurrentText(name);
-        QCOMPARE(listEntries(window.get()),
-                 name == "First" ? (QStringList{"a.exe", "a.exe"}) : QStringList{"b.exe"});
+        QCOMPARE(listEntries(window.get()), name == "First"
+                                                ? (QStringList{"a.exe", "missing.exe", "a.exe"})
+                                                : QStringList{"b.exe"});
+        QCOMPARE(missingRows(window.get()), name == "First" ? QList<int>{1} : QList<int>());
     }
     QCOMPARE(readFile("profiles/First.txt"), first);
     QCOMPARE(readFile("profiles/Second.txt"), second);
@@ -665,7 +689,8 @@ void ProfilesTest::closeKeepsSkippedLines()
     QVERIFY(writeFile("profiles/P.txt", "gone.exe\nfolder.exe\n a.exe \n\n alpha \n"));
     auto window = makeWindow();
     QVERIFY(window);
-    QCOMPARE(listEntries(window.get()), QStringList{"a.exe"});
+    QCOMPARE(listEntries(window.get()), (QStringList{"gone.exe", "folder.exe", "a.exe", "alpha"}));
+    QCOMPARE(missingRows(window.get()), (QList<int>{0, 1, 3}));
     DRIVE(driver_, window->close());
     // The lines that name no file stay in their places, untrimmed; the entry is trimmed and
     // the blank line dropped.

@@ -526,7 +526,24 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     // Running nothing; running a program that cannot start.
     driver_.expectMessage(Box::Warning, tr("No Files"), tr("Please add EXE files first."));
     DRIVE(driver_, button(window.get(), tr("Run EXEs with Delay"))->click());
-    const QString missing = scratch_->filePath("gone");
+    // A profile whose programs are all missing says so.
+    QVERIFY(writeFile("profiles/Empty.txt", "gone.exe\n"));
+    DRIVE(driver_, window->load_profile());
+    driver_.expect("the all-missing box", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != tr("No Files") ||
+            hasUntranslated(box->text(), {"Empty"}) ||
+            !box->text().startsWith(
+                tr("None of the programs of profile '%1' is there.").section("%1", 0, 0)))
+            failures->append("untranslated: " + ModalDriver::describe(dialog));
+        if (box)
+            box->accept();
+    });
+    DRIVE(driver_, button(window.get(), tr("Run EXEs with Delay"))->click());
+    clearEntries(window.get());
+    // A file that is there but no program.
+    const QString missing = scratch_->filePath("not a program");
+    QVERIFY(writeFile(missing, "text\n"));
     putEntries(window.get(), {missing});
     driver_.expect("the failure box", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);

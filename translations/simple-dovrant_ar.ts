@@ -630,6 +630,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>إيقاف (تم تشغيل %1 من %Ln، فشل %2، التالي بعد %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>غير موجود: %1. يبقى في هذا الملف الشخصي، ويبدأ من جديد عندما يعود الملف.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>لا يتم توسيع &apos;~&apos;: اكتب المسار كاملاً</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>يسمي السطر ملفاً واحداً؛ أعطِ البرنامج وسائطه في خيارات البدء</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 غير موجود: تم تخطيه</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>لا يوجد أيٌّ من برامج ملف التعريف «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -594,6 +594,26 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
             <numerusform>Anhalten (%1/%Ln gestartet, %2 Fehler, nächstes in %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Nicht gefunden: %1. Es bleibt in diesem Profil und startet wieder, sobald die Datei da ist.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; wird nicht ersetzt: Schreiben Sie den ganzen Pfad</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Eine Zeile nennt eine Datei; geben Sie dem Programm seine Argumente in seinen Startoptionen</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 nicht gefunden: übersprungen</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Keines der Programme des Profils „%1“ ist vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -594,6 +594,26 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
             <numerusform>Detener (%1 de %Ln iniciados, %2 con error, siguiente en %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>No encontrado: %1. Se queda en este perfil y volverá a iniciarse en cuanto el archivo esté ahí.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; no se expande: escriba la ruta completa</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Una línea nombra un solo archivo; dé al programa sus argumentos en sus opciones de inicio</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 no encontrado: se omite</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Ninguno de los programas del perfil «%1» está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

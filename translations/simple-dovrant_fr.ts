@@ -594,6 +594,26 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
             <numerusform>Arrêter (%1 sur %Ln lancés, %2 en échec, suivant dans %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Introuvable : %1. Il reste dans ce profil et sera de nouveau lancé dès que le fichier sera là.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; n&apos;est pas développé : écrivez le chemin complet</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Une ligne nomme un seul fichier ; donnez ses arguments au programme dans ses options de démarrage</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 introuvable : ignoré</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Aucun des programmes du profil «&#xa0;%1&#xa0;» n’est présent.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

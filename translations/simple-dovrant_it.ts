@@ -594,6 +594,26 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
             <numerusform>Interrompi (%1 di %Ln avviati, %2 con errore, prossimo tra %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Non trovato: %1. Resta in questo profilo e si avvierà di nuovo appena il file ci sarà.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; non viene espanso: scrivi il percorso completo</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Una riga indica un solo file; dai al programma i suoi argomenti nelle sue opzioni di avvio</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 non trovato: saltato</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Nessuno dei programmi del profilo «%1» è presente.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

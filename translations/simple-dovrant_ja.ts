@@ -585,6 +585,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>中止 (%Ln 個中 %1 個を起動済み、%2 個が失敗、次は %3 後)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>見つかりません: %1。このプロファイルに残り、ファイルが戻ればまた起動します。</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; は展開されません: パスをすべて書いてください</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>1 行は 1 つのファイルを示します。プログラムの引数は起動オプションで指定してください</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 が見つかりません: 飛ばしました</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>プロファイル「%1」のプログラムはどれも見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

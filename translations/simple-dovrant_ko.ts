@@ -585,6 +585,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패, %3 후 다음 시작)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>찾을 수 없음: %1. 이 프로필에 남아 있으며, 파일이 다시 생기면 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos;는 확장되지 않습니다: 전체 경로를 쓰세요</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>한 줄은 파일 하나를 가리킵니다. 프로그램의 인수는 시작 옵션에서 지정하세요</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1을(를) 찾을 수 없음: 건너뜀</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>“%1” 프로필의 프로그램이 하나도 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -603,6 +603,26 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
             <numerusform>Zatrzymaj (uruchomiono %1/%Ln, błędy: %2, za %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Nie znaleziono: %1. Zostaje w tym profilu i znów będzie uruchamiany, gdy plik się pojawi.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; nie jest rozwijane: wpisz pełną ścieżkę</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Wiersz wskazuje jeden plik; argumenty programu podaj w jego opcjach uruchamiania</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>Nie znaleziono %1: pominięto</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Żadnego z programów profilu „%1” nie ma na miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

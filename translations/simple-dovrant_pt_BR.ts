@@ -594,6 +594,26 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
             <numerusform>Parar (%1/%Ln iniciados, %2 com falha, próximo em %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Não encontrado: %1. Ele fica neste perfil e volta a iniciar assim que o arquivo estiver lá.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; não é expandido: escreva o caminho completo</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Uma linha indica um arquivo; dê ao programa seus argumentos nas opções de início</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 não encontrado: ignorado</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Nenhum dos programas do perfil “%1” está presente.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

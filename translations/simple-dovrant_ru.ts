@@ -603,6 +603,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>Стоп (запущено %1/%Ln, сбоев: %2, следующая через %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Не найден: %1. Он остаётся в этом профиле и снова запустится, как только файл появится.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; не раскрывается: укажите полный путь</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Строка называет один файл; аргументы программы укажите в её параметрах запуска</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 не найден: пропущен</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>Ни одной из программ профиля «%1» нет на месте.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -585,6 +585,26 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
             <numerusform>Durdur (%1/%Ln başladı, %2 hata, sonraki: %3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>Bulunamadı: %1. Bu profilde kalır ve dosya yerine gelince yeniden başlatılır.</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>&apos;~&apos; genişletilmez: yolun tamamını yazın</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>Bir satır tek bir dosyayı adlandırır; programın bağımsız değişkenlerini Başlatma Seçenekleri&apos;nde verin</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>%1 bulunamadı: atlandı</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>“%1” profilindeki programların hiçbiri yerinde değil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

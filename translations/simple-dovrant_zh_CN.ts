@@ -585,6 +585,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>停止（已启动 %1/%Ln，%2 个失败，%3 后启动下一个）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found: %1. It stays in this profile, and starts again once the file is there.</source>
+        <translation>未找到：%1。它仍保留在此配置文件中，文件恢复后即会再次启动。</translation>
+    </message>
+    <message>
+        <source>&apos;~&apos; is not expanded: write the whole path</source>
+        <translation>不会展开“~”：请写出完整路径</translation>
+    </message>
+    <message>
+        <source>A line names one file; give the program its arguments in its Start Options</source>
+        <translation>一行只指定一个文件；请在程序的启动选项中给出其参数</translation>
+    </message>
+    <message>
+        <source>%1 not found: passed over</source>
+        <translation>未找到 %1：已跳过</translation>
+    </message>
+    <message>
+        <source>None of the programs of profile &apos;%1&apos; is there.</source>
+        <translation>配置文件“%1”中的程序都不存在。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStyle>
 
 #include <utility>
 
@@ -42,6 +43,9 @@ EntryLooks::EntryLooks(QListWidget *list) : QObject(list), list_(list)
     timer_.setSingleShot(true);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &EntryLooks::look_up_waiting);
+    // The theme's sign of something missing, else the style's warning.
+    missing_icon_ = QIcon::fromTheme("dialog-warning",
+                                     list->style()->standardIcon(QStyle::SP_MessageBoxWarning));
 }
 
 const EntryLooks::Look *EntryLooks::find(const QString &path) const

@@ -34,6 +34,8 @@ class EntryLooks : public QObject {
 
     // The look of path once it is known; nullptr before, and it is then looked up soon.
     const Look *find(const QString &path) const;
+    // The icon of a row whose program is not there.
+    const QIcon &missing_icon() const { return missing_icon_; }
 
   private:
     void look_up_waiting();
@@ -45,4 +47,5 @@ class EntryLooks : public QObject {
     mutable QSet<QString> asked_;
     mutable QTimer timer_;
     QFileIconProvider icon_provider_;
+    QIcon missing_icon_;
 };

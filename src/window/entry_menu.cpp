@@ -5,10 +5,13 @@
 
 #include "window/entry_menu.h"
 
+#include "core/profiles/profile_files.h"
+
 #include "os/process_start.h"
 #include "window/folder_opening.h"
 #include "window/list_editor.h"
 #include "window/message_box.h"
+#include "window/missing_entries.h"
 #include "window/quoted_text.h"
 #include "window/runner.h"
 #include "window/window_text.h"
@@ -39,14 +42,20 @@ void EntryMenu::show(const QPoint &pos)
     // The menu is the entry's: it is current and selected, as for the buttons below the list.
     list_->setCurrentItem(item);
     const QString path = item->text();
+    // Found again right before the menu offers to start it.
+    if (is_missing_entry(item) && names_program_file(path))
+        mark_missing_entry(item, false);
+    const bool missing = is_missing_entry(item);
 
     // Deleted once closed. Its items act from the event loop, after the menu has finished
     // handling the click or key that chose them (a box they open runs an event loop of its
     // own), and only while no run goes on.
     auto *menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add_item = [&](const QString &text, std::function<void()> command) {
+    const auto add_item = [&](const QString &text, std::function<void()> command,
+                              bool enabled = true) {
         QAction *action = menu->addAction(text);
+        action->setEnabled(enabled);
         connect(
             action, &QAction::triggered, window_,
             [this, command]() {
@@ -60,14 +69,21 @@ void EntryMenu::show(const QPoint &pos)
     const QPersistentModelIndex entry = list_->model()->index(list_->row(item), 0);
     // The ways to start the entry come first: this one for every system, then any that only
     // one system offers.
-    add_item(WindowText::tr("Start This Program"), [this, path]() { runner_->start_now(path); });
+    // A program that is not there cannot be started; its folder is offered while it is there.
+    add_item(
+        WindowText::tr("Start This Program"), [this, path]() { runner_->start_now(path); },
+        !missing);
     if (can_start_as_administrator())
-        add_item(WindowText::tr("Start as Administrator"), [this, entry]() {
-            if (entry.isValid())
-                runner_->start_as_administrator(entry.data().toString());
-        });
-    add_item(WindowText::tr("Open Containing Folder"),
-             [this, path]() { open_containing_folder(path); });
+        add_item(
+            WindowText::tr("Start as Administrator"),
+            [this, entry]() {
+                if (entry.isValid())
+                    runner_->start_as_administrator(entry.data().toString());
+            },
+            !missing);
+    if (!missing || QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        add_item(WindowText::tr("Open Containing Folder"),
+                 [this, path]() { open_containing_folder(path); });
     add_item(WindowText::tr("Copy Path"),
              [path]() { QGuiApplication::clipboard()->setText(path); });
     menu->addSeparator();

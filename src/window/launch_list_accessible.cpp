@@ -3,6 +3,8 @@
 
 #include "window/launch_list_accessible.h"
 
+#include "window/missing_entries.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QWidget>
@@ -37,6 +39,9 @@ class RowAccessible : public QAccessibleInterface, public QAccessibleActionInter
             return spoken.isEmpty() ? index_.data(Qt::DisplayRole).toString() : spoken;
         }
         case QAccessible::Description:
+            // A missing row's description is made when asked: a profile may hold millions.
+            if (index_.data(kMissingEntryRole).toBool())
+                return missing_entry_text(index_.data().toString());
             return index_.data(Qt::AccessibleDescriptionRole).toString();
         default:
             return QString();

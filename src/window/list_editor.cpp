@@ -9,11 +9,13 @@
 #include "os/path_text.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
+#include "window/missing_entries.h"
 #include "window/program_files.h"
 #include "window/quoted_text.h"
 #include "window/window_text.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QListWidget>
 #include <QUndoStack>
 
@@ -43,6 +45,14 @@ ListEditor::ListEditor(QWidget *window, QListWidget *list, ProfileDocument *docu
     : QObject(window), window_(window), list_(list), document_(document), watch_(watch),
       busy_(std::move(busy)), history_(new QUndoStack(this))
 {
+    window_->installEventFilter(this);
+}
+
+bool ListEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowActivate)
+        find_missing_again();
+    return QObject::eventFilter(watched, event);
 }
 
 void ListEditor::load(const QString &name, const QString &path)
@@ -59,6 +69,8 @@ void ListEditor::show_document()
     history_->clear();
     list_->clear();
     list_->addItems(document_->entries());
+    for (const int row : document_->missing_at_load())
+        mark_missing_entry(list_->item(row), true);
     watch_->watch_file(document_->path());
 }
 
@@ -99,6 +111,12 @@ void ListEditor::tell_load_problem()
             window_, WindowText::tr("Not UTF-8 Text"),
             WindowText::tr("Profile '%1' is not UTF-8 text; it is shown but not changed.")
                 .arg(name));
+}
+
+void ListEditor::find_missing_again()
+{
+    find_missing_entries_again(list_);
+    list_->viewport()->update();
 }
 
 void ListEditor::save()

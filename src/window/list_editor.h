@@ -39,6 +39,15 @@ class ListEditor : public QObject {
     // Loads the file again when it holds other bytes than the document last read or wrote; the
     // current entry stays current when the file still holds it. True when it did.
     bool reload_if_changed();
+    // Asks again whether the files of the rows shown as not there are there, and shows those
+    // that came back as usual.
+    void find_missing_again();
+
+  protected:
+    // Finds the missing rows again each time the window becomes active.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  public:
     // Saves the document, with no edit (a command that changed nothing, or the close).
     void save();
     // Entries added while no profile was current, taken into the profile just created.

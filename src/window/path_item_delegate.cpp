@@ -4,6 +4,7 @@
 #include "window/path_item_delegate.h"
 
 #include "window/entry_looks.h"
+#include "window/missing_entries.h"
 #include "window/quoted_text.h"
 
 #include <QAbstractItemView>
@@ -82,8 +83,14 @@ bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString path = index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event->globalPos(), plain_tool_tip(path_as_shown(path)), view,
-                       view->visualRect(index));
+    QString tip = path_as_shown(path);
+    if (index.data(kMissingEntryRole).toBool()) {
+        tip = missing_entry_text(path);
+        const QString hint = missing_entry_hint(path);
+        if (!hint.isEmpty())
+            tip += '\n' + hint;
+    }
+    QToolTip::showText(event->globalPos(), plain_tool_tip(tip), view, view->visualRect(index));
     return true;
 }
 
@@ -95,6 +102,14 @@ void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     // Every row has room for its icon from the first paint, before the icon is known: the rows
     // keep their height, which the list measures once (uniform item sizes).
     option->features |= QStyleOptionViewItem::HasDecoration;
+    if (index.data(kMissingEntryRole).toBool()) {
+        // Greyed, but not disabled: it can be selected, moved and removed like any row.
+        option->palette.setColor(QPalette::Text,
+                                 option->palette.color(QPalette::Disabled, QPalette::Text));
+        option->icon = looks_->missing_icon();
+        option->text = path_as_shown(path);
+        return;
+    }
     if (look)
         option->icon = look->icon;
     if (!look || !look->desktop_entry) {

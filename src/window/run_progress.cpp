@@ -4,7 +4,10 @@
 #include "window/run_progress.h"
 
 #include "core/launch/launch_sequence.h"
+#include "window/quoted_text.h"
 #include "window/window_text.h"
+
+#include <QDir>
 
 #include <QLabel>
 #include <QListWidget>
@@ -94,11 +97,19 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
     button->setCursor(Qt::ArrowCursor);
     connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
     connect(&escape_, &QShortcut::activated, sequence, &LaunchSequence::stop);
-    connect(sequence, &LaunchSequence::program_started, this, &StopButton::show_progress);
+    connect(sequence, &LaunchSequence::program_started, this, [this](int) {
+        passed_over_.clear();
+        show_progress();
+    });
     connect(sequence, &LaunchSequence::pause_began, this, &StopButton::show_progress);
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
+    connect(sequence, &LaunchSequence::passed_over, this, [this](int, const QString &path) {
+        passed_over_ = WindowText::tr("%1 not found: passed over")
+                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        show_progress();
+    });
     // At once, with no event between the last start and the end that could show the text
     // of the last start.
     connect(sequence, &LaunchSequence::finished, this, &StopButton::restore);
@@ -152,6 +163,8 @@ void StopButton::show_progress()
         if (seconds > 1)
             tick_.start(int((to_tick + kMillisecond - 1) / kMillisecond));
     }
+    if (!passed_over_.isEmpty())
+        text += '\n' + passed_over_;
     // A screen reader hears the button by its name throughout, and the progress as its
     // description.
     if (button_->text() != text) {

@@ -71,6 +71,8 @@ class NextEntryMark : public QObject {
 // stops the sequence, and its text tells how far the sequence has got. During a pause it counts
 // the time to the next start down in whole seconds, rounded up, and changes on each whole second
 // before the start is due, measured from the sequence's own due time so that it cannot drift.
+// A program passed over because its file is not there is named on a second line until the next
+// start.
 class StopButton : public QObject {
   public:
     StopButton(QPushButton *button, LaunchSequence *sequence);
@@ -92,4 +94,6 @@ class StopButton : public QObject {
     QCursor cursor_;
     QShortcut escape_;
     QTimer tick_;
+    // The line under the progress that names the program passed over last, until the next start.
+    QString passed_over_;
 };

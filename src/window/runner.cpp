@@ -7,6 +7,7 @@
 
 #include "core/launch/launch_sequence.h"
 #include "window/message_box.h"
+#include "window/missing_entries.h"
 #include "window/quoted_text.h"
 #include "window/run_progress.h"
 #include "window/window_text.h"
@@ -48,6 +49,14 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
                              WindowText::tr("Please add EXE files first."));
         return;
     }
+    // Found again right before the run: a program whose file came back starts.
+    find_missing_entries_again(list_);
+    if (all_rows_missing(list_)) {
+        message_box::warning(window_, WindowText::tr("No Files"),
+                             WindowText::tr("None of the programs of profile '%1' is there.")
+                                 .arg(quoted_text(profile)));
+        return;
+    }
 
     running_ = true;
     {
@@ -61,6 +70,14 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
         {
             BusyWindow busy(window_, run_button_, list_);
             LaunchSequence sequence(paths, delay_seconds);
+            // A program not there right before its start is passed over, and its row shows it.
+            sequence.pass_over_missing();
+            connect(&sequence, &LaunchSequence::passed_over, this,
+                    [this](int index, const QString &) {
+                        mark_missing_entry(list_->item(index), true);
+                    });
+            connect(&sequence, &LaunchSequence::program_started, this,
+                    [this](int index) { mark_missing_entry(list_->item(index), false); });
             const StopButton stop_button(run_button_, &sequence);
             const NextEntryMark next_entry(list_, &sequence);
             connect(&sequence, &LaunchSequence::start_failed, this,

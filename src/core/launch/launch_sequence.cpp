@@ -3,6 +3,8 @@
 
 #include "core/launch/launch_sequence.h"
 
+#include "core/profiles/profile_files.h"
+
 #include "core/text/long_text.h"
 
 #include <QCoreApplication>
@@ -128,7 +130,7 @@ qint64 LaunchSequence::next_start_in_ns() const
 // Starts the programs that are due now: one after a pause, all of them with no delay.
 void LaunchSequence::start_due()
 {
-    while (running_ && next_ < paths_.size()) {
+    while (running_ && pass_over_from_next()) {
         const int index = next_++;
         const StartResult result = start_detached(paths_[index].toStdString());
         if (result.ok) {
@@ -145,7 +147,8 @@ void LaunchSequence::start_due()
         emit program_started(index);
         if (!running_)
             return;
-        if (next_ == paths_.size())
+        // No pause before programs that are not there, nor after the last one.
+        if (!pass_over_from_next() || !running_)
             break;
         if (delay_ns_ > 0) {
             due_ns_ += delay_ns_;
@@ -170,6 +173,16 @@ void LaunchSequence::wait_for_due()
     if (left > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(left));
     start_due();
+}
+
+bool LaunchSequence::pass_over_from_next()
+{
+    while (pass_over_missing_ && running_ && next_ < paths_.size() &&
+           !names_program_file(paths_[next_])) {
+        const int index = next_++;
+        emit passed_over(index, paths_[index]);
+    }
+    return next_ < paths_.size();
 }
 
 void LaunchSequence::finish()

@@ -38,6 +38,11 @@ class LaunchSequence : public QObject {
     // paths in launch order; delay_seconds between consecutive starts (0: back to back).
     LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent = nullptr);
 
+    // From now on a program whose file is not there right before its start (names_program_file)
+    // is passed over: not started, no pause for it, passed_over() instead of start_failed().
+    // The window's runs do; the command line's report such lines before the run instead.
+    void pass_over_missing() { pass_over_missing_ = true; }
+
     // Starts the first program at once, inside this call; the others follow from the event
     // loop, start i due i times the delay after this call. Call once.
     void start();
@@ -63,6 +68,8 @@ class LaunchSequence : public QObject {
     // goes on; a handler that returns at once leaves the following starts on time, one that
     // takes longer (a modal box left open) moves them back by as much.
     void start_failed(int index, const QString &path, const StartResult &result);
+    // The program at index was passed over: its file was not there (pass_over_missing()).
+    void passed_over(int index, const QString &path);
     // The program at index has been tried (after start_failed() when it failed).
     void program_started(int index);
     // A pause began; the next start is due in ns nanoseconds.
@@ -74,6 +81,9 @@ class LaunchSequence : public QObject {
     void start_due();
     void wait_for_due();
     void finish();
+    // Passes over the programs from next_ on whose files are not there; false when no program
+    // is left.
+    bool pass_over_from_next();
 
     QStringList paths_;
     qint64 delay_ns_;
@@ -82,6 +92,7 @@ class LaunchSequence : public QObject {
     bool running_ = false;
     bool stopped_ = false;
     bool reporting_ = false;
+    bool pass_over_missing_ = false;
     qint64 due_ns_ = 0;
     QElapsedTimer clock_;
     QTimer timer_;

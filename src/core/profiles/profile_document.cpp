@@ -53,13 +53,16 @@ void ProfileDocument::load_file()
     set_empty();
     if (name_.isEmpty()) {
         lines_ = ProfileLines();
+        missing_at_load_.clear();
         status_ = Status::None;
         return;
     }
     // Read before the lines it replaces are let go: the new ones then lie above the old in
     // memory, and a large profile's reload reuses the room instead of taking it again.
-    ProfileFile file = read_profile_file(path_);
+    // Every line that names a program is an entry, found or not (missing_at_load() says which).
+    ProfileFile file = read_profile_rows(path_);
     lines_ = std::move(static_cast<ProfileLines &>(file));
+    missing_at_load_ = std::move(file.missing);
     disk_read_ = file.status == ProfileFile::Read;
     disk_bytes_ = std::move(file.bytes);
     if (file.status == ProfileFile::Missing) {
@@ -86,6 +89,8 @@ void ProfileDocument::insert_entries(int row, const QStringList &entries)
     for (const QString &entry : entries) {
         lines_.entries.insert(row, entry);
         lines_.kept_after.insert(row, QString());
+        if (!lines_.written_as.isEmpty())
+            lines_.written_as.insert(row, QString());
         ++row;
     }
 }
@@ -95,6 +100,9 @@ void ProfileDocument::take_entries(int row, int count)
     lines_.entries.erase(lines_.entries.begin() + row, lines_.entries.begin() + row + count);
     lines_.kept_after.erase(lines_.kept_after.begin() + row,
                             lines_.kept_after.begin() + row + count);
+    if (!lines_.written_as.isEmpty())
+        lines_.written_as.erase(lines_.written_as.begin() + row,
+                                lines_.written_as.begin() + row + count);
 }
 
 namespace {
@@ -112,6 +120,8 @@ ProfileDocument::Removed ProfileDocument::remove_entry(int row)
     Removed removed;
     removed.entry = lines_.entries.takeAt(row);
     removed.kept_after = lines_.kept_after.takeAt(row);
+    if (!lines_.written_as.isEmpty())
+        removed.written_as = lines_.written_as.takeAt(row);
     QString &before = kept_lines_at(&lines_, row - 1);
     removed.kept_before_length = before.size();
     before = joined_kept_lines(before, removed.kept_after);
@@ -124,12 +134,20 @@ void ProfileDocument::restore_entry(int row, const Removed &removed)
     before.truncate(removed.kept_before_length);
     lines_.entries.insert(row, removed.entry);
     lines_.kept_after.insert(row, removed.kept_after);
+    // The last entry written otherwise may have been the one removed.
+    if (!removed.written_as.isEmpty())
+        while (lines_.written_as.size() < lines_.entries.size() - 1)
+            lines_.written_as.append(QString());
+    if (!lines_.written_as.isEmpty())
+        lines_.written_as.insert(row, removed.written_as);
 }
 
 void ProfileDocument::move_entry(int from, int to)
 {
     lines_.entries.move(from, to);
     lines_.kept_after.move(from, to);
+    if (!lines_.written_as.isEmpty())
+        lines_.written_as.move(from, to);
 }
 
 void ProfileDocument::replace_entries(const QStringList &entries)

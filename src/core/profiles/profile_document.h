@@ -56,6 +56,9 @@ class ProfileDocument {
     const QStringList &entries() const { return lines_.entries; }
     int count() const { return lines_.entries.size(); }
     const ProfileLines &lines() const { return lines_; }
+    // The rows whose entry's file was not there when the file was last loaded, ascending
+    // (every line that names a program is an entry, found or not). Not kept up by the edits.
+    const QList<int> &missing_at_load() const { return missing_at_load_; }
     // The bytes of the file the document holds: the kept lines in their places, the top's, then
     // each entry followed by its own.
     QByteArray bytes() const;
@@ -70,6 +73,7 @@ class ProfileDocument {
     struct Removed {
         QString entry;
         QString kept_after;
+        QString written_as;         // the line the entry stood on, when it was written otherwise
         int kept_before_length = 0; // of the lines that the entry before had of its own
     };
     Removed remove_entry(int row);
@@ -97,6 +101,7 @@ class ProfileDocument {
     Status status_ = Status::None;
     QString error_;
     ProfileLines lines_;
+    QList<int> missing_at_load_;
     // What the file held when last read or written: whether it was read, and its bytes.
     bool disk_read_ = false;
     QByteArray disk_bytes_;

@@ -93,9 +93,31 @@ bool is_line_end(char c)
     return c == '\n' || c == '\r';
 }
 
+// How a line that names no existing file is read: kept as it is (the command line, which
+// reports it), or an entry of its own when it names a program (the window, which shows it).
+enum class MissingLines { Kept, Entries };
+
+bool is_comment(QStringView candidate)
+{
+    return candidate.startsWith('#');
+}
+
+// The next line, candidate trimmed from line, which names no existing file.
+void read_missing_line(QStringView candidate, QStringView line, MissingLines missing,
+                       ProfileFile *profile)
+{
+    if (missing == MissingLines::Entries && !is_comment(candidate)) {
+        profile->missing.append(profile->entries.size());
+        profile->add_entry(candidate, line);
+    } else {
+        profile->keep(line);
+    }
+}
+
 // The entries of bytes that are not UTF-8 text, line by line: a line that is not is skipped
 // (and given as such), the others read as ever. The rare case, so it may cost more.
-void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, ProfileFile *profile)
+void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, MissingLines missing,
+                              ProfileFile *profile)
 {
     const char *data = bytes.constData();
     const int size = bytes.size();
@@ -111,27 +133,25 @@ void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, Pro
         if (text.isEmpty())
             continue;
         if (!is_utf8_text(line.constData(), line.size())) {
-            profile->keep(whole);
+            read_missing_line(text, whole, missing, profile);
             if (collect_skipped)
                 profile->skipped.append({text, SkippedLine::NotUtf8});
         } else if (is_regular_file(text)) {
             profile->add_entry(text);
         } else {
-            profile->keep(whole);
+            read_missing_line(text, whole, missing, profile);
             if (collect_skipped)
                 profile->skipped.append({text, SkippedLine::NotAFile});
         }
     }
 }
 
-} // namespace
-
-ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+ProfileFile read_profile(const QString &path, bool collect_skipped, MissingLines missing)
 {
     ProfileFile profile = read_profile_bytes(path);
     profile.utf8 = is_utf8_text(profile.bytes.constData(), profile.bytes.size());
     if (!profile.utf8) {
-        read_lines_of_other_text(profile.bytes, collect_skipped, &profile);
+        read_lines_of_other_text(profile.bytes, collect_skipped, missing, &profile);
         return profile;
     }
     ProfileEntryReader reader(profile.bytes);
@@ -142,11 +162,28 @@ ProfileFile read_profile_file(const QString &path, bool collect_skipped)
             profile.add_entry(candidate);
             continue;
         }
-        profile.keep(line);
+        read_missing_line(candidate, line, missing, &profile);
         if (collect_skipped)
             profile.skipped.append({candidate.toString(), SkippedLine::NotAFile});
     }
     return profile;
+}
+
+} // namespace
+
+ProfileFile read_profile_file(const QString &path, bool collect_skipped)
+{
+    return read_profile(path, collect_skipped, MissingLines::Kept);
+}
+
+ProfileFile read_profile_rows(const QString &path)
+{
+    return read_profile(path, false, MissingLines::Entries);
+}
+
+bool names_program_file(QStringView path)
+{
+    return is_regular_file(path);
 }
 
 QStringList list_profile_names(const QString &dir)

@@ -38,6 +38,9 @@ struct ProfileFile : ProfileLines {
     // with its invalid bytes as U+FFFD).
     // With collect_skipped: the kept lines again, trimmed and with the reason, in file order.
     QList<SkippedLine> skipped;
+    // With every program line an entry (read_profile_rows): the rows of the entries whose file
+    // was not there as they were read, in ascending order.
+    QList<int> missing;
     // The file's bytes as read (empty unless Read).
     QByteArray bytes;
     // Whether bytes are UTF-8 text (is_utf8_text). A file that is not would lose what could
@@ -55,6 +58,18 @@ QString profile_file_in(const QString &dir, const QString &name);
 // The profile file at path, read whole. Only a regular file is read (symbolic links followed):
 // a directory cannot be, and opening a FIFO would block.
 ProfileFile read_profile_file(const QString &path, bool collect_skipped = false);
+
+// The profile file at path as the window shows it: as read_profile_file reads it, but every line
+// that names a program is an entry, in its place, whether its file is there or not (missing
+// says which were not; such an entry is written as its line stands, white space and all). Not
+// programs, and kept as read_profile_file keeps them: comment lines (beginning with '#', the
+// option lines "# dovrant: ..." among them) that name no existing file. Each line costs the
+// system one question, as for read_profile_file.
+ProfileFile read_profile_rows(const QString &path);
+
+// Whether path names an existing regular file, symbolic links followed; a relative path is
+// taken against the working directory: whether an entry of a profile is there to be started.
+bool names_program_file(QStringView path);
 
 // The profile file at path read as read_profile_file reads it, its bytes only (entries and
 // skipped stay empty): for telling whether a file has changed without taking it apart.

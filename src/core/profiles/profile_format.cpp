@@ -177,10 +177,24 @@ QStringList parse_profile_entries(const QByteArray &bytes,
     return entries;
 }
 
-void ProfileLines::add_entry(QStringView entry)
+void ProfileLines::add_entry(QStringView entry, QStringView line)
 {
     entries.append(entry.toString());
     kept_after.append(QString());
+    const bool written_otherwise = !line.isNull() && line != entry;
+    if (written_otherwise && written_as.isEmpty()) {
+        written_as.reserve(entries.size());
+        while (written_as.size() < entries.size() - 1)
+            written_as.append(QString());
+    }
+    if (written_otherwise || !written_as.isEmpty())
+        written_as.append(written_otherwise ? line.toString() : QString());
+}
+
+QString ProfileLines::line_of_entry(int row) const
+{
+    const QString &written = written_as.value(row);
+    return written.isEmpty() ? entries[row] : written;
 }
 
 void ProfileLines::keep(QStringView line)
@@ -261,7 +275,7 @@ QByteArray encode_profile_lines(const ProfileLines &lines, const char *line_end)
     ProfileEncoder encoder(line_end);
     encoder.add_kept_lines(lines.kept_top);
     for (int i = 0; i < lines.entries.size(); ++i) {
-        encoder.add_line(lines.entries[i]);
+        encoder.add_line(lines.line_of_entry(i));
         encoder.add_kept_lines(lines.kept_after.value(i));
     }
     return encoder.take();

@@ -69,10 +69,18 @@ struct ProfileLines {
     // place has none (a kept line is never empty).
     QString kept_top;
     QStringList kept_after;
+    // The lines the entries stand on in the file, where one is written otherwise than its entry
+    // (a line naming no file, kept with the white space around it): written_as[i] for
+    // entries[i], empty for an entry written as it is. Empty while every entry is (as nearly
+    // always): a large profile costs no second list.
+    QStringList written_as;
 
     // The next line of the file, in file order: an entry (trimmed), or a line kept as it is.
-    void add_entry(QStringView entry);
+    // An entry given with its line is written as that line.
+    void add_entry(QStringView entry, QStringView line = QStringView());
     void keep(QStringView line);
+    // The line entries[row] is written as.
+    QString line_of_entry(int row) const;
 };
 
 // Lines kept in one place, as ProfileLines holds them: first, then more after it.
