@@ -5,9 +5,9 @@
 ; NSIS's own texts for their pages and buttons (MUI2's language files where MUI2 is included,
 ; else the plain .nlf) and ours below, one LangString per language. NSIS takes the Windows
 ; display language, or one of the same primary language, and else the first loaded: English.
-; Included after PRODUCT, VERSION and DATA_FOLDER are defined (uninstall.exe needs only
-; DOVRANT_RUNNING and DOVRANT_STOPPED, and defines the rest as it likes). Saved as UTF-8 with
-; its byte order mark, which is how makensis knows it.
+; Included after PRODUCT, VERSION and DATA_FOLDER are defined and LogicLib is included, by
+; simple-dovrant.nsi and uninstall-start.nsi (which asks only DOVRANT_RUNNING). Saved as UTF-8
+; with its byte order mark, which is how makensis knows it.
 
 !macro DOVRANT_LANGUAGE NAME
     !ifdef MUI_INCLUDED
