@@ -355,7 +355,8 @@ void ModalDriver::expectFiles(const QString &title, std::optional<QStringList> f
 }
 
 void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameFilters,
-                                  const QString &selectedFilter, std::optional<QStringList> files)
+                                  const QString &selectedFilter, std::optional<QStringList> files,
+                                  std::optional<QString> directory)
 {
     expectFiles(title, files);
     Handler answer = std::move(expected_.back().handler);
@@ -375,6 +376,22 @@ void ModalDriver::expectOpenFiles(const QString &title, const QStringList &nameF
                         .arg(title, chooser->nameFilters().join(";;"),
                              chooser->selectedNameFilter(), nameFilters.join(";;"),
                              selectedFilter));
+            // The folder as the file system names it: a link or another spelling is the same.
+            const auto named = [](const QString &folder) {
+                const QFileInfo info(folder);
+                return QDir::cleanPath(info.exists() ? info.canonicalFilePath()
+                                                     : info.absoluteFilePath());
+            };
+            const QString opened = chooser->directory().absolutePath();
+#ifdef _WIN32
+            const Qt::CaseSensitivity letterCase = Qt::CaseInsensitive;
+#else
+            const Qt::CaseSensitivity letterCase = Qt::CaseSensitive;
+#endif
+            if (directory && named(opened).compare(named(*directory), letterCase) != 0)
+                failures->append(QString("file dialog \"%1\" opened in \"%2\", not \"%3\"")
+                                     .arg(title, QDir::toNativeSeparators(opened),
+                                          QDir::toNativeSeparators(*directory)));
         }
         answer(dialog, failures);
     };

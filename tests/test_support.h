@@ -100,9 +100,11 @@ class ModalDriver : public QObject {
     void expectFiles(const QString &title, std::optional<QStringList> files);
     // The same, for the dialog of QFileDialog::getOpenFileNames: it must also be for opening
     // any number of existing files, give shortcuts and symbolic links as chosen (not their
-    // targets), and offer exactly nameFilters, in that order, with selectedFilter chosen.
+    // targets), and offer exactly nameFilters, in that order, with selectedFilter chosen; and,
+    // when directory is given, open in that folder (compared as the file system names it).
     void expectOpenFiles(const QString &title, const QStringList &nameFilters,
-                         const QString &selectedFilter, std::optional<QStringList> files);
+                         const QString &selectedFilter, std::optional<QStringList> files,
+                         std::optional<QString> directory = std::nullopt);
 
     // Runs command, answering dialogs while it runs. Returns true when every expected dialog
     // came and matched, no other dialog appeared, and the command returned within timeout_ms.

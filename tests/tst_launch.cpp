@@ -639,7 +639,9 @@ void LaunchTest::runPassesOverMissingRows()
                          abBack[i]);
         bytes += line.toUtf8() + "\n";
     }
-    auto window = makeWindow({}, 0);
+    // A pause of a second between starts: programs started back to back may note their starts
+    // in either order.
+    auto window = makeWindow({}, 1);
     QVERIFY(window);
     QVERIFY(writeFile("profiles/P.txt", bytes));
     DRIVE(driver_, window->load_profile());

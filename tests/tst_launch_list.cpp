@@ -76,6 +76,8 @@ class LaunchListTest : public QObject {
     void addSavesInEveryCase_data();
     void addSavesInEveryCase();
     void addOffersProgramsWithoutExe();
+    void addOpensWhereProgramsAreThenWhereTheLastChose_data();
+    void addOpensWhereProgramsAreThenWhereTheLastChose();
     void addRefusesPathsAProfileCannotKeep_data();
     void addRefusesPathsAProfileCannotKeep();
     void editsWithoutProfileWriteNothing();
@@ -225,6 +227,64 @@ void LaunchListTest::addAppendsNewPathsInDialogOrder()
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+}
+
+void LaunchListTest::addOpensWhereProgramsAreThenWhereTheLastChose_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("selected");
+    // One Add after another: the file each chooses ("" cancels it) and the folder each opens in
+    // ("programs": where programs are installed), relative to the scratch directory.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("opensIn");
+    QTest::newRow("nothing selected")
+        << QStringList{"tools/a.exe"} << -1 << QStringList{""} << QStringList{"programs"};
+    QTest::newRow("an entry selected") << QStringList{"tools/a.exe", "other/b.exe"} << 1
+                                       << QStringList{""} << QStringList{"other"};
+    QTest::newRow("the selected entry's folder is gone")
+        << QStringList{"gone/a.exe"} << 0 << QStringList{""} << QStringList{"programs"};
+    QTest::newRow("the selected entry is a bare name")
+        << QStringList{"a.exe"} << 0 << QStringList{""} << QStringList{"programs"};
+    QTest::newRow("later ones where the last chose, past a cancelled one")
+        << QStringList{"tools/a.exe"} << 0 << QStringList{"other/b.exe", "", "third/c.exe", ""}
+        << QStringList{"tools", "other", "other", "third"};
+    QTest::newRow("a cancelled first one chose no folder")
+        << QStringList{"tools/a.exe"} << -1 << QStringList{"", "other/b.exe", ""}
+        << QStringList{"programs", "programs", "other"};
+}
+
+void LaunchListTest::addOpensWhereProgramsAreThenWhereTheLastChose()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(int, selected);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, opensIn);
+#ifdef _WIN32
+    const QString programsFolder = qEnvironmentVariable("ProgramFiles");
+#else
+    const QString programsFolder = "/usr/bin";
+#endif
+    QVERIFY2(QFileInfo(programsFolder).isDir(), qPrintable(programsFolder));
+    // A bare name stays as it is, relative to the working folder.
+    for (QString &entry : listed)
+        entry = touch(entry.contains('/') ? scratch_->filePath(entry) : entry);
+    auto window = makeWindow(profileBytes(listed));
+    QVERIFY(window);
+    QCOMPARE(listEntries(window.get()).size(), listed.size());
+    if (selected >= 0)
+        clickRow(window.get(), selected);
+    // A folder removed while its entry is listed.
+    QVERIFY(QDir(scratch_->filePath("gone")).removeRecursively());
+    for (int i = 0; i < chosen.size(); ++i) {
+        const QString folder =
+            opensIn.at(i) == "programs" ? programsFolder : scratch_->filePath(opensIn.at(i));
+        std::optional<QStringList> files;
+        if (!chosen.at(i).isEmpty())
+            files = QStringList{touch(scratch_->filePath(chosen.at(i)))};
+        driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), files,
+                                folder);
+        DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    }
 }
 
 void LaunchListTest::addKeepsPathsWrittenAnotherWay_data()

@@ -33,15 +33,6 @@ InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
-VIProductVersion "${VERSION}.0"
-VIFileVersion "${VERSION}.0"
-VIAddVersionKey "ProductName" "${PRODUCT}"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
-VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
-
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 
@@ -51,24 +42,39 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 ; What is installed and where, in place of the stock advice to close every other application
 ; and reboot (a per-user copy replaces no system file).
-!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION} for you alone, without \
-    administrator rights: the program into $INSTDIR (you can choose another folder on the next \
-    page) and a shortcut in the Start menu, which starts it in ${DATA_FOLDER}, where it keeps \
-    your profiles.$\r$\n$\r$\n$_CLICK"
+; Our texts, in every language, are in languages.nsh.
+!define MUI_WELCOMEPAGE_TEXT "$(DOVRANT_WELCOME)$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(DOVRANT_RUN)"
 !define MUI_FINISHPAGE_RUN_FUNCTION RunProgram
 !insertmacro MUI_PAGE_FINISH
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "${PRODUCT} will be removed from $INSTDIR, with its Start \
-    menu shortcut and the shortcuts it made for your profiles. Your profiles are kept: \
-    ${DATA_FOLDER}\profiles stays as it is."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(DOVRANT_REMOVE)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; The system's language among the program's twelve, English otherwise (the first one loaded).
+!include "${__FILEDIR__}\languages.nsh"
+
+; The file's version information, in English.
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${PUBLISHER}"
+
+Function .onInit
+    !insertmacro DOVRANT_SYSTEM_LANGUAGE
+FunctionEnd
+
+Function un.onInit
+    !insertmacro DOVRANT_SYSTEM_LANGUAGE
+FunctionEnd
 
 ; "Run Simple Dovrant" on the finish page: the program as its Start menu shortcut starts it, in
 ; its profiles' folder (the working folder Exec gives is the output folder). The installer asks
@@ -87,9 +93,9 @@ FunctionEnd
         FileOpen $0 "$INSTDIR\${PROGRAM}" a
         ${If} ${Errors}
             MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-                "${PRODUCT} is running from $INSTDIR. Close it, then choose Retry." \
+                "$(DOVRANT_RUNNING)" \
                 /SD IDCANCEL IDRETRY check_running
-            Abort "${PRODUCT} is running from $INSTDIR."
+            Abort "$(DOVRANT_STOPPED)"
         ${EndIf}
         FileClose $0
     ${EndIf}
@@ -107,7 +113,7 @@ Section "Install"
     CreateDirectory "${DATA_FOLDER}"
     SetOutPath "${DATA_FOLDER}"
     CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" \
-        "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" "Start a profile of programs one after another"
+        "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" "$(DOVRANT_SHORTCUT)"
     SetOutPath "$INSTDIR"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"

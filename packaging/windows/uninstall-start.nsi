@@ -22,31 +22,38 @@ ManifestSupportedOS Win10
 !define PRODUCT "Simple Dovrant"
 !define PUBLISHER "Simple Dovrant developers"
 !define PROGRAM "simple-dovrant.exe"
+!define DATA_FOLDER "$APPDATA\${PRODUCT}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 Icon "${ICON}"
+BrandingText "${PRODUCT} ${VERSION}"
+
+!include "LogicLib.nsh"
+; Its question in the system's language among the program's twelve, English otherwise.
+!include "${__FILEDIR__}\languages.nsh"
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
-VIAddVersionKey "ProductName" "${PRODUCT}"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Uninstall"
-VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
-
-!include "LogicLib.nsh"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} ${VERSION} Uninstall"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${PUBLISHER}"
 
 ; Everything happens before a window would open: this program shows only its question.
 Function .onInit
+    !insertmacro DOVRANT_SYSTEM_LANGUAGE
+    ; The installed copy's folder, which the question names.
+    StrCpy $INSTDIR $EXEDIR
     check_running:
     ${If} ${FileExists} "$EXEDIR\${PROGRAM}"
         ClearErrors
         FileOpen $0 "$EXEDIR\${PROGRAM}" a
         ${If} ${Errors}
             MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-                "${PRODUCT} is running from $EXEDIR. Close it, then choose Retry." \
+                "$(DOVRANT_RUNNING)" \
                 /SD IDCANCEL IDRETRY check_running
             SetErrorLevel 2
             Quit

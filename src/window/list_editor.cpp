@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QUndoStack>
 
@@ -253,9 +254,18 @@ void ListEditor::add_exes()
     // No edit while a launch sequence runs (the list shows what it started from).
     if (busy_())
         return;
+    const QListWidgetItem *current = list_->currentItem();
+    const int row = list_->currentRow();
+    const QString entry = current && current->isSelected() && row < document_->count()
+                              ? document_->entries().at(row)
+                              : QString();
+    const QStringList files =
+        choose_program_files(window_, add_dialog_folder(last_add_folder_, entry));
+    if (!files.isEmpty())
+        last_add_folder_ = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
     QStringList refused;
     QStringList chosen;
-    for (const QString &path : choose_program_files(window_)) {
+    for (const QString &path : files) {
         if (can_keep_in_profile(path))
             chosen.append(path);
         else

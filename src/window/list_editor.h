@@ -96,4 +96,7 @@ class ListEditor : public QObject {
     QUndoStack *history_;
     ProfileDocument::SaveResult saved_ = ProfileDocument::SaveResult::Saved;
     QString save_error_;
+    // Where the last Add EXE(s) chose its files, for the next one to open there; kept for the
+    // session only.
+    QString last_add_folder_;
 };

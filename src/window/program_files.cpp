@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QOperatingSystemVersion>
 
 namespace {
@@ -52,14 +53,27 @@ QString quoted_path(const QString &path)
 
 } // namespace
 
-QStringList choose_program_files(QWidget *window)
+QString add_dialog_folder(const QString &last_chosen, const QString &current_entry)
+{
+    if (!last_chosen.isEmpty())
+        return last_chosen;
+    const QFileInfo entry(current_entry);
+    if (!current_entry.isEmpty() && entry.isAbsolute() && entry.absoluteDir().exists())
+        return QDir::toNativeSeparators(entry.absolutePath());
+    // Not the working folder, where no program lives (%APPDATA%\Simple Dovrant from the Start
+    // menu).
+    return on_windows() ? QDir::toNativeSeparators(qEnvironmentVariable("ProgramFiles"))
+                        : QStringLiteral("/usr/bin");
+}
+
+QStringList choose_program_files(QWidget *window, const QString &folder)
 {
     // A shortcut is kept as the shortcut, not as its target: its arguments and working
     // directory are what it is chosen for (only Windows would resolve it).
     QString filter = preselected_program_filter();
     const OpenDialogs::Scope open;
     const QStringList chosen = QFileDialog::getOpenFileNames(
-        window, WindowText::tr("Select EXE Files"), QString(), program_file_filter(), &filter,
+        window, WindowText::tr("Select EXE Files"), folder, program_file_filter(), &filter,
         QFileDialog::DontResolveSymlinks);
     QStringList paths;
     paths.reserve(chosen.size());

@@ -13,10 +13,16 @@
 
 class QWidget;
 
-// The program files the user chooses in the file dialog of Add EXE(s), as the system writes
-// paths (with backslashes on Windows); none when the dialog is cancelled. A shortcut is given as
-// the shortcut, not its target.
-QStringList choose_program_files(QWidget *window);
+// The program files the user chooses in the file dialog of Add EXE(s), which opens in folder, as
+// the system writes paths (with backslashes on Windows); none when the dialog is cancelled. A
+// shortcut is given as the shortcut, not its target.
+QStringList choose_program_files(QWidget *window, const QString &folder);
+
+// The folder the file dialog of Add EXE(s) opens in: last_chosen, the folder where the last Add
+// of this session chose its files, when there was one; else the folder of current_entry (the
+// list's selected entry, or empty) when it is an absolute path whose folder exists; else where
+// programs are installed (%ProgramFiles% on Windows, /usr/bin elsewhere).
+QString add_dialog_folder(const QString &last_chosen, const QString &current_entry);
 
 // Whether path comes back whole from a profile file: a line break would split it and white
 // space at either end would be trimmed away when the profile is next loaded.

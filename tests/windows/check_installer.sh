@@ -11,7 +11,8 @@
 # shortcut, the entry and the profile shortcuts the program made, and leaves the profiles and
 # everything else alone. Also checks the installer's and the uninstaller's page texts, read
 # from the built programs (nsis_strings.py), and that the installed files carry the date of
-# the source's last commit. Files and keys are checked, and the one exit status that tells
+# the source's last commit, and that each of them speaks the program's twelve languages, English
+# when the system's is none of them, each language whole. Files and keys are checked, and the one exit status that tells
 # something: wine hands on a Windows program's own.
 #   check_installer.sh <setup.exe> <zip> <version> <shortcut_tool.exe> <wine-run.sh> <source>
 set -u
@@ -147,14 +148,81 @@ page_text "$setup" "Run Simple Dovrant" | grep -qx "Run Simple Dovrant" &&
     pass "the finish page offers \"Run Simple Dovrant\"" ||
     fail "the finish page offers no \"Run Simple Dovrant\""
 
-# 1. Install.
-run "$setup" /S >/dev/null
+# The languages: each as NSIS's own language file names its Cancel button on the pages, and as
+# Windows names the Retry button of the box that asks to close the running program (which
+# NSIS cannot translate: the box must name it so). English is tried last, taken when no
+# other fits.
+languages=$(cat <<'EOF_LANGUAGES'
+1033|English|Cancel|Retry
+1031|German|Abbrechen|Wiederholen
+1036|French|Annuler|Réessayer
+1034|Spanish|Cancelar|Reintentar
+1040|Italian|Annulla|Riprova
+1046|Portuguese (Brazil)|Cancelar|Repetir
+1049|Russian|Отмена|Повторить
+1045|Polish|Anuluj|Ponów próbę
+1055|Turkish|Vazgeç|Yeniden Dene
+2052|Chinese (Simplified)|取消(&C)|重试
+1041|Japanese|キャンセル|再試行
+1042|Korean|취소|다시 시도
+1025|Arabic|إلغاء|إعادة المحاولة
+EOF_LANGUAGES
+)
+# check_languages <program> <what it is>: the program holds exactly these languages, English
+# the one taken when none fits; in each, the running box names its Retry button, the pages'
+# Cancel button is the language's, and no sentence is left in English.
+check_languages() {
+    local program=$1 what=$2 tables before=$failed
+    tables=$(python3 "$here/nsis_strings.py" --languages "$program") ||
+        { fail "$what: its language tables cannot be read"; return; }
+    local held expected_ids
+    held=$(cut -d' ' -f1 <<<"$tables" | uniq | tr '\n' ' ')
+    expected_ids="$(cut -d'|' -f1 <<<"$languages" | sort -n | tr '\n' ' ')"
+    [ "$(tr ' ' '\n' <<<"$held" | sed '/^$/d' | sort -n | tr '\n' ' ')" = "$expected_ids" ] ||
+        fail "$what: holds the languages $held, expected $expected_ids"
+    [ "${held%% *}" = 1033 ] || fail "$what: takes language ${held%% *}, not English, when none fits"
+    # text <language> <number>: that language's text of that number.
+    text() { awk -v l="$1" -v n="$2" '$1 == l && $2 == n { sub(/^[^ ]+ [^ ]+ /, ""); print }' <<<"$tables"; }
+    local running cancels sentences
+    running=$(awk '$1 == 1033 && /Simple Dovrant is running from .*choose Retry/ { print $2 }' <<<"$tables")
+    cancels=$(awk '$1 == 1033 && $3 == "Cancel" && NF == 3 { print $2 }' <<<"$tables")
+    sentences=$(awk '$1 == 1033 && NF >= 6 { print $2 }' <<<"$tables")
+    [ -n "$running" ] || fail "$what: holds no box asking to close the running program"
+    local id name cancel retry number translated english
+    while IFS='|' read -r id name cancel retry; do
+        for number in $running; do
+            translated=$(text "$id" "$number")
+            [[ "$translated" == *"Simple Dovrant"*"$retry"* ]] ||
+                fail "$what, $name: the running box reads \"$translated\", naming no \"$retry\""
+        done
+        for number in $cancels; do
+            translated=$(text "$id" "$number")
+            [ "$translated" = "$cancel" ] ||
+                fail "$what, $name: the pages' Cancel button reads \"$translated\", not \"$cancel\""
+        done
+        [ "$id" = 1033 ] && continue
+        for number in $sentences; do
+            english=$(text 1033 "$number")
+            translated=$(text "$id" "$number")
+            [ "$translated" != "$english" ] ||
+                fail "$what, $name: text $number is left in English: \"$english\""
+        done
+    done <<<"$languages"
+    [ $failed -eq $before ] &&
+        pass "$what speaks the twelve languages and English, each whole, English otherwise"
+}
+check_languages "$setup" "the installer"
+
+# 1. Install, on a German system: the installer's language changes nothing of a silent install.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 run "$setup" /S >/dev/null
 settle
 check_installed "installed"
 removal=$(page_text "$install/uninstaller.exe" "Simple Dovrant will be removed from")
 [[ "$removal" == *"Your profiles are kept"*"\Simple Dovrant\profiles stays as it is."* ]] &&
     pass "the uninstaller's first page says that the profiles are kept" ||
     fail "the uninstaller's first page reads \"$removal\""
+check_languages "$install/uninstaller.exe" "the uninstaller"
+check_languages "$install/uninstall.exe" "uninstall.exe"
 # Every file from the build (uninstaller.exe is written as the installer runs).
 if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
     dated=$(cd "$install" && find . -type f ! -name uninstaller.exe -printf '%T@ %P\n' |
