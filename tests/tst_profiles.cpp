@@ -363,13 +363,17 @@ void ProfilesTest::profileNamesAreTxtEntriesOfEveryKind()
     QVERIFY(!items.contains("notes.TXT"));
     QVERIFY(!items.contains("readme"));
 
-    // Every one of them can be made current without harm; the odd ones load empty.
+    // Every one of them can be made current without harm; the odd ones load empty (on Windows
+    // the shortcut in broken's place is binary, whose lines show as rows of no program).
     QComboBox *combo = profileCombo(window.get());
     for (int i = 0; i < combo->count(); ++i) {
         if (i != combo->currentIndex())
             expectOddBox(combo->itemText(i));
         DRIVE(driver_, combo->setCurrentIndex(i));
-        QCOMPARE(launchList(window.get())->count(), 0);
+        if (combo->itemText(i) == "broken" && QSysInfo::productType() == "windows")
+            QCOMPARE(foundEntries(window.get()), QStringList());
+        else
+            QCOMPARE(launchList(window.get())->count(), 0);
     }
     // The profile with an empty name is never saved to.
     combo->setCurrentIndex(items.indexOf(""));

@@ -266,8 +266,8 @@ void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("forwardSlashes");
-    QTest::newRow("missing file") << "missing" << int(ERROR_FILE_NOT_FOUND) << false;
-    QTest::newRow("missing folder") << "missing folder" << int(ERROR_PATH_NOT_FOUND) << false;
+    // A program gone, or its folder, by the time it is due is passed over with no box
+    // (tst_launch's goneBeforeItsStartIsPassedOver).
     // The system's text names the file with an insert, "%1", which must be filled.
     QTest::newRow("not a program") << "text" << int(ERROR_BAD_EXE_FORMAT) << false;
     // A line written with forward slashes (by hand, or by an older version) is shown in the
@@ -281,20 +281,13 @@ void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded()
     QFETCH(int, error);
     QFETCH(bool, forwardSlashes);
     const int delay = 1;
-    QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad " + kind + ".exe"));
-    if (kind == "missing folder")
-        bad = QDir::toNativeSeparators(scratch_->filePath("gone/bad.exe"));
+    const QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad " + kind + ".exe"));
     QVERIFY(writeFile(bad, "not a program\r\n"));
     const QStringList good = helpers({"apps/first.exe", "apps/third.exe"});
     const QStringList entries = {good[0], forwardSlashes ? QDir::fromNativeSeparators(bad) : bad,
                                  good[1]};
     auto window = makeWindow(entries, delay);
     QVERIFY(window);
-    // Gone after the profile was loaded.
-    if (kind == "missing")
-        QVERIFY(QFile::remove(bad));
-    if (kind == "missing folder")
-        QVERIFY(QDir(scratch_->filePath("gone")).removeRecursively());
 
     QString reason = systemText(DWORD(error));
     QVERIFY2(!reason.isEmpty(), "the system has no text for the error");

@@ -7,10 +7,9 @@
 # tests/e2e/x_session.sh), and drives the real window with the mouse and the keyboard through
 # xdotool: New Profile, Add EXE(s) through the file dialog with a Windows path typed into it,
 # Move Up, the delay set to 1, Run. The programs are copies of start_helper.exe, which record
-# how and when they started; one entry is gone by the time it is due, and its "Error" box must
-# give Windows' own reason (read back through the clipboard: Ctrl+C copies a message box's
-# text). Then closes the window with Alt+F4 and checks the profile file, CR LF, its paths
-# written with backslashes and without the missing entry, and the exit status. Then, in a new
+# how and when they started; one entry is gone by the time it is due, and the run passes it
+# over with no box. Then closes the window with Alt+F4 and checks the profile file, CR LF, its
+# paths written with backslashes and the missing entry kept in its place, and the exit status. Then, in a new
 # prefix set to 144 dpi (150 %), the window opens at 1.5 times its size there and on the
 # screen. Leaves a picture of the window in the folder it is run in, screenshot-windows.png
 # (docs/screenshot-windows.png is a copy).
@@ -19,7 +18,7 @@
 set -euo pipefail
 zip=$(realpath "$1")
 helper=$(realpath "$2")
-system_message=$(realpath "$3")
+# $3, the system message helper, is no longer needed here.
 wine_run=$(realpath "$4")
 # A new prefix at every run: in one kept from an earlier run, whose folders are gone, wine's
 # file dialog dereferences a null pointer as it opens.
@@ -84,7 +83,6 @@ unzip -q "$zip" -d "$X_SESSION_DIR/unpacked"
 program=$X_SESSION_DIR/unpacked/Simple\ Dovrant/simple-dovrant.exe
 [ -f "$program" ] || fail "the zip holds no Simple Dovrant/simple-dovrant.exe"
 for name in first second gone; do cp "$helper" "$work/apps/$name.exe"; done
-message_2=$(sh "$wine_run" -- "$system_message" 2 2>/dev/null | tr -d '\r') || true
 
 step "start the program from the unpacked zip, under wine"
 (cd "$work" && exec env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY=0 \
@@ -146,29 +144,20 @@ for row in 0 1 2; do
 done
 echo "   wrote $shot ($(identify -format %wx%h "$shot"))"
 
-step "the delay set to 1; gone.exe goes; Run"
+step "the delay set to 1; gone.exe goes; Run: the run passes it over, with no box"
 rm "$work/apps/gone.exe"
 click 300 349
 # From the delay, Tab leads to Run EXEs with Delay.
 press ctrl+a 1 Tab space
 clicked=$(date +%s.%N)
-wait_for_dialog Error
-# Ctrl+C copies a message box's title, text and buttons; wine hands it to X's clipboard.
-press ctrl+c
-sleep 1
-box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
-press Return
-wait_until 20 "the Error box to close" sh -c '! xdotool search --onlyvisible --name "^Error\$"'
-gone_path=$(windows_path "$work/apps/gone.exe")
-expected_text="Failed to start $gone_path"$'\n'"Error 2: $message_2"
-case "$box" in
-*"$expected_text"*) echo "   the box reads: ${expected_text//$'\n'/ / }" ;;
-*) fail "the Error box does not read \"$expected_text\": $box" ;;
-esac
-[ -n "$message_2" ] || fail "no system text for error 2"
 
 step "the two helpers started 1 s apart, in list order, in the launcher's folder, without arguments"
 wait_until 20 "both helpers' records" has_records "$work/apps/first.exe" "$work/apps/second.exe"
+# gone.exe, the last, was passed over: no box tells of it.
+sleep 1
+if xdotool search --onlyvisible --name "^Error\$" >/dev/null 2>&1; then
+    fail "an Error box opened for the program that is not there"
+fi
 # When the system made each process: how long a new process then takes to come up under wine
 # varies with the machine's load, and is not the launcher's.
 t_second=$(key_of created "$work/apps/second.exe")
@@ -191,9 +180,8 @@ for name in first second; do
         fail "$name.exe ran in $(key_of cwd "$path"), not in $(windows_path "$work")"
 done
 
-step "choose the profile Other, then Work again: Work is read anew, without gone.exe"
-# A line that names no file is not shown when its profile is loaded, and kept in its place at
-# the next save.
+step "choose the profile Other, then Work again: Work is read anew, gone.exe shown as not there"
+# A line that names no file is shown greyed in its place, and written back as it stands.
 focus_window
 click 100 50
 # From the list back to the profile selector, then its items by their first letters.
@@ -255,5 +243,5 @@ press alt+F4
 wait_until 30 "the program to exit after Alt+F4 at 144 dpi" is_gone "$app_pid"
 x_session_stop
 echo "PASS: the Windows program from the zip made a profile, added programs through the file" \
-    "dialog, moved one up, started them 1 s apart, reported the missing one, saved on close, and" \
+    "dialog, moved one up, started them 1 s apart, passed the missing one over, saved on close, and" \
     "opened at 1.5 times its size at 144 dpi"
