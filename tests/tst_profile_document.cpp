@@ -280,7 +280,7 @@ void ProfileDocumentTest::refusalIsToldOnceAndOnlyAfterAnEdit()
     QVERIFY(document.take_refusal_to_tell());
     QVERIFY(!document.take_refusal_to_tell());
     // Loaded again: told again after the next edit.
-    document.reload();
+    document.load("P", kPath);
     QVERIFY(!document.take_refusal_to_tell());
     document.remove_entry(0);
     QVERIFY(document.take_refusal_to_tell());

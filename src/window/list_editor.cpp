@@ -122,8 +122,13 @@ void ListEditor::find_missing_again()
 
 void ListEditor::save()
 {
-    saved_ = document_->save(&save_error_);
+    save_inside_command();
     after_save(false);
+}
+
+void ListEditor::save_inside_command()
+{
+    saved_ = document_->save(&save_error_);
 }
 
 void ListEditor::after_save(bool edited)
@@ -246,7 +251,7 @@ void ListEditor::insert_entries(int row, const QStringList &paths)
         save();
     else
         edit(new InsertEntriesCommand(document_, list_, qBound(0, row, document_->count()), added,
-                                      [this]() { saved_ = document_->save(&save_error_); }));
+                                      [this]() { save_inside_command(); }));
 }
 
 void ListEditor::add_exes()
@@ -295,8 +300,7 @@ void ListEditor::remove_selected()
     const int row = list_->currentRow();
     if (row < 0)
         return;
-    edit(new RemoveEntryCommand(document_, list_, row,
-                                [this]() { saved_ = document_->save(&save_error_); }));
+    edit(new RemoveEntryCommand(document_, list_, row, [this]() { save_inside_command(); }));
 }
 
 // A move past either end of the list is no edit, but the profile is still saved.
@@ -331,6 +335,5 @@ void ListEditor::move_entry(int from, int to)
     if (row == from)
         return;
     // One edit, whatever the distance; the entry's kept lines go with it.
-    edit(new MoveEntryCommand(document_, list_, from, row,
-                              [this]() { saved_ = document_->save(&save_error_); }));
+    edit(new MoveEntryCommand(document_, list_, from, row, [this]() { save_inside_command(); }));
 }

@@ -83,6 +83,9 @@ class ListEditor : public QObject {
     void show_document();
     void show_reloaded();
     void tell_load_problem();
+    // Saves the document and keeps what that came to for after_save: a command's last step,
+    // which shows nothing.
+    void save_inside_command();
     // What the last save came to, told once the edit that made it is over; edited says whether
     // the user's command changed the list.
     void after_save(bool edited);

@@ -18,11 +18,6 @@ void ProfileDocument::load(const QString &name, const QString &path)
     load_file();
 }
 
-void ProfileDocument::reload()
-{
-    load_file();
-}
-
 bool ProfileDocument::reload_if_changed()
 {
     if (!changed_on_disk())

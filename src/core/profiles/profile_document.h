@@ -35,8 +35,6 @@ class ProfileDocument {
     // Loads profile name from its file at path; an empty name makes no profile current and
     // the list empty.
     void load(const QString &name, const QString &path);
-    // The same profile again from its file, as load does.
-    void reload();
     // Reloads when the file now holds other bytes than last read or written (changed_on_disk);
     // true when it did.
     bool reload_if_changed();
