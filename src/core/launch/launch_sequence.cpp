@@ -72,6 +72,25 @@ LaunchSequence::LaunchSequence(const QStringList &paths, int delay_seconds, QObj
     connect(&timer_, &QTimer::timeout, this, &LaunchSequence::wait_for_due);
 }
 
+namespace {
+
+QStringList paths_of(const QList<LaunchEntry> &entries)
+{
+    QStringList paths;
+    paths.reserve(entries.size());
+    for (const LaunchEntry &entry : entries)
+        paths.append(entry.path);
+    return paths;
+}
+
+} // namespace
+
+LaunchSequence::LaunchSequence(const QList<LaunchEntry> &entries, int delay_seconds,
+                               QObject *parent)
+    : LaunchSequence(paths_of(entries), delay_seconds, parent)
+{
+}
+
 void LaunchSequence::start()
 {
     if (running_ || next_ > 0 || stopped_)

@@ -7,6 +7,7 @@
 // between one start and the next, on the event loop of the thread it lives in. The window's
 // "Run EXEs with Delay" and the command line's --run both run it.
 
+#include "core/profiles/entry_options.h"
 #include "os/process_start.h"
 
 #include <QElapsedTimer>
@@ -31,12 +32,22 @@ QString cannot_start_text(const QString &path, const StartResult &result);
 // during the launch, both show it.
 QString launch_problems_text(const QString &profile, int programs, const QStringList &problems);
 
+// One program of a sequence: its file, and how it starts (a pause of its own, a wait for its
+// window, not when it runs already, its arguments and folder).
+struct LaunchEntry {
+    QString path;
+    EntryOptions options;
+};
+
 class LaunchSequence : public QObject {
     Q_OBJECT
 
   public:
     // paths in launch order; delay_seconds between consecutive starts (0: back to back).
     LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent = nullptr);
+    // entries in launch order, each with its options; delay_seconds after each entry that has
+    // no pause of its own.
+    LaunchSequence(const QList<LaunchEntry> &entries, int delay_seconds, QObject *parent = nullptr);
 
     // From now on a program whose file is not there right before its start (names_program_file)
     // is passed over: not started, no pause for it, passed_over() instead of start_failed().
@@ -70,6 +81,15 @@ class LaunchSequence : public QObject {
     void start_failed(int index, const QString &path, const StartResult &result);
     // The program at index was passed over: its file was not there (pass_over_missing()).
     void passed_over(int index, const QString &path);
+    // The program at index was passed over because it runs already (skip_if_running): not
+    // started, no pause for it, not a failure.
+    void already_running(int index, const QString &path);
+    // The wait for the window of the program at index began (wait_for_window_seconds); the
+    // pause after it begins once the window shows, the program ends or the limit passes.
+    void waiting_for_window(int index, const QString &path);
+    // Waiting for windows cannot be done here (reason in words); the run treats the choice as
+    // not set. Emitted once per sequence, at the first entry that asks for it.
+    void window_wait_unavailable(const QString &reason);
     // The program at index has been tried (after start_failed() when it failed).
     void program_started(int index);
     // A pause began; the next start is due in ns nanoseconds.

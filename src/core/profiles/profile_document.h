@@ -9,6 +9,7 @@
 // goes through it, and no save ever writes over bytes it has not read: a file that another
 // program changed since is loaded as it is instead.
 
+#include "core/profiles/entry_options.h"
 #include "core/profiles/profile_files.h"
 
 #include <QByteArray>
@@ -78,6 +79,21 @@ class ProfileDocument {
     void restore_entry(int row, const Removed &removed);
     // The entry at from, with its kept lines, moves to row to (counted without it).
     void move_entry(int from, int to);
+    // The options of the entry at row, from its options line (entry_options.h): the first kept
+    // line after it that is one. None set when it has none, or when that line is Broken
+    // (options_line_at(row) then says so).
+    EntryOptions options(int row) const;
+    OptionsLine options_line_at(int row) const;
+    // Sets the options of the entry at row: its options line is written over in its place,
+    // added as the first line after the entry, or taken away when none is set. The line moves
+    // with its entry, and leaves with it when the entry is removed (remove_entry), unlike the
+    // other kept lines.
+    void set_options(int row, const EntryOptions &options);
+    // The profile's own delay, from the line "# dovrant: delay=N" among the top's kept lines;
+    // -1 when it keeps none. set_delay writes that line over, or adds it as the file's first.
+    int delay() const;
+    void set_delay(int seconds);
+
     // The whole list replaced: these entries, no kept lines.
     void replace_entries(const QStringList &entries);
 

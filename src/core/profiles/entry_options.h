@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Simple Dovrant authors
+
+#pragma once
+
+// How one entry of a profile starts, and the profile's own delay, as a profile file keeps them:
+// a comment line of the form
+//
+//     # dovrant: pause=10 wait-for-window=30 skip-if-running arguments="--a \"b\"" folder="/x"
+//
+// right after its entry (the entry's options), or at the top of the file before any entry
+// (`# dovrant: delay=3`, the profile's delay). Keys come in this order, each only when set, one
+// space apart; arguments and folder are quoted with '"', a '"' or '\' inside written as \" and
+// \\. Older versions keep such a line as the comment it is. Pure functions, no I/O
+// (entry_options.cpp).
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The longest pause of an entry's own, and the range of the wait for its window, in seconds.
+inline constexpr int kMaxEntryPauseSeconds = 3600;
+inline constexpr int kMinWindowWaitSeconds = 1;
+inline constexpr int kMaxWindowWaitSeconds = 600;
+inline constexpr int kDefaultWindowWaitSeconds = 30;
+// The longest delay of a profile (the window's spin box and --delay alike), in seconds.
+inline constexpr int kMaxProfileDelaySeconds = 300;
+
+struct EntryOptions {
+    // The pause after this entry, 0 to kMaxEntryPauseSeconds; -1: the profile's delay.
+    int pause_seconds = -1;
+    // Wait for the program's window before the pause begins, for at most this many seconds
+    // (kMinWindowWaitSeconds to kMaxWindowWaitSeconds); 0: no wait.
+    int wait_for_window_seconds = 0;
+    // Pass the entry over when its program runs already.
+    bool skip_if_running = false;
+    // What the program gets on its command line, as written (split by os/argument_split.h),
+    // and the folder it starts in; empty: none, and the launcher's working folder.
+    QString arguments;
+    QString folder;
+    // The words of the line this version does not know, as written, in their order: kept, and
+    // written again after the known keys.
+    QStringList unknown;
+
+    // Whether anything is set (a line is written only then).
+    bool is_set() const;
+    bool operator==(const EntryOptions &other) const;
+    bool operator!=(const EntryOptions &other) const { return !(*this == other); }
+};
+
+// What a kept line is to this version.
+enum class OptionsLine {
+    None,   // not an options line: an ordinary kept line
+    Read,   // an options line, read
+    Broken, // an options line that cannot be read: kept as it is and ignored
+};
+
+// Whether line (a kept line, as it stands in the file) begins "# dovrant:", after white space.
+bool is_options_line(QStringView line);
+
+// Reads line as an entry's options into *options (left as it is unless Read).
+OptionsLine read_entry_options(QStringView line, EntryOptions *options);
+
+// The line that keeps options ("# dovrant: ..."); empty when none is set.
+QString entry_options_line(const EntryOptions &options);
+
+// The profile's delay kept in line ("# dovrant: delay=N", N from 0 to kMaxProfileDelaySeconds);
+// -1 when line keeps none or cannot be read.
+int read_profile_delay(QStringView line);
+// The line that keeps the profile's delay.
+QString profile_delay_line(int seconds);
