@@ -3,6 +3,7 @@
 
 #include "window_main.h"
 
+#include "core/cli/box_platform.h"
 #include "core/language/translations.h"
 #include "launcher_window.h"
 #include "window/gui_application.h"
@@ -10,6 +11,7 @@
 #include "window/startup.h"
 
 #include <QApplication>
+#include <QByteArray>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +32,42 @@ bool teardown_may_hang()
 // no leak is reported at the process's end.
 QApplication *kept_box_application = nullptr;
 
+// Qt 5 starts on X11 unless told otherwise, and aborts where no X server is: in a Wayland
+// session that gave the program WAYLAND_DISPLAY alone (a systemd user unit, a compositor's own
+// launcher). There, asked for no platform, the window starts on the one the command line's box
+// would use. Nothing changes where DISPLAY is set or a platform is asked for.
+QByteArray platform_for_window(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QByteArray();
+    PlatformAsked asked;
+    for (int i = 1; i < argc; ++i) {
+        // Qt takes its options with one dash or two.
+        QByteArray option(argv[i]);
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform" || option == "-display")
+            return QByteArray();
+        if (option == "-platformpluginpath" && i + 1 < argc)
+            asked.plugin_path = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return platform_for_box(asked).toLocal8Bit();
+}
+
 } // namespace
 
 int run_window(int &argc, char **argv)
 {
     const bool gl_skipped = skip_unused_gl_integration();
     set_gui_attributes();
+    const QByteArray platform = platform_for_window(argc, argv);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    // Chosen for this program alone: the programs it starts choose their own.
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     install_translations();
     identify_application();
     read_icon_theme();

@@ -11,6 +11,8 @@
 # program with status 0, having written nothing. Then `--run`, as from a systemd user unit, with WAYLAND_DISPLAY alone:
 # its box shows on the compositor and the status is the run's (2 for a missing profile, 1 for a
 # failed start), and with a WAYLAND_DISPLAY where nothing listens there is no box and no abort.
+# Last, the window itself with WAYLAND_DISPLAY alone: it opens on the compositor, and the program
+# it starts is handed no platform of its own choosing.
 #   run_wayland.sh PROGRAM
 # sway refuses to run as root: as root it runs as nobody. Exits 77 (a skip for CTest) when a
 # tool it needs is missing; every wait is bounded.
@@ -229,4 +231,26 @@ status=0
 [ "$status" -eq 2 ] || fail "--run Nope ended with status $status, not 2: $(cat "$work/run.log")"
 [ "$(cat "$work/run.log")" = "simple-dovrant: No profile 'Nope' in $(cd "$work" && pwd -P)/profiles" ] ||
     fail "--run Nope wrote: $(cat "$work/run.log")"
+step "the window with WAYLAND_DISPLAY alone opens on the compositor; what it starts chooses its own platform"
+# Qt alone would try X11 there and abort. The program it starts records the platform it was
+# handed, which must be none.
+printf '#!/bin/sh\nprintf "%%s\\n" "${QT_QPA_PLATFORM-none}" >"%s"\n' "$work/platform.log" \
+    >"$work/apps/platform"
+chmod +x "$work/apps/platform"
+printf 'apps/platform\n' >"$work/profiles/Work.txt"
+(cd "$work" && exec "${base_env[@]}" "$program") >"$work/app.log" 2>&1 &
+app_pid=$!
+X_SESSION_PIDS+=("$app_pid")
+wait_until 60 "the window \"Simple Dovrant\" ($(cat "$work/app.log"))" window_titled "Simple Dovrant"
+wait_until 20 "the window to have the keyboard focus" focused_title_is "Simple Dovrant"
+sleep 0.5
+keys -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -M ctrl -k a -m ctrl 0 -k Tab -k space
+platform_recorded() { [ -s "$work/platform.log" ]; }
+wait_until 30 "the program to start ($(cat "$work/app.log"))" platform_recorded
+[ "$(cat "$work/platform.log")" = none ] ||
+    fail "the started program was handed QT_QPA_PLATFORM=$(cat "$work/platform.log")"
+close_windows_of "$app_pid" "the program did not end once its window was closed"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/app.log")"
 echo "PASS"
