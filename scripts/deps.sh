@@ -17,6 +17,7 @@ build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
     qttranslations5-l10n                               # Qt's own texts, translated
+    fonts-wqy-microhei        # Chinese, Japanese and Korean glyphs: their texts must fit too
     locales-all                                        # LANG=de_DE.UTF-8 for wine, and others
     openbox x11-utils                                  # (a window manager, and xprop)
     sway wtype qtwayland5                              # the window on a Wayland compositor

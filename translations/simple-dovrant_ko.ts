@@ -556,13 +556,13 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Stop (%1 of %Ln started)</source>
         <translation>
-            <numerusform>중지(%Ln개 중 %1개 시작됨)</numerusform>
+            <numerusform>중지(%Ln개 중 %1개 시작)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %Ln started, next in %2)</source>
         <translation>
-            <numerusform>중지(%Ln개 중 %1개 시작됨, %2 후 다음 시작)</numerusform>
+            <numerusform>중지(%Ln개 중 %1개 시작, %2 후 다음)</numerusform>
         </translation>
     </message>
     <message>
@@ -576,13 +576,13 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Stop (%1 of %Ln started, %2 failed)</source>
         <translation>
-            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패)</numerusform>
+            <numerusform>중지(%Ln개 중 %1개 시작, %2개 실패)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
         <translation>
-            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패, %3 후 다음 시작)</numerusform>
+            <numerusform>중지(%Ln개 중 %1개 시작, %2개 실패, %3 후 다음)</numerusform>
         </translation>
     </message>
     <message>
