@@ -32,6 +32,6 @@ bool all_rows_missing(const QListWidget *list);
 QString missing_entry_text(const QString &path);
 // What is wrong with path, when it is a line that can name no file (it holds a NUL character)
 // or holds more than one file's path: it begins with '~', or a file that is there is followed
-// by more (arguments). Empty otherwise. Asks the
-// system about the line's beginnings: for a tool tip, never while painting.
+// by more (arguments). Empty otherwise. Asks the system about the line's beginnings: for a tool
+// tip, never while painting.
 QString missing_entry_hint(const QString &path);
