@@ -6,9 +6,12 @@
 // is empty, holds a line break, or begins or ends with white space; refusing some entries as
 // they are read leaves the others as they were; where the reader cuts the bytes into the blocks
 // it decodes changes nothing; writing the entries and reading them back
-// gives the same entries, with either line end; and the lines kept beside the entries (those
-// a profile's list does not show) come back from a save in their places, unchanged.
+// gives the same entries, with either line end; the lines kept beside the entries (those
+// a profile's list does not show) come back from a save in their places, unchanged; and the
+// lines of bytes that are not UTF-8 text (UTF-16 with its mark among them) never hold a line
+// end, and one that is text never holds a NUL or half of a surrogate pair.
 
+#include "core/profiles/other_text_lines.h"
 #include "core/profiles/profile_format.h"
 
 #include <QByteArray>
@@ -135,6 +138,37 @@ void check_kept(const QByteArray &bytes, const QStringList &entries)
     }
 }
 
+// The lines of other text: whole lines, and text only where a path could be read from them.
+// Read as UTF-16 too, with each mark put first, whatever the bytes.
+void check_other_text(const QByteArray &bytes)
+{
+    for (const QByteArray &read : {bytes, "\xFF\xFE" + bytes, "\xFE\xFF" + bytes}) {
+        OtherTextLineReader reader(read);
+        OtherTextLine line;
+        int lines = 0;
+        while (reader.next(&line)) {
+            if (++lines > read.size() + 1)
+                fail("more lines of other text than bytes", QString());
+            if (line.whole.contains('\n') || line.whole.contains('\r'))
+                fail("line of other text holds a line end", line.whole);
+            if (!line.text)
+                continue;
+            if (line.whole.contains(QChar(0)))
+                fail("line of other text holds a NUL, yet is text", line.whole);
+            const QString &whole = line.whole;
+            for (int i = 0; i < whole.size(); ++i) {
+                const QChar c = whole.at(i);
+                if (c.isHighSurrogate() && i + 1 < whole.size() &&
+                    whole.at(i + 1).isLowSurrogate()) {
+                    ++i;
+                } else if (c.isSurrogate()) {
+                    fail("line of other text holds half of a pair, yet is text", line.whole);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -147,5 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check_kept(bytes, entries);
     check_round_trip(entries, kPosixLineEnd);
     check_round_trip(entries, kWindowsLineEnd);
+    check_other_text(bytes);
     return 0;
 }

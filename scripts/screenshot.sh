@@ -4,8 +4,8 @@
 
 # Regenerates docs/screenshot.png, the picture of the window in the README, and the same in
 # German and in Arabic (docs/screenshot-de.png, docs/screenshot-ar.png): builds the program,
-# starts it under Xvfb on a sample profile, and takes a picture of the window with
-# imagemagick's import. DOVRANT_BUILD_DIR chooses the build directory (default: build).
+# starts it under Xvfb on a sample profile, one of whose programs is not there (its row greyed
+# among the others), and takes a picture of the window with imagemagick's import. DOVRANT_BUILD_DIR chooses the build directory (default: build).
 #   screenshot.sh        docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-ar.png
 #   screenshot.sh rtl    docs/screenshot-rtl.png: the window laid out right to left (-reverse),
 #                        with a program in a folder of Arabic name
@@ -33,8 +33,9 @@ for program_file in Mail/mail.exe Chat/chat.exe Editor/editor.exe "Music Player/
     # Programs, so that each shows the system's icon for one.
     chmod +x "$work/Programs/$program_file"
 done
-printf '%s\n' Programs/Mail/mail.exe Programs/Chat/chat.exe Programs/Editor/editor.exe \
-    >"$work/profiles/Work.txt"
+# Backup is on a drive that is not plugged in: its row stays in its place, greyed.
+printf '%s\n' Programs/Mail/mail.exe Programs/Chat/chat.exe Programs/Backup/backup.exe \
+    Programs/Editor/editor.exe >"$work/profiles/Work.txt"
 if [ "$layout" = rtl ]; then
     # Whole paths, whose leading slash shows where a path begins.
     printf '%s\n' "$work/Programs/Mail/mail.exe" "$work/Programs/Chat/chat.exe" \

@@ -71,6 +71,17 @@ QString touch(const QString &path)
     return path;
 }
 
+QByteArray utf16Bytes(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+    }
+    return bytes;
+}
+
 bool writeScript(const QString &path, const QByteArray &body)
 {
     if (!writeFile(path, body))

@@ -36,6 +36,9 @@ QByteArray readFile(const QString &path);
 // Creates an empty regular file at path (parents too) and returns path; for entries that must
 // name existing files.
 QString touch(const QString &path);
+// text in UTF-16 with its byte-order mark, little-endian (as Windows' Notepad saves "Unicode")
+// or big-endian.
+QByteArray utf16Bytes(const QString &text, bool bigEndian = false);
 // Writes an executable shell script at path.
 bool writeScript(const QString &path, const QByteArray &body);
 

@@ -62,6 +62,18 @@ QProcessEnvironment scriptEnvironment()
     return environment;
 }
 
+// The bytes of a profile written as text: "<UTF-16>" or "<UTF-16BE>" at its beginning writes
+// the rest in UTF-16 with its mark, little- or big-endian; "<NUL>" stands for a NUL byte and
+// "<E9>" for that byte alone, which is not UTF-8 (Latin-1's e acute).
+QByteArray profileBytes(const QString &text)
+{
+    if (text.startsWith("<UTF-16>"))
+        return utf16Bytes(QString(text).replace("<NUL>", QChar(0)).mid(8));
+    if (text.startsWith("<UTF-16BE>"))
+        return utf16Bytes(QString(text).replace("<NUL>", QChar(0)).mid(10), true);
+    return text.toUtf8().replace("<NUL>", QByteArray(1, '\0')).replace("<E9>", "\xE9");
+}
+
 QStringList lines(const QByteArray &bytes)
 {
     QStringList result = QString::fromLocal8Bit(bytes).split('\n');
@@ -287,6 +299,27 @@ void CommandLineTest::exitStatusAndReports_data()
         << QStringList{"simple-dovrant: Skipped '$CWD/bin/caf" + QString(QChar(0xFFFD)) +
                        "': not UTF-8 text"}
         << both;
+    // Today's line of a NUL is not cut there: "$CWD/bin/a" would start.
+    const QString nul = QString(QChar(0x2400));
+    QTest::newRow("a line holding a NUL")
+        << "$CWD/bin/a<NUL>x\nbin/b\n<NUL><NUL>\n"
+        << runP << 1
+        << QStringList{"simple-dovrant: Skipped '$CWD/bin/a" + nul + "x': not UTF-8 text"}
+        << QStringList{"bin/b"};
+    // Read decoded, as the window shows it, and never written.
+    for (const QString order : {"UTF-16", "UTF-16BE"}) {
+        QTest::addRow("a %s profile", qPrintable(order))
+            << "<" + order + ">$CWD/bin/a\r\n$CWD/gone\r\nbin/b\r\n"
+            << runP << 1 << QStringList{"simple-dovrant: Skipped '$CWD/gone': not an existing file"}
+            << both;
+        QTest::addRow("a %s profile of programs that are there", qPrintable(order))
+            << "<" + order + ">$CWD/bin/a\nbin/b" << runP << 0 << QStringList() << both;
+        QTest::addRow("a %s profile with a NUL", qPrintable(order))
+            << "<" + order + ">$CWD/bin/a<NUL>\nbin/b\n"
+            << runP << 1
+            << QStringList{"simple-dovrant: Skipped '$CWD/bin/a" + nul + "': not UTF-8 text"}
+            << QStringList{"bin/b"};
+    }
     QTest::newRow("a directory line")
         << "$CWD/bin\n$CWD/bin/a\n"
         << runP << 1 << QStringList{"simple-dovrant: Skipped '$CWD/bin': not an existing file"}
@@ -400,9 +433,8 @@ void CommandLineTest::exitStatusAndReports()
     if (profile == "<directory>")
         QVERIFY(QDir().mkpath("profiles/P.txt"));
     else if (profile != "<none>")
-        // <E9> stands for that byte alone, which is not UTF-8 (Latin-1's e acute); the program
-        // of that name is there.
-        QVERIFY(writeFile("profiles/P.txt", expand(profile).toUtf8().replace("<E9>", "\xE9")));
+        // The program named with <E9> is there.
+        QVERIFY(writeFile("profiles/P.txt", profileBytes(expand(profile))));
     if (profile.contains("<E9>")) {
         const int fd = ::open("bin/caf\xE9", O_WRONLY | O_CREAT, 0755);
         QVERIFY(fd >= 0);
@@ -935,28 +967,47 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
     const QStringList runP = {"--run", "P", "--delay", "1"};
     const QString skip = "Skipped '$CWD/gone': not an existing file";
     const QString failure = "Cannot start 'bin/plain': " + accessError;
+    // The lines passed over are listed under a heading of their own, after the failures.
+    const QString notFound = "\n\nNot found, passed over:\n";
     QTest::newRow("a skip and a failure")
         << "P"
         << "bin/plain\n$CWD/gone\nbin/a\nbin/b\n"
         << runP
-        << "Could not start 2 of 4 programs of profile 'P':\n\n" + skip + "\n\n" + failure + "\n" +
-               kNotMarked
+        << "Could not start 2 of 4 programs of profile 'P':\n\n" + failure + "\n" + kNotMarked +
+               notFound + "$CWD/gone"
         << QStringList{skip, failure, kNotMarked} << 1 << 2 << both;
     QTest::newRow("markup, shown as it is")
         << "<i>x & y"
         << "<i>gone\nbin/a\nbin/b\n"
         << QStringList{"--run", "<i>x & y", "--delay", "1"}
-        << "Could not start 1 of 3 programs of profile '<i>x & y':\n\n"
-           "Skipped '<i>gone': not an existing file"
+        << "Could not start 1 of 3 programs of profile '<i>x & y':" + notFound + "<i>gone"
         << QStringList{"Skipped '<i>gone': not an existing file"} << 1 << 1 << both;
+    // A line that is not text, its NUL shown, is passed over too; so are missing programs of a
+    // UTF-16 profile (<UTF-16> stands for the profile written so, with its mark).
+    const QString nulLine = "bin/a" + QString(QChar(0x2400)) + "more";
+    QTest::newRow("a line holding a NUL, and a failure")
+        << "P"
+        << "bin/a<NUL>more\nbin/plain\nbin/b\n"
+        << runP
+        << "Could not start 2 of 3 programs of profile 'P':\n\n" + failure + "\n" + kNotMarked +
+               notFound + nulLine
+        << QStringList{"Skipped '" + nulLine + "': not UTF-8 text", failure, kNotMarked} << 1 << 1
+        << QStringList{"bin/b"};
+    QTest::newRow("a UTF-16 profile: a skip and a failure")
+        << "P"
+        << "<UTF-16>bin/plain\r\n$CWD/gone\r\nbin/a\r\nbin/b\r\n"
+        << runP
+        << "Could not start 2 of 4 programs of profile 'P':\n\n" + failure + "\n" + kNotMarked +
+               notFound + "$CWD/gone"
+        << QStringList{skip, failure, kNotMarked} << 1 << 2 << both;
     // Quoted with its middle left out, in the box and on standard error alike.
     const QString huge = "huge/" + QString(10 * 1024 * 1024, 'x') + "/end";
     const QString hugeSkipped =
         "Skipped '" + huge.left(149) + QChar(0x2026) + huge.right(150) + "': not an existing file";
     QTest::newRow("a 10 MB line") << "P" << huge + "\nbin/a\nbin/b\n"
                                   << runP
-                                  << "Could not start 1 of 3 programs of profile 'P':\n\n" +
-                                         hugeSkipped
+                                  << "Could not start 1 of 3 programs of profile 'P':" + notFound +
+                                         huge.left(149) + QChar(0x2026) + huge.right(150)
                                   << QStringList{hugeSkipped} << 1 << 1 << both;
     QTest::newRow("all started: no box") << "P"
                                          << "bin/a\nbin/b\n"
@@ -1010,7 +1061,7 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart()
     if (profile == "<directory>")
         QVERIFY(QDir().mkpath("profiles/" + name + ".txt"));
     else
-        QVERIFY(writeFile("profiles/" + name + ".txt", expand(profile).toUtf8()));
+        QVERIFY(writeFile("profiles/" + name + ".txt", profileBytes(expand(profile))));
 
     // A person's display, and the switch that lets the box show on the offscreen platform.
     const QByteArray display = qgetenv("DISPLAY");

@@ -217,6 +217,8 @@ class LaunchTest : public QObject {
     void goneBeforeItsStartIsPassedOver();
     void runPassesOverMissingRows_data();
     void runPassesOverMissingRows();
+    void endOfRunBoxTellsPassedOverApart_data();
+    void endOfRunBoxTellsPassedOverApart();
     void startedProgramsAreReapedAndOthersLeftAlone();
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
@@ -660,6 +662,66 @@ void LaunchTest::runPassesOverMissingRows()
     QCOMPARE(readFile("profiles/P.txt"), bytes);
     // Nothing more started meanwhile.
     QCOMPARE(probe::runs(log_).size(), expected.size());
+}
+
+void LaunchTest::endOfRunBoxTellsPassedOverApart_data()
+{
+    // The profile's lines: A and B are probes, "bad" a file that is no program, "gone" names
+    // nothing that is there; "<NUL>" stands for a NUL byte.
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<QString>("box"); // empty: none
+    const QString cannot =
+        "Cannot start 'apps/bad': Error 13: " + QString::fromLocal8Bit(strerror(EACCES)) + "\n" +
+        kNotMarked;
+    QTest::newRow("passed over only: no box")
+        << QStringList{"A", "gone/one.exe", "B", "gone/two"} << QStringList{"A", "B"} << QString();
+    QTest::newRow("a failure and programs passed over")
+        << QStringList{"gone/one.exe", "A", "apps/bad", "gone/two", "B"} << QStringList{"A", "B"}
+        << "Could not start 3 of 5 programs of profile 'P':\n\n" + cannot +
+               "\n\nNot found, passed over:\ngone/one.exe\ngone/two";
+    // The line names no program: what comes before its NUL (A) does not start.
+    QTest::newRow("a line holding a NUL, and a failure")
+        << QStringList{"A<NUL>x", "apps/bad", "B"} << QStringList{"B"}
+        << "Could not start 2 of 3 programs of profile 'P':\n\n" + cannot +
+               "\n\nNot found, passed over:\napps/A" + QChar(0x2400) + "x";
+}
+
+// The box at the end of a run lists the programs passed over under a heading of their own,
+// apart from those that failed to start; programs only passed over bring no box.
+void LaunchTest::endOfRunBoxTellsPassedOverApart()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, started);
+    QFETCH(QString, box);
+    const QStringList ab = probes({"apps/A", "apps/B"});
+    QVERIFY(writeFile("apps/bad", "#!/bin/sh\nexit 0\n"));
+    QByteArray bytes;
+    for (QString line : file) {
+        line.replace(QRegularExpression("^A"), ab[0]).replace(QRegularExpression("^B$"), ab[1]);
+        bytes += line.toUtf8().replace("<NUL>", QByteArray(1, '\0')) + "\n";
+    }
+    auto window = makeWindow({}, 0);
+    QVERIFY(window);
+    QVERIFY(writeFile("profiles/P.txt", bytes));
+    if (bytes.contains('\0'))
+        driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                              "Profile 'P' is not UTF-8 text; it is shown but not changed.");
+    DRIVE(driver_, window->load_profile());
+
+    if (!box.isEmpty())
+        driver_.expectMessage(QMessageBox::Critical, "Error", box);
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QStringList expected;
+    for (const QString &name : started)
+        expected.append(ab[name == "A" ? 0 : 1]);
+    QStringList programs = arg0s(probe::waitForRuns(log_, expected.size()));
+    programs.sort();
+    QCOMPARE(programs, expected);
+    // Nothing more started meanwhile, A not for the line of the NUL.
+    QTest::qWait(300);
+    QCOMPARE(probe::runs(log_).size(), expected.size());
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
 }
 
 void LaunchTest::startedProgramsAreReapedAndOthersLeftAlone()

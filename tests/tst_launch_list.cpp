@@ -7,13 +7,21 @@
 #include "core/profiles/profile_format.h"
 #include "launcher_window.h"
 #include "test_support.h"
+#include "window/entry_looks.h"
+#include "window/path_item_delegate.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -99,6 +107,8 @@ class LaunchListTest : public QObject {
     void missingRowsThroughEachCommand_data();
     void missingRowsThroughEachCommand();
     void missingRowComesBackWhileTheWindowIsOpen();
+    void missingRowsLookAndSayWhy_data();
+    void missingRowsLookAndSayWhy();
 
     void undoAndRedoRestoreListAndFile_data();
     void undoAndRedoRestoreListAndFile();
@@ -1029,6 +1039,123 @@ void LaunchListTest::missingRowComesBackWhileTheWindowIsOpen()
     QVERIFY(QFile::remove(later));
     DRIVE(driver_, window->load_profile());
     QCOMPARE(missingRows(window.get()), QList<int>{1});
+}
+
+namespace {
+
+// How the list's delegate has a row painted (its initStyleOption, which painting uses).
+class RowLook : public PathItemDelegate {
+  public:
+    explicit RowLook(QListWidget *list) : RowLook(list, new EntryLooks(list)) {}
+    QStyleOptionViewItem of(int row) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(list_->viewport());
+        initStyleOption(&option, list_->model()->index(row, 0));
+        return option;
+    }
+    const EntryLooks *looks() const { return looks_; }
+
+  private:
+    RowLook(QListWidget *list, EntryLooks *looks)
+        : PathItemDelegate(looks, list), list_(list), looks_(looks)
+    {
+    }
+
+    QListWidget *list_;
+    const EntryLooks *looks_;
+};
+
+} // namespace
+
+void LaunchListTest::missingRowsLookAndSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("line"); // A: a program that is there
+    QTest::addColumn<QString>("shown");   // the row's text as shown; A for the program
+    QTest::addColumn<QString>("hint");    // the tool tip's second line, if any
+    QTest::addColumn<bool>("folder");     // whether Open Containing Folder is offered
+    QTest::newRow("a program not there")
+        << QByteArray("gone/x.exe") << "gone/x.exe" << QString() << false;
+    QTest::newRow("a program not there, in a folder that is")
+        << QByteArray("apps/gone.exe") << "apps/gone.exe" << QString() << true;
+    QTest::newRow("a program and its arguments")
+        << QByteArray("A --verbose") << "A --verbose"
+        << "A line names one file; give the program its arguments in its Start Options" << true;
+    QTest::newRow("a path with ~") << QByteArray("~/bin/tool") << "~/bin/tool"
+                                   << "'~' is not expanded: write the whole path" << false;
+    // Not cut at the NUL, which would name the program A: a row of no program, the NUL shown,
+    // no folder of another file's.
+    QTest::newRow("a program, a NUL and more")
+        << QByteArray("A\0.txt", 6) << QString::fromUtf16(u"A\u2400.txt")
+        << "The line holds a NUL character, which no file "
+           "name can hold"
+        << false;
+}
+
+// A row whose program is not there is greyed, with the "not found" icon, and says why in its
+// tool tip and to a screen reader; its menu starts nothing.
+void LaunchListTest::missingRowsLookAndSayWhy()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+    QFETCH(QString, hint);
+    QFETCH(bool, folder);
+    const QString a = programs(1)[0];
+    QVERIFY(QDir().mkpath("apps"));
+    const QByteArray bytes =
+        a.toUtf8() + kProfileLineEnd + line.replace("A", a.toUtf8()) + kProfileLineEnd;
+    if (!is_utf8_text(bytes.constData(), bytes.size()))
+        driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                              "Profile 'P' is not UTF-8 text; it is shown but not changed.");
+    auto window = makeWindow(bytes);
+    QVERIFY(window);
+    QCOMPARE(missingRows(window.get()), QList<int>{1});
+    shown = QDir::toNativeSeparators(shown.replace("A", a));
+    QListWidget *list = launchList(window.get());
+
+    // Greyed, not disabled, with the "not found" icon; the row that is there is not.
+    const RowLook look(list);
+    const QStyleOptionViewItem missing = look.of(1);
+    const QStyleOptionViewItem there = look.of(0);
+    const QColor grey = missing.palette.color(QPalette::Disabled, QPalette::Text);
+    QCOMPARE(missing.palette.color(QPalette::Text), grey);
+    QVERIFY(there.palette.color(QPalette::Text) != grey);
+    QVERIFY(list->item(1)->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(missing.icon.cacheKey(), look.looks()->missing_icon().cacheKey());
+    QVERIFY(there.icon.cacheKey() != look.looks()->missing_icon().cacheKey());
+    QCOMPARE(missing.text, shown);
+
+    // Its tool tip and its accessible description say why.
+    const QString why = "Not found: " + shown +
+                        ". It stays in this profile, and starts again once the file is there.";
+    const QPoint centre = list->visualItemRect(list->item(1)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, list->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(list->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint.isEmpty() ? why : why + "\n" + hint);
+    QToolTip::hideText();
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(access && access->child(1));
+    QCOMPARE(access->child(1)->text(QAccessible::Name), visible_line_text(list->item(1)->text()));
+    QCOMPARE(access->child(1)->text(QAccessible::Description), why);
+    QCOMPARE(access->child(0)->text(QAccessible::Description), QString());
+
+    // Its menu starts nothing; its folder is offered where it is there.
+    clickRow(window.get(), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *start = menuItem(menu, "Start This Program");
+    QVERIFY(start && !start->isEnabled());
+    if (QAction *elevated = menuItem(menu, "Start as Administrator"))
+        QVERIFY(!elevated->isEnabled());
+    QCOMPARE(menuItem(menu, "Open Containing Folder") != nullptr, folder);
+    QVERIFY(menuItem(menu, "Copy Path") && menuItem(menu, "Copy Path")->isEnabled());
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    DRIVE(driver_, window->close());
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
 }
 
 void LaunchListTest::undoAndRedoRestoreListAndFile_data()

@@ -46,6 +46,8 @@ class ProfileDocumentTest : public QObject {
     void cleanup();
     void loadsEachKindOfFile_data();
     void loadsEachKindOfFile();
+    void showsOtherTextButNeverWritesIt_data();
+    void showsOtherTextButNeverWritesIt();
     void savesOnlyWhatMayBeWritten_data();
     void savesOnlyWhatMayBeWritten();
     void saveNeverWritesOverAnotherProgramsBytes_data();
@@ -95,7 +97,7 @@ void ProfileDocumentTest::loadsEachKindOfFile_data()
         << QList<int>{0} << true;
     QTest::newRow("not UTF-8") << "P" << (lines({p.a}) + "\xff\xfe" + "x\n")
                                << ProfileDocument::Status::NotUtf8 << 2 << QList<int>{1} << false;
-    // Read as a line of other text for now: one entry that names no file.
+    // Decoded: its one line names a program that is not there (showsOtherTextButNeverWritesIt).
     QTest::newRow("UTF-16 with its mark")
         << "P" << QByteArray("\xff\xfe/\0b\0\n\0", 8) << ProfileDocument::Status::NotUtf8 << 1
         << QList<int>{0} << false;
@@ -127,6 +129,49 @@ void ProfileDocumentTest::loadsEachKindOfFile()
     // A file that was read gives back its own bytes, kept lines and all.
     if (status == ProfileDocument::Status::Read)
         QCOMPARE(document.bytes(), bytes);
+}
+
+void ProfileDocumentTest::showsOtherTextButNeverWritesIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("missing");
+    const Programs p;
+    const QChar nul(0);
+    const QString text = p.a + "\r\n" + p.gone + "\r\n# note\r\n" + p.b + "\r\n";
+    QTest::newRow("UTF-16 with its mark")
+        << utf16Bytes(text) << QStringList{p.a, p.gone, p.b} << QList<int>{1};
+    QTest::newRow("UTF-16 big-endian with its mark")
+        << utf16Bytes(text, true) << QStringList{p.a, p.gone, p.b} << QList<int>{1};
+    // A NUL is kept in its place, so that the entry names no file: what comes before it (p.a)
+    // is another program.
+    QTest::newRow("UTF-16 with a NUL")
+        << utf16Bytes(p.a + nul + "\n" + p.b) << QStringList{p.a + nul, p.b} << QList<int>{0};
+    QTest::newRow("a line holding a NUL")
+        << lines({p.b}) + p.a.toUtf8() + QByteArray(1, '\0') + "x\n" + QByteArray(3, '\0') + "\n"
+        << QStringList{p.b, p.a + nul + "x"} << QList<int>{1};
+}
+
+// A file that is not UTF-8 text is shown decoded, its programs found or not, and never written.
+void ProfileDocumentTest::showsOtherTextButNeverWritesIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, missing);
+    QVERIFY(writeFile(kPath, bytes));
+    ProfileDocument document;
+    document.load("P", kPath);
+    QCOMPARE(document.status(), ProfileDocument::Status::NotUtf8);
+    QCOMPARE(document.entries(), entries);
+    QCOMPARE(document.missing_at_load(), missing);
+    QVERIFY(!document.may_save());
+
+    document.insert_entries(0, {touch("bin/new")});
+    QCOMPARE(document.save(), ProfileDocument::SaveResult::Refused);
+    QVERIFY(document.take_refusal_to_tell());
+    document.take_entries(0, 1);
+    QCOMPARE(document.save(), ProfileDocument::SaveResult::Refused);
+    QCOMPARE(readFile(kPath), bytes);
 }
 
 void ProfileDocumentTest::savesOnlyWhatMayBeWritten_data()

@@ -2,10 +2,13 @@
 // Copyright (C) 2026 The Simple Dovrant authors
 
 // The profile file format on its own: trimming, line splitting, decoding and writing; telling
-// UTF-8 text from other bytes, and the elision of long texts that reports and boxes quote.
+// UTF-8 text from other bytes, the lines of other bytes (UTF-16 with its mark among them), and
+// the elision of long texts that reports and boxes quote.
 
+#include "core/profiles/other_text_lines.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
+#include "test_files.h"
 
 #include <QtTest>
 
@@ -32,6 +35,9 @@ class ProfileFormatTest : public QObject {
     void keptLines();
     void utf8Text_data();
     void utf8Text();
+    void otherTextLines_data();
+    void otherTextLines();
+    void visibleLineText();
     void longTextsLoseTheirMiddle_data();
     void longTextsLoseTheirMiddle();
 };
@@ -305,6 +311,85 @@ void ProfileFormatTest::utf8Text()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, text);
     QCOMPARE(is_utf8_text(bytes.constData(), bytes.size()), text);
+}
+
+using Lines = QList<QPair<QString, bool>>; // each line, whole, and whether it is text
+
+void ProfileFormatTest::otherTextLines_data()
+{
+    using test_support::utf16Bytes;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<bool>("blank"); // whether the reader finds a line that is not blank
+    const QChar nul(0);
+    const QString fffd(QChar(0xFFFD));
+    const QString game = QString::fromUtf16(u"caf\u00E9 \U0001F3AE"); // a pair of surrogates
+    for (const bool big : {false, true}) {
+        const char *order = big ? "big-endian" : "little-endian";
+        QTest::addRow("UTF-16 %s, CR LF, the mark skipped", order)
+            << utf16Bytes("/a\r\n" + game + "\r\n", big)
+            << Lines{{"/a", true}, {"", true}, {game, true}, {"", true}} << false;
+        QTest::addRow("UTF-16 %s, LF and a lone CR, no end", order)
+            << utf16Bytes("/a\n/b\r/c", big) << Lines{{"/a", true}, {"/b", true}, {"/c", true}}
+            << false;
+        // A NUL names no file: kept, the line not text.
+        QTest::addRow("UTF-16 %s, a NUL", order)
+            << utf16Bytes(QString("/a") + nul + "x\n/b", big)
+            << Lines{{QString("/a") + nul + "x", false}, {"/b", true}} << false;
+        QTest::addRow("UTF-16 %s, lone surrogates", order)
+            << utf16Bytes(QString("/a") + QChar(0xD800) + "\n" + QChar(0xDC00) + "b\n/c", big)
+            << Lines{{"/a" + fffd, false}, {fffd + "b", false}, {"/c", true}} << false;
+        QTest::addRow("UTF-16 %s, a surrogate cut by the end", order)
+            << utf16Bytes(QString("/a") + QChar(0xD83C), big) << Lines{{"/a" + fffd, false}}
+            << false;
+        QTest::addRow("UTF-16 %s, an odd last byte", order)
+            << utf16Bytes("/a\n/b", big) + 'c' << Lines{{"/a", true}, {"/b" + fffd, false}}
+            << false;
+        QTest::addRow("UTF-16 %s, a later mark kept", order)
+            << utf16Bytes(QString(QChar(0xFEFF)) + "/a", big)
+            << Lines{{QString(QChar(0xFEFF)) + "/a", true}} << false;
+        QTest::addRow("UTF-16 %s, the mark alone", order) << utf16Bytes("", big) << Lines{} << true;
+    }
+    // Other bytes, line by line as UTF-8.
+    QTest::newRow("a Latin-1 line")
+        << QByteArray("/a\ncaf\xE9\r\n") << Lines{{"/a", true}, {"caf" + fffd, false}, {"", true}}
+        << false;
+    QTest::newRow("a NUL, not cut there")
+        << QByteArray("\xEF\xBB\xBF/a\0x\n/b\xE9", 11)
+        << Lines{{QString("/a") + nul + "x", false}, {"/b" + fffd, false}} << false;
+    QTest::newRow("a binary file's lines of NUL bytes")
+        << QByteArray("\0\0\n \0\t\n", 7)
+        << Lines{{QString(2, nul), false}, {QString(" ") + nul + "\t", false}} << true;
+    // UTF-16 without a mark is not told from other bytes.
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("/\0a\0\n\0", 6)
+        << Lines{{QString("/") + nul + "a" + nul, false}, {QString(nul), false}} << false;
+}
+
+// Every line comes back whole, with whether it can name a program at all.
+void ProfileFormatTest::otherTextLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Lines, lines);
+    QFETCH(bool, blank);
+    OtherTextLineReader reader(bytes);
+    OtherTextLine line;
+    Lines read;
+    bool allBlank = true;
+    while (reader.next(&line)) {
+        read.append({line.whole, line.text});
+        allBlank = allBlank && is_blank_other_line(line.whole);
+    }
+    QCOMPARE(read, lines);
+    QCOMPARE(allBlank, blank);
+}
+
+void ProfileFormatTest::visibleLineText()
+{
+    const QChar nul(0);
+    QCOMPARE(visible_line_text("/bin/a"), QString("/bin/a"));
+    QCOMPARE(visible_line_text(QString(nul) + "/a" + nul + nul + "b" + nul),
+             QString::fromUtf16(u"\u2400/a\u2400\u2400b\u2400"));
 }
 
 void ProfileFormatTest::longTextsLoseTheirMiddle_data()

@@ -149,10 +149,12 @@ Hostile hostileProfile(const QString &shape, int size)
         hostile.entries = QStringList{"kept/a.exe"};
         static const char names[] = "kept/a.exe\0.txt\nkept/a.exe\n\0kept/a.exe\nkept/a.exe\0\n";
         bytes = QByteArray(names, sizeof names - 1);
-        // Not UTF-8 text: a line is read up to its first NUL, and one that holds a NUL is a row
-        // that names no file; the line that begins with one is blank.
-        hostile.shown = QStringList{"kept/a.exe", "kept/a.exe", "kept/a.exe"};
-        hostile.rows = 3;
+        // Not UTF-8 text: a line that holds a NUL is a row that names no file, shown whole with
+        // its NUL, never cut there (that would name kept/a.exe).
+        const QChar nul(0);
+        hostile.shown = QStringList{"kept/a.exe" + QString(nul) + ".txt", "kept/a.exe",
+                                    nul + QString("kept/a.exe"), "kept/a.exe" + QString(nul)};
+        hostile.rows = 4;
     } else if (shape == "binary") {
         hostile.entries = QStringList{"kept/a.exe"};
         hostile.rows = -1;
@@ -198,7 +200,7 @@ void checkRows(QWidget *window, const Hostile &hostile, bool text)
         QCOMPARE(rows.size(), hostile.rows);
     if (!hostile.shown.isEmpty())
         QCOMPARE(rows, hostile.shown);
-    if (text) {
+    if (text || !hostile.shown.isEmpty()) {
         QCOMPARE(foundEntries(window), hostile.entries);
     } else {
         for (const QString &entry : hostile.entries)

@@ -513,14 +513,17 @@ void ProfilesTest::unreadableProfilesLoadEmpty()
             expectBox(name);
         DRIVE(driver_, combo->setCurrentText(name));
         QCOMPARE(combo->currentText(), name);
-        // The line that is not UTF-8 text is a row of its own, shown missing; the binary
-        // file's lines of NUL bytes are none.
+        // The line that is not UTF-8 text is a row of its own, shown missing, its NUL kept (it
+        // names no file); the binary file's lines of nothing but NUL bytes are none.
         QCOMPARE(foundEntries(window.get()),
                  name == "Folder" ? QStringList() : QStringList{"a.exe"});
-        QCOMPARE(missingRows(window.get()), name == "Latin" ? QList<int>{0} : QList<int>());
+        QCOMPARE(missingRows(window.get()), name == "Folder" ? QList<int>() : QList<int>{0});
         if (name == "Latin")
             QCOMPARE(listEntries(window.get()),
                      (QStringList{QString::fromUtf16(u"caf\uFFFD.exe"), "a.exe"}));
+        if (name == "Binary")
+            QCOMPARE(listEntries(window.get()),
+                     (QStringList{QChar(0) + QString::fromUtf16(u"\uFFFD\uFFFD\uFFFD"), "a.exe"}));
     }
 }
 
@@ -601,10 +604,13 @@ void ProfilesTest::profileThatIsNotTextIsNeverWritten_data()
     // A program whose file name is Latin-1, not UTF-8, beside one that is.
     const QByteArray latin = "caf\xE9";
     const QString good = "good.exe";
-    QByteArray utf16 = "\xFF\xFE";
-    for (const QChar c : good + "\n")
-        utf16 += QByteArray(1, char(c.unicode())) + '\0';
-    QTest::newRow("UTF-16 with its mark") << utf16 << QStringList() << QList<int>{0};
+    const QByteArray utf16 = utf16Bytes(good + "\n");
+    // Decoded, its rows shown as any, its missing ones greyed.
+    QTest::newRow("UTF-16 with its mark") << utf16 << QStringList{good} << QList<int>();
+    QTest::newRow("UTF-16 with its mark, a program missing")
+        << utf16Bytes("gone.exe\r\n" + good + "\r\n") << QStringList{good} << QList<int>{0};
+    QTest::newRow("UTF-16 big-endian")
+        << utf16Bytes(good + "\ngone.exe", true) << QStringList{good} << QList<int>{1};
     QTest::newRow("UTF-16 without a mark") << utf16.mid(2) << QStringList() << QList<int>{0};
     QTest::newRow("a Latin-1 file name") << "good.exe\n" + latin + "\n"
                                          << QStringList{good} << QList<int>{1};

@@ -249,6 +249,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامج في ملف التعريف «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>غير موجودة، تم تخطيها:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -649,6 +653,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>لا يوجد أيٌّ من برامج ملف التعريف «%1».</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>يحتوي السطر على محرف NUL، ولا يمكن أن يحتويه أي اسم ملف</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
             <numerusform>Start fehlgeschlagen bei %1 von %Ln Programmen des Profils „%2“:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Nicht gefunden, übersprungen:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -613,6 +617,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Keines der Programme des Profils „%1“ ist vorhanden.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>Die Zeile enthält ein NUL-Zeichen, das kein Dateiname enthalten kann</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
             <numerusform>Error al iniciar %1 de %Ln programas del perfil «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>No encontrados, omitidos:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -613,6 +617,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Ninguno de los programas del perfil «%1» está disponible.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>La línea contiene un carácter NUL, que ningún nombre de archivo puede contener</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
             <numerusform>Impossible de lancer %1 des %Ln programmes du profil «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Introuvables, ignorés :</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -613,6 +617,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Aucun des programmes du profil «&#xa0;%1&#xa0;» n’est présent.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>La ligne contient un caractère NUL, qu&apos;aucun nom de fichier ne peut contenir</translation>
     </message>
 </context>
 <context>

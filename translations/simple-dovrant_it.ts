@@ -245,6 +245,10 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
             <numerusform>Impossibile avviare %1 di %Ln programmi del profilo «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Non trovati, saltati:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -613,6 +617,10 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Nessuno dei programmi del profilo «%1» è presente.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>La riga contiene un carattere NUL, che nessun nome di file può contenere</translation>
     </message>
 </context>
 <context>

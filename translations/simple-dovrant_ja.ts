@@ -244,6 +244,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>プロファイル「%2」の %Ln 個のプログラムのうち %1 個を起動できませんでした:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>見つからないため飛ばしたもの:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -604,6 +608,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>プロファイル「%1」のプログラムはどれも見つかりません。</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>この行には NUL 文字が含まれていますが、ファイル名に NUL 文字は使えません</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>“%2” 프로필의 프로그램 %Ln개 중 %1개를 시작할 수 없습니다:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>찾을 수 없어 건너뜀:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -604,6 +608,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>“%1” 프로필의 프로그램이 하나도 없습니다.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>이 줄에는 NUL 문자가 있는데, 파일 이름에는 NUL 문자를 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

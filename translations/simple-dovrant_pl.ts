@@ -246,6 +246,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
             <numerusform>Nie można uruchomić %1 z %Ln programów profilu „%2”:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Nie znaleziono, pominięto:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -622,6 +626,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Żadnego z programów profilu „%1” nie ma na miejscu.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>Wiersz zawiera znak NUL, którego nie może zawierać żadna nazwa pliku</translation>
     </message>
 </context>
 <context>

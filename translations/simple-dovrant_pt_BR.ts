@@ -245,6 +245,10 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
             <numerusform>Não foi possível iniciar %1 de %Ln programas do perfil “%2”:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Não encontrados, ignorados:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -613,6 +617,10 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Nenhum dos programas do perfil “%1” está presente.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>A linha contém um caractere NUL, que nenhum nome de arquivo pode conter</translation>
     </message>
 </context>
 <context>

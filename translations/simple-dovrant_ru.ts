@@ -246,6 +246,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>Не удалось запустить %1 из %Ln программ профиля «%2»:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Не найдены, пропущены:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -622,6 +626,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Ни одной из программ профиля «%1» нет на месте.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>Строка содержит символ NUL, который не может входить в имя файла</translation>
     </message>
 </context>
 <context>

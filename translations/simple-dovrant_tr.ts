@@ -244,6 +244,10 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
             <numerusform>“%2” profilinin %Ln programından %1 tanesi başlatılamadı:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>Bulunamadı, atlandı:</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -604,6 +608,10 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>“%1” profilindeki programların hiçbiri yerinde değil.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>Satırda bir NUL karakteri var; hiçbir dosya adı bu karakteri içeremez</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>配置文件“%2”的 %Ln 个程序中有 %1 个无法启动：</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not found, passed over:</source>
+        <translation>未找到，已跳过：</translation>
+    </message>
 </context>
 <context>
     <name>MultiProfileLauncher</name>
@@ -604,6 +608,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>配置文件“%1”中的程序都不存在。</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL character, which no file name can hold</source>
+        <translation>该行包含 NUL 字符，而任何文件名都不能包含该字符</translation>
     </message>
 </context>
 <context>

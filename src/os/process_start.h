@@ -36,8 +36,9 @@ struct StartResult {
 // it). What stops the caller (a Ctrl+C or a hang-up of its terminal or console) never reaches
 // the program: on POSIX it runs in a session of its own, on Windows in a process group of its
 // own. The path is used exactly as it stands: never split, never looked up on a search path,
-// never read as commands; a relative path is taken against the working directory. Does not
-// wait for the program.
+// never read as commands; a relative path is taken against the working directory. A path
+// holding a NUL names no file: it fails (ENOENT, on Windows ERROR_INVALID_NAME) rather than
+// start what comes before the NUL. Does not wait for the program.
 //
 // Two kinds of entry are started the way the desktop starts them instead, which gives them
 // arguments and a working directory of their own: a desktop entry (a path ending in ".desktop",

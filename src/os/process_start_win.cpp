@@ -249,6 +249,9 @@ StartResult start_shortcut(const std::wstring &path)
 
 StartResult start_detached(const std::string &utf8_path)
 {
+    // No file has a name with a NUL in it; passing the path on would start the prefix instead.
+    if (utf8_path.find('\0') != std::string::npos)
+        return failure(ERROR_INVALID_NAME);
     std::wstring path;
     if (!to_wide(utf8_path, &path))
         return failure(GetLastError());
@@ -273,6 +276,8 @@ bool can_start_as_administrator()
 
 StartResult start_as_administrator(const std::string &utf8_path)
 {
+    if (utf8_path.find('\0') != std::string::npos)
+        return failure(ERROR_INVALID_NAME);
     std::wstring path;
     if (!to_wide(utf8_path, &path))
         return failure(GetLastError());

@@ -5,6 +5,7 @@
 
 #include "window/entry_looks.h"
 
+#include "core/profiles/profile_files.h"
 #include "os/desktop_entry_look.h"
 #include "os/program_icon.h"
 #include "window/entry_icon.h"
@@ -82,6 +83,10 @@ void EntryLooks::look_up_waiting()
 EntryLooks::Look EntryLooks::look_up(const QString &path)
 {
     Look look;
+    // A row that can be no path (a NUL in a line that is not text) looks like no file: what
+    // comes before the NUL is another file's.
+    if (!can_be_a_path(path))
+        return look;
     const DesktopEntryLook read = read_desktop_entry_look(path.toStdString());
     if (read.found) {
         look.desktop_entry = true;

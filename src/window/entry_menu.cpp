@@ -6,6 +6,7 @@
 #include "window/entry_menu.h"
 
 #include "core/profiles/profile_files.h"
+#include "core/profiles/profile_format.h"
 
 #include "os/process_start.h"
 #include "window/folder_opening.h"
@@ -69,7 +70,9 @@ void EntryMenu::show(const QPoint &pos)
     const QPersistentModelIndex entry = list_->model()->index(list_->row(item), 0);
     // The ways to start the entry come first: this one for every system, then any that only
     // one system offers.
-    // A program that is not there cannot be started; its folder is offered while it is there.
+    // A program that is not there cannot be started; its folder is offered while it is there,
+    // unless the row's text can be no path at all (a NUL in a line that is not text): the
+    // folder before the NUL is not its own.
     add_item(
         WindowText::tr("Start This Program"), [this, path]() { runner_->start_now(path); },
         !missing);
@@ -81,11 +84,11 @@ void EntryMenu::show(const QPoint &pos)
                     runner_->start_as_administrator(entry.data().toString());
             },
             !missing);
-    if (!missing || QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    if (can_be_a_path(path) && (!missing || QFileInfo(QFileInfo(path).absolutePath()).isDir()))
         add_item(WindowText::tr("Open Containing Folder"),
                  [this, path]() { open_containing_folder(path); });
     add_item(WindowText::tr("Copy Path"),
-             [path]() { QGuiApplication::clipboard()->setText(path); });
+             [path]() { QGuiApplication::clipboard()->setText(visible_line_text(path)); });
     menu->addSeparator();
     add_item(WindowText::tr("Remove"), [this, entry]() {
         if (!entry.isValid())

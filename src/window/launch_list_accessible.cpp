@@ -3,6 +3,7 @@
 
 #include "window/launch_list_accessible.h"
 
+#include "core/profiles/profile_format.h"
 #include "window/missing_entries.h"
 
 #include <QAbstractItemView>
@@ -36,7 +37,10 @@ class RowAccessible : public QAccessibleInterface, public QAccessibleActionInter
         switch (t) {
         case QAccessible::Name: {
             const QString spoken = index_.data(Qt::AccessibleTextRole).toString();
-            return spoken.isEmpty() ? index_.data(Qt::DisplayRole).toString() : spoken;
+            // A NUL, which a row of a line that is not text may hold, shown as the list shows
+            // it: a screen reader's bus carries no NUL.
+            return spoken.isEmpty() ? visible_line_text(index_.data(Qt::DisplayRole).toString())
+                                    : spoken;
         }
         case QAccessible::Description:
             // A missing row's description is made when asked: a profile may hold millions.

@@ -49,11 +49,13 @@ QString missing_entry_text(const QString &path)
 {
     return WindowText::tr("Not found: %1. It stays in this profile, and starts again once the "
                           "file is there.")
-        .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        .arg(left_to_right_unit(visible_line_text(QDir::toNativeSeparators(path))));
 }
 
 QString missing_entry_hint(const QString &path)
 {
+    if (!can_be_a_path(path))
+        return WindowText::tr("The line holds a NUL character, which no file name can hold");
     if (path.startsWith('~'))
         return WindowText::tr("'~' is not expanded: write the whole path");
     for (int i = 1; i < path.size(); ++i) {

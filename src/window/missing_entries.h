@@ -27,9 +27,11 @@ void find_missing_entries_again(QListWidget *list);
 // Whether list has rows and every one of them is marked missing.
 bool all_rows_missing(const QListWidget *list);
 
-// "Not found: PATH. It stays in this profile, and starts again once the file is there."
+// "Not found: PATH. It stays in this profile, and starts again once the file is there.", its NUL
+// characters shown (visible_line_text).
 QString missing_entry_text(const QString &path);
-// What is wrong with path, when it is a line that holds more than one file's path: it begins
-// with '~', or a file that is there is followed by more (arguments). Empty otherwise. Asks the
-// system about the line's beginnings: for a tool tip, never while painting.
+// What is wrong with path, when it is a line that can name no file (it holds a NUL character)
+// or holds more than one file's path: it begins with '~', or a file that is there is followed
+// by more (arguments). Empty otherwise. Asks the system about the line's beginnings: for a tool
+// tip, never while painting.
 QString missing_entry_hint(const QString &path);

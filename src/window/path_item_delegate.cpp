@@ -3,6 +3,7 @@
 
 #include "window/path_item_delegate.h"
 
+#include "core/profiles/profile_format.h"
 #include "window/entry_looks.h"
 #include "window/missing_entries.h"
 #include "window/quoted_text.h"
@@ -69,7 +70,7 @@ QString path_for_display(const QString &path)
 
 QString path_as_shown(const QString &path)
 {
-    return left_to_right_unit(path_for_display(QDir::toNativeSeparators(path)));
+    return left_to_right_unit(path_for_display(visible_line_text(QDir::toNativeSeparators(path))));
 }
 
 PathItemDelegate::PathItemDelegate(const EntryLooks *looks, QObject *parent)

@@ -4,6 +4,7 @@
 #include "window/run_progress.h"
 
 #include "core/launch/launch_sequence.h"
+#include "core/profiles/profile_format.h"
 #include "window/quoted_text.h"
 #include "window/window_text.h"
 
@@ -106,8 +107,9 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
     connect(sequence, &LaunchSequence::passed_over, this, [this](int, const QString &path) {
-        passed_over_ = WindowText::tr("%1 not found: passed over")
-                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        passed_over_ =
+            WindowText::tr("%1 not found: passed over")
+                .arg(left_to_right_unit(visible_line_text(QDir::toNativeSeparators(path))));
         show_progress();
     });
     // At once, with no event between the last start and the end that could show the text

@@ -6,6 +6,8 @@
 #include "window/runner.h"
 
 #include "core/launch/launch_sequence.h"
+#include "core/profiles/profile_format.h"
+#include "core/text/long_text.h"
 #include "window/message_box.h"
 #include "window/missing_entries.h"
 #include "window/quoted_text.h"
@@ -67,14 +69,16 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
         // meanwhile, and told once the last program has been tried.
         const bool was_shown = window_->isVisible();
         QList<Failure> failures;
+        QStringList passed_over;
         {
             BusyWindow busy(window_, run_button_, list_);
             LaunchSequence sequence(paths, delay_seconds);
             // A program not there right before its start is passed over, and its row shows it.
             sequence.pass_over_missing();
             connect(&sequence, &LaunchSequence::passed_over, this,
-                    [this](int index, const QString &) {
+                    [this, &passed_over](int index, const QString &path) {
                         mark_missing_entry(list_->item(index), true);
+                        passed_over.append(path);
                     });
             connect(&sequence, &LaunchSequence::program_started, this,
                     [this](int index) { mark_missing_entry(list_->item(index), false); });
@@ -87,7 +91,8 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
             run_to_its_end(&sequence);
         }
         // With the window at rest again, its focus on the list.
-        tell_failures(profile, paths.size(), failures, was_shown && !window_->isVisible());
+        tell_failures(profile, paths.size(), failures, passed_over,
+                      was_shown && !window_->isVisible());
     }
     running_ = false;
     // The sequence is over here, however it ended: the last program tried, stopped, or the
@@ -96,12 +101,13 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
 }
 
 void Runner::tell_failures(const QString &profile, int programs, const QList<Failure> &failures,
-                           bool window_closed)
+                           const QStringList &passed_over, bool window_closed)
 {
+    // Programs only passed over are told by their rows and the progress: no box.
     if (failures.isEmpty())
         return;
-    // One failure with the window open gets the box of a single start.
-    if (failures.size() == 1 && !window_closed) {
+    // One failure with the window open, and nothing passed over, gets the box of a single start.
+    if (failures.size() == 1 && passed_over.isEmpty() && !window_closed) {
         tell_start_failure(failures[0].path, failures[0].result);
         return;
     }
@@ -109,9 +115,15 @@ void Runner::tell_failures(const QString &profile, int programs, const QList<Fai
     for (const Failure &failure : failures)
         problems.append(cannot_start_text(
             left_to_right_unit(QDir::toNativeSeparators(failure.path)), failure.result));
+    // Under a heading of their own, apart from the failures; quoted elided, as they are.
+    QStringList not_found;
+    for (const QString &path : passed_over)
+        not_found.append(
+            left_to_right_unit(elide_middle(visible_line_text(QDir::toNativeSeparators(path)))));
     // With the window closed, a box of its own in the middle of the screen.
-    message_box::critical(window_closed ? nullptr : window_, WindowText::tr("Error"),
-                          launch_problems_text(left_to_right_unit(profile), programs, problems));
+    message_box::critical(
+        window_closed ? nullptr : window_, WindowText::tr("Error"),
+        launch_problems_text(left_to_right_unit(profile), programs, problems, not_found));
 }
 
 void Runner::tell_start_failure(const QString &path, const StartResult &result)

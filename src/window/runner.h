@@ -49,10 +49,12 @@ class Runner : public QObject {
     };
 
     // The "Error" box of the failures of a run of profile's programs, once it is over: one
-    // failure as tell_start_failure() tells it, several in one box that lists them all; in the
-    // middle of the screen, listed, when the window was closed during the run.
+    // failure as tell_start_failure() tells it, several in one box that lists them all, and
+    // the programs passed_over because their files were not there under a heading of their own;
+    // in the middle of the screen, listed, when the window was closed during the run. No box
+    // when nothing failed.
     void tell_failures(const QString &profile, int programs, const QList<Failure> &failures,
-                       bool window_closed);
+                       const QStringList &passed_over, bool window_closed);
     // The "Error" box of a program that could not be started.
     void tell_start_failure(const QString &path, const StartResult &result);
 

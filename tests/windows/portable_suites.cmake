@@ -10,7 +10,13 @@
 # commands with their shortcuts
 # and the rename that never replaces (tst_profile_commands), the folder watch
 # (tst_profile_watch), the start-up (tst_startup) and the drops onto the list and the moves
-# within it (tst_list_drops).
+# within it (tst_list_drops). The rows of programs that are not there run here too: UTF-16
+# profiles and lines of a NUL (tst_profile_format, tst_profile_document, tst_profiles), their
+# look, tool tip, description and menu and each command on them (tst_launch_list), a run that
+# passes them over and the box at its end (tst_launch_win, with the same cases as tst_launch);
+# tst_launch and tst_entry_menu start bash scripts, so they stay on Linux, and a program gone
+# right before its start is tested under wine by e2e/run_e2e_win.sh. tst_profile_robustness
+# measures with getrusage and /proc, Linux's.
 # tst_desktop is not among them yet: on the offscreen platform under wine its fonts make the
 # window 730 px wide.
 # Included from tests/CMakeLists.txt, where these tests are made.

@@ -403,7 +403,9 @@ int wmain(int argc, wchar_t **argv)
     // cannot start: error 193); Empty, which starts nothing; Slashes, whose lines are written
     // with forward slashes, one of them gone; and the four with names in other scripts: two
     // empty, the Greek one with a text file in a Greek folder, the one with the emoji with a
-    // file gone from a Chinese folder.
+    // file gone from a Chinese folder; and Unicode, saved as Notepad saves "Unicode" (UTF-16
+    // with its mark), with the Greek text file, a file gone and a line of a NUL after the
+    // name of a file that is there.
     const fs::path work =
         fs::temp_directory_path() / (L"dovrant-console-" + std::to_wstring(GetCurrentProcessId()));
     const fs::path profiles = work / L"profiles";
@@ -428,6 +430,14 @@ int wmain(int argc, wchar_t **argv)
     write_file(profiles / (greek + L".txt"), utf8(greek_notes.wstring()) + "\r\n");
     write_file(profiles / (chinese + L".txt"), "");
     write_file(profiles / (emoji + L".txt"), utf8(chinese_gone.wstring()) + "\r\n");
+    const std::wstring unicode_lines = greek_notes.wstring() + L"\r\n" + gone.wstring() + L"\r\n" +
+                                       notes.wstring() + L'\0' + L"x\r\n";
+    std::string unicode = "\xFF\xFE";
+    for (const wchar_t unit : unicode_lines) {
+        unicode += char(unit & 0xFF);
+        unicode += char(unit >> 8);
+    }
+    write_file(profiles / L"Unicode.txt", unicode);
     // The names as --list must print them: in the order the folder lists its entries.
     std::vector<std::string> names;
     std::string listed;
@@ -435,8 +445,8 @@ int wmain(int argc, wchar_t **argv)
         names.push_back(utf8(entry.path().stem().wstring()));
         listed += names.back() + "\r\n";
     }
-    check(names.size() == 7,
-          "the profiles folder lists " + std::to_string(names.size()) + " profiles, not 7");
+    check(names.size() == 8,
+          "the profiles folder lists " + std::to_string(names.size()) + " profiles, not 8");
     // A console of this driver's own, which the program must find by its parent, wide enough
     // that no line of theirs wraps. The driver's reports keep going where they went.
     FreeConsole();
@@ -600,6 +610,17 @@ int wmain(int argc, wchar_t **argv)
          {},
          {"simple-dovrant: Skipped '" + utf8(gone.wstring()) + "': not an existing file",
           "simple-dovrant: " + cannot_start},
+         ""},
+        // Decoded, as the window shows it: the Greek program's failure, the file gone skipped,
+        // and the line of a NUL skipped whole, the NUL shown (notes.exe before it not tried).
+        {"--run of a UTF-16 profile, into a pipe",
+         L"--run Unicode --delay 0",
+         To::Pipe,
+         To::Pipe,
+         1,
+         {},
+         {"simple-dovrant: Skipped '" + utf8(gone.wstring()) + "': not an existing file",
+          "simple-dovrant: Skipped '" + bad + "\xE2\x90\x80x': not UTF-8 text", greek_cannot_start},
          ""},
         {"--run of a Cyrillic name on the console",
          L"--run \"" + cyrillic + L"\" --delay 0",

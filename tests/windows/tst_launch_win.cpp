@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -146,6 +147,8 @@ class LaunchWinTest : public QObject {
     void startsFollowTheDelay();
     void failedStartIsReportedOnceTheRunHasEnded_data();
     void failedStartIsReportedOnceTheRunHasEnded();
+    void endOfRunBoxTellsPassedOverApart_data();
+    void endOfRunBoxTellsPassedOverApart();
     void startAsAdministratorStartsTheEntry_data();
     void startAsAdministratorStartsTheEntry();
     void startAsAdministratorReportsAFailure();
@@ -338,6 +341,91 @@ void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded()
              qPrintable(QString("the box came %1 s after the click").arg(shown - clicked)));
     QVERIFY(dismissed - shown >= boxOpen_ms / 1000.0);
     QVERIFY(returned >= dismissed);
+}
+
+void LaunchWinTest::endOfRunBoxTellsPassedOverApart_data()
+{
+    // The profile's lines: A and B are helpers, BAD a file that is no program, GONE and GONE2
+    // name nothing that is there; "<NUL>" stands for a NUL byte.
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<QString>("box"); // empty: none; the paths as the lines' names
+    QTest::newRow("passed over only: no box")
+        << QStringList{"A", "GONE", "B", "GONE2"} << QStringList{"A", "B"} << QString();
+    QTest::newRow("a failure and programs passed over")
+        << QStringList{"GONE", "A", "BAD", "GONE2", "B"} << QStringList{"A", "B"}
+        << "Could not start 3 of 5 programs of profile 'P':\n\nCannot start 'BAD': FAILURE"
+           "\n\nNot found, passed over:\nGONE\nGONE2";
+    // The line names no program: what comes before its NUL (A) does not start.
+    QTest::newRow("a line holding a NUL, and a failure")
+        << QStringList{"A<NUL>x", "BAD", "B"} << QStringList{"B"}
+        << "Could not start 2 of 3 programs of profile 'P':\n\nCannot start 'BAD': FAILURE"
+           "\n\nNot found, passed over:\nA" +
+               QString(QChar(0x2400)) + "x";
+}
+
+// The box at the end of a run lists the programs passed over under a heading of their own,
+// apart from those that failed to start; programs only passed over bring no box.
+void LaunchWinTest::endOfRunBoxTellsPassedOverApart()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, started);
+    QFETCH(QString, box);
+    const QStringList ab = helpers({"apps/a.exe", "apps/b.exe"});
+    const QString bad = QDir::toNativeSeparators(scratch_->filePath("apps/bad.exe"));
+    QVERIFY(writeFile(bad, "not a program\r\n"));
+    const QMap<QString, QString> paths{
+        {"A", ab[0]},
+        {"B", ab[1]},
+        {"BAD", bad},
+        {"GONE", QDir::toNativeSeparators(scratch_->filePath("gone/one.exe"))},
+        {"GONE2", QDir::toNativeSeparators(scratch_->filePath("apps/two.exe"))}};
+    // In one pass, so that no path put in is read for a name.
+    const auto named = [&](const QString &text) {
+        static const QRegularExpression names("\\b(GONE2|GONE|BAD|A|B)\\b");
+        QString result;
+        int from = 0;
+        for (QRegularExpressionMatchIterator it = names.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            result += text.mid(from, match.capturedStart() - from) + paths[match.captured(1)];
+            from = match.capturedEnd();
+        }
+        return result + text.mid(from);
+    };
+    QByteArray bytes;
+    for (const QString &line : file)
+        bytes += named(line).toUtf8().replace("<NUL>", QByteArray(1, '\0')) + "\r\n";
+    QVERIFY(writeFile("profiles/P.txt", bytes));
+    if (bytes.contains('\0'))
+        driver_.expectMessage(QMessageBox::Warning, "Not UTF-8 Text",
+                              "Profile 'P' is not UTF-8 text; it is shown but not changed.");
+    std::unique_ptr<MultiProfileLauncher> window;
+    DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+    delaySpin(window.get())->setValue(0);
+
+    QString reason = systemText(ERROR_BAD_EXE_FORMAT);
+    QVERIFY2(!reason.isEmpty(), "the system has no text for the error");
+    reason.replace("%1", bad);
+    if (!box.isEmpty())
+        driver_.expectMessage(
+            QMessageBox::Critical, "Error",
+            named(box).replace("FAILURE",
+                               "Error " + QString::number(ERROR_BAD_EXE_FORMAT) + ": " + reason));
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    QStringList expected;
+    for (const QString &name : started)
+        expected.append(paths[name]);
+    // Started back to back: in either order.
+    QStringList programs = programsOf(waitForRuns(expected));
+    programs.sort();
+    QCOMPARE(programs, expected);
+    // Nothing more started meanwhile, A not for the line of the NUL.
+    QTest::qWait(1000);
+    for (const QString &path : ab) {
+        if (!expected.contains(path))
+            QVERIFY2(!record(path).has_value(), qPrintable(path + " started"));
+    }
+    QCOMPARE(readFile("profiles/P.txt"), bytes);
 }
 
 void LaunchWinTest::startAsAdministratorStartsTheEntry_data()

@@ -134,17 +134,20 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
         return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2")
                           .arg(elide_middle(name), profile.error));
 
+    // The box lists the programs that could not start, and apart from them, under a heading of
+    // their own, the lines passed over.
     QStringList problems;
+    QStringList passed_over;
     // Lines and paths are quoted elided: a profile may hold a line of megabytes.
     for (const SkippedLine &line : profile.skipped) {
         const QString text = elide_middle(shown_path(line.text));
-        problems.append(
+        passed_over.append(text);
+        report(
             line.reason == SkippedLine::NotUtf8
                 ? QCoreApplication::translate("CommandLine", "Skipped '%1': not UTF-8 text")
                       .arg(text)
                 : QCoreApplication::translate("CommandLine", "Skipped '%1': not an existing file")
                       .arg(text));
-        report(problems.last());
     }
     int stop_signal = 0;
     {
@@ -166,11 +169,11 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
     }
     if (stop_signal != 0)
         return 128 + stop_signal;
-    if (problems.isEmpty())
+    if (problems.isEmpty() && passed_over.isEmpty())
         return 0;
     const int programs = profile.entries.size() + profile.skipped.size();
     show_error_box(request, argc, argv, own, show_box,
-                   launch_problems_text(name, programs, problems));
+                   launch_problems_text(name, programs, problems, passed_over));
     return kProblems;
 }
 

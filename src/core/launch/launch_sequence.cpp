@@ -52,13 +52,21 @@ QString cannot_start_text(const QString &path, const StartResult &result)
         .arg(elide_middle(QDir::toNativeSeparators(path)), start_failure_text(result));
 }
 
-QString launch_problems_text(const QString &profile, int programs, const QStringList &problems)
+QString launch_problems_text(const QString &profile, int programs, const QStringList &problems,
+                             const QStringList &passed_over)
 {
-    return QCoreApplication::translate(
-               "LaunchSequence", "Could not start %1 of %Ln programs of profile '%2':", nullptr,
-               programs)
-               .arg(QLocale().toString(problems.size()), elide_middle(profile)) +
-           "\n\n" + problems.join("\n\n");
+    QString text =
+        QCoreApplication::translate("LaunchSequence",
+                                    "Could not start %1 of %Ln programs of profile '%2':", nullptr,
+                                    programs)
+            .arg(QLocale().toString(problems.size() + passed_over.size()), elide_middle(profile));
+    if (!problems.isEmpty())
+        text += "\n\n" + problems.join("\n\n");
+    // The programs that were not there, apart from those that failed to start.
+    if (!passed_over.isEmpty())
+        text += "\n\n" + QCoreApplication::translate("LaunchSequence", "Not found, passed over:") +
+                '\n' + passed_over.join('\n');
+    return text;
 }
 
 LaunchSequence::LaunchSequence(const QStringList &paths, int delay_seconds, QObject *parent)

@@ -27,10 +27,12 @@ QString cannot_start_text(const QString &path, const StartResult &result);
 
 // The report of a launch of profile that met problems (each one paragraph, in the order met),
 // as a person reads it in a box once the last program has been tried: "Could not start N of M
-// programs of profile '<profile>':", N the number of problems and M of programs, then each
-// problem after a blank line. The command line's box and the window's, once it was closed
-// during the launch, both show it.
-QString launch_problems_text(const QString &profile, int programs, const QStringList &problems);
+// programs of profile '<profile>':", N the number of problems and passed over together and M
+// of programs, then each problem after a blank line; then, when some programs were passed over
+// because their files were not there, the heading "Not found, passed over:" after a blank line
+// and their paths (as given), one a line. The command line's box and the window's both show it.
+QString launch_problems_text(const QString &profile, int programs, const QStringList &problems,
+                             const QStringList &passed_over = QStringList());
 
 // One program of a sequence: its file, and how it starts (a pause of its own, a wait for its
 // window, not when it runs already, its arguments and folder).

@@ -5,6 +5,7 @@
 
 #include "core/profiles/profile_files.h"
 
+#include "core/profiles/other_text_lines.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/natural_order.h"
 #include "os/regular_file.h"
@@ -88,11 +89,6 @@ ProfileFile read_profile_bytes(const QString &path)
 
 namespace {
 
-bool is_line_end(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
 // How a line that names no existing file is read: kept as it is (the command line, which
 // reports it), or an entry of its own when it names a program (the window, which shows it).
 enum class MissingLines { Kept, Entries };
@@ -114,32 +110,27 @@ void read_missing_line(QStringView candidate, QStringView line, MissingLines mis
     }
 }
 
-// The entries of bytes that are not UTF-8 text, line by line: a line that is not is skipped
-// (and given as such), the others read as ever. The rare case, so it may cost more.
+// The entries of bytes that are not UTF-8 text, line by line (other_text_lines.h): a line
+// that is not text names no program and is skipped (given as such), its NUL characters kept,
+// so that nothing ever takes what comes before one for a path; the others are read as ever.
+// The rare case, so it may cost more.
 void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, MissingLines missing,
                               ProfileFile *profile)
 {
-    const char *data = bytes.constData();
-    const int size = bytes.size();
-    int begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (begin < size) {
-        int end = begin;
-        while (end < size && !is_line_end(data[end]))
-            ++end;
-        const QByteArray line = QByteArray::fromRawData(data + begin, end - begin);
-        begin = end + 1;
-        const QString whole = QString::fromUtf8(line);
-        const QString text = trim_profile_space(whole);
-        if (text.isEmpty())
+    OtherTextLineReader reader(bytes);
+    OtherTextLine line;
+    while (reader.next(&line)) {
+        if (is_blank_other_line(line.whole))
             continue;
-        if (!is_utf8_text(line.constData(), line.size())) {
-            read_missing_line(text, whole, missing, profile);
+        const QString text = trim_profile_space(line.whole);
+        if (!line.text) {
+            read_missing_line(text, line.whole, missing, profile);
             if (collect_skipped)
-                profile->skipped.append({text, SkippedLine::NotUtf8});
+                profile->skipped.append({visible_line_text(text), SkippedLine::NotUtf8});
         } else if (is_regular_file(text)) {
             profile->add_entry(text);
         } else {
-            read_missing_line(text, whole, missing, profile);
+            read_missing_line(text, line.whole, missing, profile);
             if (collect_skipped)
                 profile->skipped.append({text, SkippedLine::NotAFile});
         }
@@ -184,6 +175,11 @@ ProfileFile read_profile_rows(const QString &path)
 bool names_program_file(QStringView path)
 {
     return is_regular_file(path);
+}
+
+bool can_be_a_path(QStringView text)
+{
+    return !text.contains(QChar(0));
 }
 
 QStringList list_profile_names(const QString &dir)

@@ -17,9 +17,9 @@
 struct SkippedLine {
     enum Reason {
         NotAFile, // it names no existing regular file
-        NotUtf8,  // its bytes are not UTF-8 text
+        NotUtf8,  // it is not text: not UTF-8, or it holds a NUL (other_text_lines.h)
     };
-    QString text; // invalid bytes shown as U+FFFD
+    QString text; // invalid bytes shown as U+FFFD, NUL characters as U+2400 (visible_line_text)
     Reason reason = NotAFile;
 };
 
@@ -35,7 +35,9 @@ struct ProfileFile : ProfileLines {
     QString error;
     // entries: the lines that name existing regular files, trimmed, in file order; kept_top and
     // kept_after: the other non-blank lines as they stand in the file (a line that is not UTF-8
-    // with its invalid bytes as U+FFFD).
+    // with its invalid bytes as U+FFFD and its NUL characters as U+0000). A file that is UTF-16
+    // with its byte-order mark is read decoded (other_text_lines.h); a line of it that is not
+    // text (holding U+0000, or a surrogate that is not half of a pair) is one that is not UTF-8.
     // With collect_skipped: the kept lines again, trimmed and with the reason, in file order.
     QList<SkippedLine> skipped;
     // With every program line an entry (read_profile_rows): the rows of the entries whose file
@@ -43,8 +45,9 @@ struct ProfileFile : ProfileLines {
     QList<int> missing;
     // The file's bytes as read (empty unless Read).
     QByteArray bytes;
-    // Whether bytes are UTF-8 text (is_utf8_text). A file that is not would lose what could
-    // not be read when saved: the window never writes over it.
+    // Whether bytes are UTF-8 text (is_utf8_text). A file that is not (UTF-16 among them) would
+    // lose what could not be read, or change its encoding, when saved: the window never writes
+    // over it.
     bool utf8 = true;
 };
 
@@ -63,13 +66,19 @@ ProfileFile read_profile_file(const QString &path, bool collect_skipped = false)
 // that names a program is an entry, in its place, whether its file is there or not (missing
 // says which were not; such an entry is written as its line stands, white space and all). Not
 // programs, and kept as read_profile_file keeps them: comment lines (beginning with '#', the
-// option lines "# dovrant: ..." among them) that name no existing file. Each line costs the
-// system one question, as for read_profile_file.
+// option lines "# dovrant: ..." among them) that name no existing file. A line that is not text
+// is such an entry too, its NUL characters kept: it is never found (names_program_file), so it
+// never starts. Each line costs the system one question, as for read_profile_file.
 ProfileFile read_profile_rows(const QString &path);
 
 // Whether path names an existing regular file, symbolic links followed; a relative path is
 // taken against the working directory: whether an entry of a profile is there to be started.
 bool names_program_file(QStringView path);
+
+// Whether text can be a path at all: it holds no NUL character, which an entry read from a line
+// that is not text may hold. Nothing may take what comes before the NUL for the entry's path
+// (its folder, its look): that is another file's.
+bool can_be_a_path(QStringView text);
 
 // The profile file at path read as read_profile_file reads it, its bytes only (entries and
 // skipped stay empty): for telling whether a file has changed without taking it apart.

@@ -29,6 +29,15 @@ QString trim_profile_space(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString visible_line_text(const QString &text)
+{
+    if (!text.contains(QChar(0)))
+        return text;
+    QString shown = text;
+    shown.replace(QChar(0), QChar(0x2400));
+    return shown;
+}
+
 bool is_utf8_text(const char *data, qsizetype size)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data);

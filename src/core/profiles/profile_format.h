@@ -29,6 +29,11 @@ bool is_utf8_text(const char *data, qsizetype size);
 // The text without leading and trailing profile white space.
 QString trim_profile_space(const QString &text);
 
+// text as the window and the reports show a line of a profile: every NUL character (U+0000),
+// which a line that is not UTF-8 text may hold and no path does, as U+2400, the symbol for
+// null, so that the line is seen whole.
+QString visible_line_text(const QString &text);
+
 // The candidate entries of a profile file's bytes, one at a time, in file order: one leading
 // UTF-8 byte-order mark skipped, lines ended by LF, CR LF or a lone CR, each decoded as UTF-8
 // (invalid bytes become U+FFFD, every U+FEFF kept), trimmed, blank ones dropped. No candidate
