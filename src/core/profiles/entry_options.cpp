@@ -171,6 +171,9 @@ bool EntryOptions::operator==(const EntryOptions &other) const
 
 bool is_options_line(QStringView line)
 {
+    // Asked of every line of a profile, nearly all of them paths: their first character tells.
+    if (line.isEmpty() || (line.front() != QLatin1Char('#') && !is_profile_space(line.front())))
+        return false;
     return line.mid(skip_space(line, 0)).startsWith(kPrefix);
 }
 

@@ -23,13 +23,17 @@
 //   ending at its closing '"', which white space or the line's end must follow. Inside quotes
 //   \" and \\ stand for '"' and '\', and a '\' before any other character for itself (a
 //   Windows path typed with single backslashes reads as typed);
-// - pause, wait-for-window and delay take a bare number of ASCII digits (leading zeros allowed)
-//   in their range; skip-if-running takes no value; arguments and folder a quoted one;
+// - the known keys may come in any order; pause, wait-for-window and delay take a bare number
+//   of ASCII digits (leading zeros allowed) in their range, skip-if-running no value, arguments
+//   and folder a quoted one (empty quotes: not set);
 // - the words of other keys are kept as they stand, in their order. A key of the other kind of
 //   line (delay on an entry's line, pause on the profile's) is such a word too.
 // A line that breaks one of these rules (a word that cannot be split, a number out of its range
 // or not a number, a known key without its value or with a value of the other form, a known key
 // twice, an unterminated quote) is Broken: kept as it stands and ignored.
+//
+// Which line is an entry's, and which the profile's, is kept_options.h's to say.
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
