@@ -430,6 +430,20 @@ void ProfileDocumentTest::optionsLinesThroughEdits_data()
                        p.gone,  o.gone_options, "# after b", p.c,         o.c_broken};
     QTest::newRow("removed and undone")
         << o.file() << QStringList{"remove 0", "undo", "save"} << o.file();
+    // What is written meanwhile outside the history of edits, the profile's delay, or the
+    // options of the entry before, stays through the Undo.
+    QTest::newRow("removed, the delay written, undone")
+        << o.file() << QStringList{"remove 0", "delay 7", "undo", "save"}
+        << QStringList{"# dovrant: delay=7", "# top", p.a,         o.a_options, "# after a", p.gone,
+                       o.gone_options,       p.b,     "# after b", p.c,         o.c_broken};
+    QTest::newRow("removed, the delay taken away, undone")
+        << o.file() << QStringList{"remove 0", "delay -1", "undo", "save"}
+        << QStringList{"# top",        p.a, o.a_options, "# after a", p.gone,
+                       o.gone_options, p.b, "# after b", p.c,         o.c_broken};
+    QTest::newRow("removed, the options before written, undone")
+        << o.file() << QStringList{"remove 2", "options 1 -", "options 1 " + set, "undo", "save"}
+        << QStringList{o.delay, "# top", p.a,         o.a_options, "# after a", p.gone,
+                       set,     p.b,     "# after b", p.c,         o.c_broken};
     QTest::newRow("a missing entry removed and undone")
         << o.file() << QStringList{"remove 1", "undo", "save"} << o.file();
     QTest::newRow("options set, removed and undone")

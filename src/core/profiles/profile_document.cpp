@@ -132,7 +132,19 @@ ProfileDocument::Removed ProfileDocument::remove_entry(int row)
 void ProfileDocument::restore_entry(int row, const Removed &removed)
 {
     QString &before = kept_lines_at(&lines_, row - 1);
-    before.truncate(removed.kept_before_length);
+    // The lines that went to the entry before stand at the end of its own, even when its
+    // options line, or the profile's delay line, has been written since (set_options,
+    // set_delay): they are taken from there.
+    const QString moved = removed.options_lines.isEmpty()
+                              ? removed.kept_after
+                              : without_own_options_lines(removed.kept_after);
+    if (!moved.isEmpty()) {
+        const int at = before.size() - moved.size();
+        if (at >= 0 && before.endsWith(moved) && (at == 0 || before[at - 1] == '\n'))
+            before.truncate(std::max(at - 1, 0));
+        else
+            before.truncate(removed.kept_before_length);
+    }
     lines_.entries.insert(row, removed.entry);
     lines_.kept_after.insert(row, removed.kept_after);
     // The last entry written otherwise may have been the one removed.

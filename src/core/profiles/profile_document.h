@@ -69,7 +69,9 @@ class ProfileDocument {
     void take_entries(int row, int count);
     // The entry at row leaves, and its options lines with it (those that are its own:
     // kept_options.h); its other kept lines go to the entry before it (to the top when it was
-    // the first). What restore_entry needs to give all of them back.
+    // the first). What restore_entry needs to give all of them back: it takes those lines from
+    // the end of the entry before's, so that an options line or the profile's delay written
+    // there in between (set_options, set_delay) stays as it was written.
     struct Removed {
         QString entry;
         QString kept_after;         // every line it kept, as they stood, its options lines too
