@@ -5,6 +5,7 @@
 
 #include "core/profiles/profile_files.h"
 
+#include "core/profiles/entry_options.h"
 #include "core/profiles/other_text_lines.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/natural_order.h"
@@ -123,7 +124,9 @@ void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, Mis
         if (is_blank_other_line(line.whole))
             continue;
         const QString text = trim_profile_space(line.whole);
-        if (!line.text) {
+        if (is_options_line(text)) {
+            profile->keep(line.whole);
+        } else if (!line.text) {
             read_missing_line(text, line.whole, missing, profile);
             if (collect_skipped)
                 profile->skipped.append({visible_line_text(text), SkippedLine::NotUtf8});
@@ -149,6 +152,12 @@ ProfileFile read_profile(const QString &path, bool collect_skipped, MissingLines
     QStringView candidate;
     QStringView line;
     while (reader.next(&candidate, &line)) {
+        // A line of options is never an entry, whatever file its text names, nor skipped: it
+        // belongs to the entry before it (kept_options.h).
+        if (is_options_line(candidate)) {
+            profile.keep(line);
+            continue;
+        }
         if (is_regular_file(candidate)) {
             profile.add_entry(candidate);
             continue;
