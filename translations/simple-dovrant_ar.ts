@@ -106,10 +106,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>لا يوجد ملف تعريف «%1» في %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت قراءة ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>تم تخطي «%1»: ليس نصًا بترميز UTF-8</translation>
     </message>
@@ -128,6 +124,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>الترخيص GPLv3+‎: رخصة جنو العمومية، الإصدار 3 أو أحدث &lt;https://gnu.org/licenses/gpl.html&gt;.
 هذا برنامج حر: لك حرية تعديله وإعادة توزيعه.
 لا يوجد أي ضمان، في الحدود التي يسمح بها القانون.</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت قراءة ملف التعريف «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -269,12 +269,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>فشل تشغيل %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>الملفات التنفيذية (*.exe)</translation>
     </message>
@@ -315,10 +309,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>تعذّر إنشاء مجلد ملفات التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -373,10 +363,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>فشلت القراءة</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت قراءة ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>لم يُحفظ ملف التعريف «%1» لأنه ليس نصًا بترميز UTF-8.</translation>
     </message>
@@ -395,10 +381,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>فشل الحفظ</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر حفظ ملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -425,20 +407,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>فشل الإنشاء</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر إنشاء ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>هل تريد بالتأكيد حذف ملف التعريف «%1»؟</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>فشل الحذف</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر حذف ملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -451,10 +421,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>فشلت إعادة التسمية</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>تعذّرت إعادة تسمية ملف التعريف «%1» إلى «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -471,22 +437,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>فتح مجلد ملفات التعريف</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إضافة مدخل القائمة لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إضافة مدخل تسجيل الدخول لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إزالة مدخل القائمة لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إزالة مدخل تسجيل الدخول لملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -649,6 +599,82 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>لا يوجد أيٌّ من برامج ملف التعريف «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>تعذّر إنشاء مجلد ملفات التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت قراءة ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر حفظ ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر إنشاء ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>هل تريد نقل ملف التعريف «%1» إلى سلة المحذوفات؟</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>هل تريد نقل ملف التعريف «%1» إلى سلة المهملات؟</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>لا يمكن نقل ملف التعريف «%1» إلى سلة المحذوفات. هل تريد حذفه نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر حذف ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>تعذّرت إعادة تسمية ملف التعريف «%1» إلى «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إضافة مدخل القائمة لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إضافة مدخل تسجيل الدخول لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إزالة مدخل القائمة لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إزالة مدخل تسجيل الدخول لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافته لأنه موجود في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتهما لأنهما موجودان في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>فشل تشغيل %1
+%2.</translation>
     </message>
 </context>
 <context>

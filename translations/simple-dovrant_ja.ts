@@ -106,10 +106,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>%2 にプロファイル「%1」がありません</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を読み込めません: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>「%1」をスキップしました: UTF-8 テキストではありません</translation>
     </message>
@@ -128,6 +124,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降 &lt;https://gnu.org/licenses/gpl.html&gt;。
 これはフリーソフトウェアです。自由に変更および再配布できます。
 法律で認められる範囲で、一切の保証はありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を読み込めません: %2。</translation>
     </message>
 </context>
 <context>
@@ -264,12 +264,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>%1 を起動できませんでした
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>実行ファイル (*.exe)</translation>
     </message>
@@ -300,10 +294,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>プロファイル フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -358,10 +348,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>読み込みエラー</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を読み込めませんでした: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>プロファイル「%1」は UTF-8 テキストではないため、保存されませんでした。</translation>
     </message>
@@ -380,10 +366,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>保存エラー</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -410,20 +392,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>作成エラー</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を作成できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>プロファイル「%1」を削除してもよろしいですか？</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>削除エラー</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -436,10 +406,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>名前の変更エラー</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>プロファイル「%1」の名前を「%2」に変更できませんでした: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -456,22 +422,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>プロファイル フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のメニュー項目を追加できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のログイン項目を追加できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のメニュー項目を削除できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のログイン項目を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -604,6 +554,72 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>プロファイル「%1」のプログラムはどれも見つかりません。</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>プロファイル フォルダー「%1」を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>プロファイル「%1」をごみ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>プロファイル「%1」をごみ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>プロファイル「%1」をごみ箱に移動できません。完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>プロファイル「%1」の名前を「%2」に変更できませんでした: %3。</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のメニュー項目を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のログイン項目を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のメニュー項目を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のログイン項目を削除できませんでした: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>既にリストにあるため追加されませんでした:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>%1 を起動できませんでした
+%2。</translation>
     </message>
 </context>
 <context>

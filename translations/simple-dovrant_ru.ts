@@ -106,10 +106,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>Нет профиля «%1» в %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Не удаётся прочитать профиль «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>Пропущено «%1»: это не текст UTF-8</translation>
     </message>
@@ -128,6 +124,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
 Это свободная программа: вы можете изменять и распространять её.
 Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Не удаётся прочитать профиль «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -266,12 +266,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Не удалось запустить %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Исполняемые файлы (*.exe)</translation>
     </message>
@@ -306,10 +300,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Не удаётся создать папку профилей «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -364,10 +354,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка чтения</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось прочитать профиль «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Профиль «%1» не сохранён: это не текст UTF-8.</translation>
     </message>
@@ -386,10 +372,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>Ошибка сохранения</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось сохранить профиль «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -416,20 +398,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка создания</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось создать профиль «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Удалить профиль «%1»?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Ошибка удаления</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось удалить профиль «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -442,10 +412,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>Ошибка переименования</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Не удалось переименовать профиль «%1» в «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -462,22 +428,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Открыть папку профилей</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось добавить пункт меню профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось добавить автозапуск профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось убрать пункт меню профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось убрать автозапуск профиля «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -622,6 +572,76 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>Ни одной из программ профиля «%1» нет на месте.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Не удаётся создать папку профилей «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось прочитать профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось сохранить профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось создать профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Переместить профиль «%1» в корзину?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Переместить профиль «%1» в корзину?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Профиль «%1» нельзя переместить в корзину. Удалить его навсегда?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось удалить профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Не удалось переименовать профиль «%1» в «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось добавить пункт меню профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось добавить автозапуск профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось убрать пункт меню профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось убрать автозапуск профиля «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Не удалось запустить %1
+%2.</translation>
     </message>
 </context>
 <context>

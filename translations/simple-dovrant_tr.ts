@@ -106,10 +106,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>%2 içinde “%1” profili yok</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili okunamıyor: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” atlandı: UTF-8 metin değil</translation>
     </message>
@@ -128,6 +124,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Lisans GPLv3+: GNU GPL sürüm 3 veya üzeri &lt;https://gnu.org/licenses/gpl.html&gt;.
 Bu özgür bir yazılımdır: onu değiştirmekte ve yeniden dağıtmakta özgürsünüz.
 Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili okunamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -264,12 +264,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>%1 başlatılamadı
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Çalıştırılabilir Dosyalar (*.exe)</translation>
     </message>
@@ -300,10 +294,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Profil klasörü “%1” oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -358,10 +348,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Okuma Başarısız</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili okunamadı: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>“%1” profili UTF-8 metin olmadığı için kaydedilmedi.</translation>
     </message>
@@ -380,10 +366,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Kaydetme Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili kaydedilemedi: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -410,20 +392,8 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Oluşturma Başarısız</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili oluşturulamadı: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>“%1” profilini silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Silme Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili silinemedi: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -436,10 +406,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Yeniden Adlandırma Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>“%1” profilinin adı “%2” olarak değiştirilemedi: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -456,22 +422,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Profil Klasörünü Aç</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin menü girdisi eklenemedi: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin oturum açılış girdisi eklenemedi: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin menü girdisi kaldırılamadı: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin oturum açılış girdisi kaldırılamadı: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -604,6 +554,72 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>“%1” profilindeki programların hiçbiri yerinde değil.</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Profil klasörü “%1” oluşturulamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili okunamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili oluşturulamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>“%1” profili Geri Dönüşüm Kutusu’na taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>“%1” profili çöp kutusuna taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>“%1” profili Geri Dönüşüm Kutusu’na taşınamıyor. Kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili silinemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>“%1” profilinin adı “%2” olarak değiştirilemedi: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin menü girdisi eklenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin oturum açılış girdisi eklenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin menü girdisi kaldırılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin oturum açılış girdisi kaldırılamadı: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Listede zaten bulundukları için eklenmedi:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>%1 başlatılamadı
+%2.</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>%2 中没有配置文件“%1”</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>无法读取配置文件“%1”：%2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>已跳过“%1”：不是 UTF-8 文本</translation>
     </message>
@@ -128,6 +124,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>许可证 GPLv3+：GNU GPL 第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
 本软件是自由软件：您可以自由修改和重新发布它。
 在法律允许的范围内，不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>无法读取配置文件“%1”：%2。</translation>
     </message>
 </context>
 <context>
@@ -264,12 +264,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>无法启动 %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>可执行文件 (*.exe)</translation>
     </message>
@@ -300,10 +294,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>无法创建配置文件文件夹“%1”：%2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -358,10 +348,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>读取失败</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>无法读取配置文件“%1”：%2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>配置文件“%1”不是 UTF-8 文本，因此未保存。</translation>
     </message>
@@ -380,10 +366,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>保存失败</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>无法保存配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -410,20 +392,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>创建失败</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>无法创建配置文件“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>确定要删除配置文件“%1”吗？</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>删除失败</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>无法删除配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -436,10 +406,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>重命名失败</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>无法将配置文件“%1”重命名为“%2”：%3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -456,22 +422,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>打开配置文件文件夹</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法添加配置文件“%1”的菜单项：%2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法添加配置文件“%1”的登录项：%2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法移除配置文件“%1”的菜单项：%2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法移除配置文件“%1”的登录项：%2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -604,6 +554,72 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>配置文件“%1”中的程序都不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>无法创建配置文件文件夹“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>无法读取配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>无法保存配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>无法创建配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>要将配置文件“%1”移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>要将配置文件“%1”移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>无法将配置文件“%1”移到回收站。要永久删除它吗？</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>无法删除配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>无法将配置文件“%1”重命名为“%2”：%3。</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法添加配置文件“%1”的菜单项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法添加配置文件“%1”的登录项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法移除配置文件“%1”的菜单项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法移除配置文件“%1”的登录项：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>以下文件已在列表中，未添加：
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>无法启动 %1
+%2。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
 #include "core/text/long_text.h"
+#include "core/text/sentence.h"
 #include "core/text/standard_text.h"
 
 #include <QCoreApplication>
@@ -131,8 +132,8 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
     if (profile.status == ProfileFile::Missing)
         return refuse(no_profile);
     if (profile.status == ProfileFile::Unreadable)
-        return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2")
-                          .arg(elide_middle(name), profile.error));
+        return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2.")
+                          .arg(elide_middle(name), inside_sentence(profile.error)));
 
     QStringList problems;
     // Lines and paths are quoted elided: a profile may hold a line of megabytes.
