@@ -576,7 +576,13 @@ void LaunchListTest::addShowsAListedFileWhereItIs()
     // The first of them is current, the one selected, and in view.
     QCOMPARE(list->currentRow(), rows.first());
     QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(rows.first())});
-    QVERIFY(view.contains(list->visualItemRect(list->item(rows.first()))));
+    // (In view from its top to its bottom: a long path may be wider than the view.)
+    const QRect shown = list->visualItemRect(list->item(rows.first()));
+    QVERIFY2(shown.top() >= view.top() && shown.bottom() <= view.bottom(),
+             qPrintable(QString("row at %1 to %2, the view %3 high")
+                            .arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(view.height())));
 }
 
 void LaunchListTest::entriesShowTheSystemsSeparators()

@@ -282,7 +282,8 @@ void ListDropsTest::filesAreAddedWhereDropped()
         QCOMPARE(list->currentRow(), programs(expected).indexOf(programs({current}).first()));
         QVERIFY(list->currentItem()->isSelected());
         QCOMPARE(list->selectedItems().size(), 1);
-        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+        const QRect shown = list->visualItemRect(list->currentItem());
+        QVERIFY(shown.top() >= 0 && shown.bottom() < list->viewport()->height());
     }
 
     // The whole drop is one step for Undo.
