@@ -267,8 +267,8 @@ QStringList ListEditor::insert_entries(int row, const QStringList &paths)
 
 void ListEditor::add_exes()
 {
-    // No edit while a launch sequence runs (the list shows what it started from); and with no
-    // profile current, a new one first, the files' file.
+    // No edit while a launch sequence runs (the list shows what it started from); with no
+    // profile current, a new one is made first, to hold the files.
     if (busy_() || !make_profile_())
         return;
     const QListWidgetItem *current = list_->currentItem();

@@ -75,10 +75,10 @@ class ListEditor : public QObject {
 
     // Whether the list holds path, as the system compares paths (on Windows / is \).
     bool is_in_list(const QString &path) const;
-    // The first row whose entry is path, as the system compares paths; -1 when none is.
-    int row_of(const QString &path) const;
 
   private:
+    // The first row whose entry is path, as the system compares paths; -1 when none is.
+    int row_of(const QString &path) const;
     // Undo or Redo, unless a run goes on or the file changed on disk (then it is loaded).
     void step_through_history(void (QUndoStack::*step)());
     // Applies the entries among paths that are not listed yet at row, as one edit, or saves
