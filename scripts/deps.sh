@@ -16,6 +16,8 @@ build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2
                 qttools5-dev-tools qttools5-dev)   # lupdate and lrelease, for CMake
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window
+    fonts-wqy-microhei                                 # Chinese, Japanese and Korean glyphs,
+                                                       # measured in the texts' fit
     qttranslations5-l10n                               # Qt's own texts, translated
     fonts-wqy-microhei        # Chinese, Japanese and Korean glyphs: their texts must fit too
     locales-all                                        # LANG=de_DE.UTF-8 for wine, and others

@@ -8,6 +8,7 @@
 #include "core/profiles/profile_files.h"
 #include "core/profiles/profile_folder_watch.h"
 #include "core/profiles/profile_store.h"
+#include "core/text/sentence.h"
 #include "window/dropped_files.h"
 #include "window/eliding_combo_box.h"
 #include "window/enter_presses_button.h"
@@ -56,10 +57,10 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     if (!store->make_folder(&reason)) {
         usable = false;
         message_box::critical(this, tr("Error"),
-                              tr("Cannot create the profiles directory '%1': %2")
+                              tr("Cannot create the profiles directory '%1': %2.")
                                   .arg(left_to_right_unit(QDir::toNativeSeparators(
                                            QDir(profiles_dir).absolutePath())),
-                                       reason));
+                                       inside_sentence(reason)));
         return;
     }
 
@@ -174,8 +175,10 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     folder_watch = new ProfileFolderWatch(profiles_dir, this);
     const auto delay = [this]() { return delay_spin->value(); };
     runner = new Runner(this, run_button, listWidget);
-    list_editor = new ListEditor(this, listWidget, document.get(), folder_watch,
-                                 [this]() { return runner->running(); });
+    // With no profile current, what is added goes into a new one, which the profile bar makes.
+    list_editor = new ListEditor(
+        this, listWidget, document.get(), folder_watch, [this]() { return runner->running(); },
+        [this]() { return profile_bar->make_profile_current(); });
     entry_menu = new EntryMenu(this, listWidget, list_editor, runner);
     profile_bar =
         new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);

@@ -372,7 +372,7 @@ void CommandLineTest::exitStatusAndReports_data()
         << QStringList();
     QTest::newRow("unreadable profile (a directory)")
         << "<directory>" << runP << 2
-        << QStringList{"simple-dovrant: Cannot read profile 'P': " + systemError(EISDIR)}
+        << QStringList{"simple-dovrant: Cannot read profile 'P': " + systemError(EISDIR) + "."}
         << QStringList();
     // Names that would reach P.txt itself, were they used as paths: only plain names are.
     for (const QString &name : QStringList{"../profiles/P", "./P", "$CWD/profiles/P", "sub\\..\\P"})
@@ -1169,7 +1169,7 @@ void CommandLineTest::boxReportsProblemsAfterTheLastStart_data()
                                            << "bin/a\n"
                                            << QStringList{"--run", "../profiles/P"} << notPlain
                                            << QStringList{notPlain} << 2 << 0 << QStringList();
-    const QString unreadable = "Cannot read profile 'P': " + systemError(EISDIR);
+    const QString unreadable = "Cannot read profile 'P': " + systemError(EISDIR) + ".";
     QTest::newRow("a profile that cannot be read")
         << "P"
         << "<directory>" << runP << unreadable << QStringList{unreadable} << 2 << 0

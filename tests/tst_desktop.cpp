@@ -38,6 +38,12 @@ using namespace test_support;
 
 namespace {
 
+// The Trash as the delete question names it: the Recycle Bin on Windows.
+QString trashName()
+{
+    return QSysInfo::productType() == "windows" ? "the Recycle Bin" : "the Trash";
+}
+
 // What a person calls the control: a button by its text, the others by their kind.
 QString controlName(QWidget *widget)
 {
@@ -749,15 +755,15 @@ void DesktopTest::boxesQuoteNamesAsOneUnitInARightToLeftLayout()
     QVERIFY(window);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
-                          "Are you sure you want to delete profile '" + QString(QChar(0x2066)) +
-                              "Work" + QChar(0x2069) + "'?",
+                          "Move profile '" + QString(QChar(0x2066)) + "Work" + QChar(0x2069) +
+                              "' to " + trashName() + "?",
                           QMessageBox::No);
     const bool ok = driver_.run([&]() { button(window.get(), "Delete Profile")->click(); });
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY2(ok, qPrintable(driver_.report()));
     // The same box in a left-to-right layout quotes the name as it is.
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
-                          "Are you sure you want to delete profile 'Work'?", QMessageBox::No);
+                          "Move profile 'Work' to " + trashName() + "?", QMessageBox::No);
     DRIVE(driver_, button(window.get(), "Delete Profile")->click());
     QVERIFY(QFileInfo::exists("profiles/Work.txt"));
 }

@@ -66,10 +66,12 @@ QList<QWidget *> controls(QWidget *window)
 const char kNotMarked[] = "It is not marked as a program: allow executing it in the file's "
                           "Properties, or run chmod +x on it.";
 
+// The text of a failure's box: its last sentence ends with a full stop, whatever ends it.
 QString expectedFailure(const QString &path, int error, bool notMarked = false)
 {
     return "Failed to start " + path + "\n" + "Error " + QString::number(error) + ": " +
-           QString::fromLocal8Bit(strerror(error)) + (notMarked ? QString("\n") + kNotMarked : "");
+           QString::fromLocal8Bit(strerror(error)) +
+           (notMarked ? QString("\n") + kNotMarked : QString("."));
 }
 
 QStringList arg0s(const QList<probe::Run> &runs)
@@ -1454,7 +1456,7 @@ void LaunchTest::desktopEntryFailuresAreReported()
 
     driver_.expectMessage(QMessageBox::Critical, "Error",
                           "Failed to start apps/entry.desktop\nError " + QString::number(error) +
-                              ": " + message);
+                              ": " + message + ".");
     DRIVE(driver_, button(window.get(), kRun)->click());
     QTest::qWait(200);
     QCOMPARE(probe::runs(log_).size(), 0);

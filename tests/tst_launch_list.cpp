@@ -88,7 +88,9 @@ class LaunchListTest : public QObject {
     void addOpensWhereProgramsAreThenWhereTheLastChose();
     void addRefusesPathsAProfileCannotKeep_data();
     void addRefusesPathsAProfileCannotKeep();
-    void editsWithoutProfileWriteNothing();
+    void withoutProfileNothingIsShownOrWritten();
+    void addShowsAListedFileWhereItIs_data();
+    void addShowsAListedFileWhereItIs();
     void entriesShowTheSystemsSeparators();
 
     void everyEntryIsDrawnWithAnIcon();
@@ -204,22 +206,28 @@ void LaunchListTest::addAppendsNewPathsInDialogOrder_data()
 {
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<QStringList>("expected");
+    // Whether "Not Added" tells that "listed.exe", chosen among others, is in the list already.
+    QTest::addColumn<bool>("told");
     // Paths are relative to the scratch directory here; "listed.exe" is already in the list.
-    QTest::newRow("three chosen, the second listed") << QStringList{"z.exe", "listed.exe", "m.exe"}
-                                                     << QStringList{"listed.exe", "z.exe", "m.exe"};
+    QTest::newRow("three chosen, the second listed")
+        << QStringList{"z.exe", "listed.exe", "m.exe"}
+        << QStringList{"listed.exe", "z.exe", "m.exe"} << true;
     QTest::newRow("against the dialog's own sorting")
         << QStringList{"z.exe", "y.exe", "x.exe", "w.exe"}
-        << QStringList{"listed.exe", "z.exe", "y.exe", "x.exe", "w.exe"};
+        << QStringList{"listed.exe", "z.exe", "y.exe", "x.exe", "w.exe"} << false;
     QTest::newRow("from several folders")
         << QStringList{"tools/b.exe", "m.exe", "other folder/a.exe"}
-        << QStringList{"listed.exe", "tools/b.exe", "m.exe", "other folder/a.exe"};
-    QTest::newRow("only the listed one") << QStringList{"listed.exe"} << QStringList{"listed.exe"};
+        << QStringList{"listed.exe", "tools/b.exe", "m.exe", "other folder/a.exe"} << false;
+    QTest::newRow("only the listed one")
+        << QStringList{"listed.exe"} << QStringList{"listed.exe"} << false;
 }
 
 void LaunchListTest::addAppendsNewPathsInDialogOrder()
 {
     QFETCH(QStringList, chosen);
     QFETCH(QStringList, expected);
+    QFETCH(bool, told);
+    const bool listedChosen = chosen.contains("listed.exe");
     auto absolute = [this](QStringList names) {
         for (QString &name : names)
             name = touch(scratch_->filePath(name));
@@ -234,9 +242,19 @@ void LaunchListTest::addAppendsNewPathsInDialogOrder()
     QCOMPARE(listEntries(window.get()), QStringList{expected.first()});
 
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), chosen);
+    if (told)
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are in the list already:\n'" +
+                                  systemPath(expected.first()) + "'");
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), expected);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    // The listed file chosen again is where it was, now current and selected.
+    QListWidget *list = launchList(window.get());
+    if (listedChosen) {
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->item(0)->isSelected());
+    }
 }
 
 void LaunchListTest::addOpensWhereProgramsAreThenWhereTheLastChose_data()
@@ -414,8 +432,15 @@ void LaunchListTest::addSavesInEveryCase()
 
     driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(),
                             cancel ? std::nullopt : std::optional<QStringList>({abc[1], abc[0]}));
+    if (!cancel)
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are in the list already:\n'" +
+                                  systemPath(abc[1]) + "'\n'" + systemPath(abc[0]) + "'");
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
     QCOMPARE(listEntries(window.get()), loaded);
+    // The first of them chosen is current: the entry at row 2.
+    if (!cancel)
+        QCOMPARE(launchList(window.get())->currentRow(), 2);
     QCOMPARE(readFile("profiles/P.txt"), profileBytes({abc[0], "missing.exe", abc[1], abc[0]}));
 }
 
@@ -495,24 +520,79 @@ void LaunchListTest::addRefusesPathsAProfileCannotKeep()
     QCOMPARE(listEntries(window.get()), expected);
 }
 
-void LaunchListTest::editsWithoutProfileWriteNothing()
+void LaunchListTest::withoutProfileNothingIsShownOrWritten()
 {
-    const QStringList abc = programs(3);
     auto window = makeWindow(QByteArray());
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
 
-    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), abc);
+    // Add asks for a new profile's name first; cancelled, it adds nothing and asks no more.
+    driver_.expectInput("New Profile", "Enter profile name:", std::nullopt);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    const QStringList added = systemPaths(abc);
-    QCOMPARE(listEntries(window.get()), added);
-    clickRow(window.get(), 1);
+    QCOMPARE(listEntries(window.get()), QStringList());
+    // Nothing to move, remove or take back: no box, nothing written.
     DRIVE(driver_, button(window.get(), "Move Down")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{added[0], added[2], added[1]}));
+    DRIVE(driver_, button(window.get(), "Move Up")->click());
     DRIVE(driver_, button(window.get(), "Remove Selected EXE")->click());
-    QCOMPARE(listEntries(window.get()), (QStringList{added[0], added[2]}));
+    DRIVE(driver_, window->undo_list_edit());
+    DRIVE(driver_, window->close());
+    QCOMPARE(listEntries(window.get()), QStringList());
     QVERIFY(QDir("profiles")
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void LaunchListTest::addShowsAListedFileWhereItIs_data()
+{
+    // A long list, of which the view shows the first rows: the rows of the listed files chosen
+    // (and whether a new one is chosen with them), and the row then current.
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("withNew");
+    QTest::newRow("far down, alone: no box") << QList<int>{150} << false;
+    QTest::newRow("far down, with a new one") << QList<int>{150} << true;
+    QTest::newRow("two, the farther first") << QList<int>{180, 3} << false;
+}
+
+void LaunchListTest::addShowsAListedFileWhereItIs()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, withNew);
+    QStringList entries;
+    for (int i = 0; i < 200; ++i)
+        entries.append(touch(scratch_->filePath(QString("apps/p%1.exe").arg(i))));
+    const QString fresh = touch(scratch_->filePath("apps/new.exe"));
+    auto window = makeWindow(profileBytes(entries));
+    QVERIFY(window);
+    QListWidget *list = launchList(window.get());
+    list->scrollToTop();
+    const QRect view = list->viewport()->rect();
+    QVERIFY(!view.intersects(list->visualItemRect(list->item(rows.first()))));
+
+    QStringList chosen;
+    QStringList told;
+    for (const int row : rows) {
+        chosen.append(entries[row]);
+        told.append("'" + systemPath(entries[row]) + "'");
+    }
+    if (withNew)
+        chosen.append(fresh);
+    driver_.expectOpenFiles("Select EXE Files", programFilters(), programFilter(), chosen);
+    if (chosen.size() > 1)
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are in the list already:\n" + told.join('\n'));
+    DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
+    const QStringList expected = withNew ? entries + QStringList{systemPath(fresh)} : entries;
+    QCOMPARE(listEntries(window.get()), expected);
+    QCOMPARE(readFile("profiles/P.txt"), profileBytes(expected));
+    // The first of them is current, the one selected, and in view.
+    QCOMPARE(list->currentRow(), rows.first());
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(rows.first())});
+    // (In view from its top to its bottom: a long path may be wider than the view.)
+    const QRect shown = list->visualItemRect(list->item(rows.first()));
+    QVERIFY2(shown.top() >= view.top() && shown.bottom() <= view.bottom(),
+             qPrintable(QString("row at %1 to %2, the view %3 high")
+                            .arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(view.height())));
 }
 
 void LaunchListTest::entriesShowTheSystemsSeparators()

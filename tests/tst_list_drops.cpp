@@ -26,8 +26,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace test_support;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -146,7 +149,8 @@ class ListDropsTest : public QObject {
     void applicationsFromTheMenuAreAdded();
     void otherDataIsRefused();
     void aLongListScrollsUnderADrag();
-    void withoutProfileTheDropIsShownNotSaved();
+    void withoutProfileADropMakesOneFirst_data();
+    void withoutProfileADropMakesOneFirst();
 
     void draggedEntryMoves_data();
     void draggedEntryMoves();
@@ -209,27 +213,39 @@ void ListDropsTest::filesAreAddedWhereDropped_data()
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<QString>("where");
     QTest::addColumn<QStringList>("expected");
+    // Those dropped that were listed already, as the "Not Added" box names them, and the entry
+    // current after the drop (none: not checked).
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("current");
     const QStringList abc = {"a", "b", "c"};
+    const QStringList none;
     QTest::newRow("upper half of the first")
-        << abc << QStringList{"x"} << "upper 0" << QStringList{"x", "a", "b", "c"};
+        << abc << QStringList{"x"} << "upper 0" << QStringList{"x", "a", "b", "c"} << none
+        << QString();
     QTest::newRow("lower half of the first")
-        << abc << QStringList{"x"} << "lower 0" << QStringList{"a", "x", "b", "c"};
-    QTest::newRow("upper half of the last")
-        << abc << QStringList{"x"} << "upper 2" << QStringList{"a", "b", "x", "c"};
-    QTest::newRow("lower half of the last")
-        << abc << QStringList{"x"} << "lower 2" << QStringList{"a", "b", "c", "x"};
-    QTest::newRow("below the last")
-        << abc << QStringList{"x"} << "below" << QStringList{"a", "b", "c", "x"};
-    QTest::newRow("onto an empty list")
-        << QStringList() << QStringList{"x", "y"} << "below" << QStringList{"x", "y"};
-    QTest::newRow("several, in the drop's order") << abc << QStringList{"z", "x", "y"} << "lower 1"
-                                                  << QStringList{"a", "b", "z", "x", "y", "c"};
-    QTest::newRow("those listed are left out") << abc << QStringList{"c", "x", "a", "x", "y"}
-                                               << "upper 1" << QStringList{"a", "x", "y", "b", "c"};
-    QTest::newRow("all listed: the list stays") << abc << QStringList{"b", "a"} << "upper 0" << abc;
+        << abc << QStringList{"x"} << "lower 0" << QStringList{"a", "x", "b", "c"} << none
+        << QString();
+    QTest::newRow("upper half of the last") << abc << QStringList{"x"} << "upper 2"
+                                            << QStringList{"a", "b", "x", "c"} << none << QString();
+    QTest::newRow("lower half of the last") << abc << QStringList{"x"} << "lower 2"
+                                            << QStringList{"a", "b", "c", "x"} << none << QString();
+    QTest::newRow("below the last") << abc << QStringList{"x"} << "below"
+                                    << QStringList{"a", "b", "c", "x"} << none << QString();
+    QTest::newRow("onto an empty list") << QStringList() << QStringList{"x", "y"} << "below"
+                                        << QStringList{"x", "y"} << none << QString();
+    QTest::newRow("several, in the drop's order")
+        << abc << QStringList{"z", "x", "y"} << "lower 1"
+        << QStringList{"a", "b", "z", "x", "y", "c"} << none << QString();
+    QTest::newRow("those listed are left out")
+        << abc << QStringList{"c", "x", "a", "x", "y"} << "upper 1"
+        << QStringList{"a", "x", "y", "b", "c"} << QStringList{"c", "a"} << "c";
+    QTest::newRow("all listed: the list stays")
+        << abc << QStringList{"b", "a"} << "upper 0" << abc << QStringList{"b", "a"} << "b";
+    QTest::newRow("one, listed: shown, with no box")
+        << abc << QStringList{"c"} << "upper 0" << abc << none << "c";
     QTest::newRow("a script, a desktop entry, a shortcut")
         << abc << QStringList{"run.sh", "tool.desktop", "tool.lnk"} << "below"
-        << QStringList{"a", "b", "c", "run.sh", "tool.desktop", "tool.lnk"};
+        << QStringList{"a", "b", "c", "run.sh", "tool.desktop", "tool.lnk"} << none << QString();
 }
 
 void ListDropsTest::filesAreAddedWhereDropped()
@@ -238,11 +254,21 @@ void ListDropsTest::filesAreAddedWhereDropped()
     QFETCH(QStringList, dropped);
     QFETCH(QString, where);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, told);
+    QFETCH(QString, current);
     auto window = makeWindow(programs(listed));
     QVERIFY(window);
     QListWidget *list = launchList(window.get());
     const QScopedPointer<QMimeData> data(uriList(localUrls(programs(dropped))));
 
+    if (!told.isEmpty()) {
+        QStringList lines;
+        for (const QString &path : programs(told))
+            lines.append("'" + path + "'");
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are in the list already:\n" +
+                                  lines.join('\n'));
+    }
     DragOutcome outcome;
     DRIVE(driver_, outcome = dragOnto(list, dropPoint(list, where), data.get(),
                                       Qt::CopyAction | Qt::MoveAction | Qt::LinkAction));
@@ -251,6 +277,14 @@ void ListDropsTest::filesAreAddedWhereDropped()
     QCOMPARE(listEntries(window.get()), programs(expected));
     // Saved, as Add EXE(s) saves.
     QCOMPARE(readFile("profiles/P.txt"), profileBytes(programs(expected)));
+    // A file dropped that was listed: its entry is current, selected and in view.
+    if (!current.isEmpty()) {
+        QCOMPARE(list->currentRow(), programs(expected).indexOf(programs({current}).first()));
+        QVERIFY(list->currentItem()->isSelected());
+        QCOMPARE(list->selectedItems().size(), 1);
+        const QRect shown = list->visualItemRect(list->currentItem());
+        QVERIFY(shown.top() >= 0 && shown.bottom() < list->viewport()->height());
+    }
 
     // The whole drop is one step for Undo.
     QApplication::setActiveWindow(window.get());
@@ -265,16 +299,21 @@ void ListDropsTest::whatIsNotAFileIsTold_data()
     QTest::addColumn<QStringList>("dropped"); // "file:", "folder:", "missing:" or a URL
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("told"); // as the box quotes them
+    // The listed file "a" among those dropped, told in the same box, first.
+    QTest::addColumn<bool>("listedTold");
     QTest::newRow("a folder, a missing file, a web page, among files")
         << QStringList{"file:x", "folder:tools", "missing:gone", "https://example.org/app.exe",
                        "file:y"}
         << QStringList{"x", "y"}
-        << QStringList{"folder:tools", "missing:gone", "'https://example.org/app.exe'"};
+        << QStringList{"folder:tools", "missing:gone", "'https://example.org/app.exe'"} << false;
     QTest::newRow("only a folder")
-        << QStringList{"folder:tools"} << QStringList() << QStringList{"folder:tools"};
+        << QStringList{"folder:tools"} << QStringList() << QStringList{"folder:tools"} << false;
     QTest::newRow("a file of another machine")
         << QStringList{"sftp://host/bin/app"} << QStringList()
-        << QStringList{"'sftp://host/bin/app'"};
+        << QStringList{"'sftp://host/bin/app'"} << false;
+    QTest::newRow("a listed file and a folder, among files")
+        << QStringList{"file:x", "file:a", "folder:tools"} << QStringList{"x"}
+        << QStringList{"folder:tools"} << true;
 }
 
 void ListDropsTest::whatIsNotAFileIsTold()
@@ -282,6 +321,7 @@ void ListDropsTest::whatIsNotAFileIsTold()
     QFETCH(QStringList, dropped);
     QFETCH(QStringList, added);
     QFETCH(QStringList, told);
+    QFETCH(bool, listedTold);
     const QStringList listed = programs({"a"});
     auto window = makeWindow(listed);
     QVERIFY(window);
@@ -299,8 +339,11 @@ void ListDropsTest::whatIsNotAFileIsTold()
         lines.append(item.startsWith('\'') ? item : "'" + systemPath(local(item)) + "'");
     const QScopedPointer<QMimeData> data(uriList(urls));
 
+    const QString listedText =
+        "Not added, since they are in the list already:\n'" + listed[0] + "'\n\n";
     driver_.expectMessage(QMessageBox::Warning, "Not Added",
-                          "Not added, since they are not files:\n" + lines.join('\n'));
+                          (listedTold ? listedText : QString()) +
+                              "Not added, since they are not files:\n" + lines.join('\n'));
     QListWidget *list = launchList(window.get());
     DRIVE(driver_, dragOnto(list, dropPoint(list, "below"), data.get(), Qt::CopyAction));
     QCOMPARE(listEntries(window.get()), listed + programs(added));
@@ -555,23 +598,49 @@ void ListDropsTest::aLongListScrollsUnderADrag()
     QCOMPARE(listEntries(window.get()), programs(names));
 }
 
-void ListDropsTest::withoutProfileTheDropIsShownNotSaved()
+void ListDropsTest::withoutProfileADropMakesOneFirst_data()
 {
+    // What is dropped ("files", or "a folder", which names no file to add), and the name typed
+    // in New Profile's dialog (none: cancelled).
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<std::optional<QString>>("name");
+    QTest::newRow("named") << "files" << std::optional<QString>("Kept");
+    QTest::newRow("cancelled") << "files" << std::optional<QString>();
+    QTest::newRow("nothing to add: no name asked for") << "a folder" << std::optional<QString>();
+}
+
+void ListDropsTest::withoutProfileADropMakesOneFirst()
+{
+    QFETCH(QString, dropped);
+    QFETCH(std::optional<QString>, name);
     auto window = makeWindow({}, true);
     QVERIFY(window);
     QVERIFY(profileCombo(window.get())->currentText().isEmpty());
     QListWidget *list = launchList(window.get());
-    const QStringList dropped = programs({"x", "y"});
-    const QScopedPointer<QMimeData> data(uriList(localUrls(dropped)));
+    const QStringList files = programs({"x", "y"});
+    const QString folder = scratch_->filePath("apps");
+    const QScopedPointer<QMimeData> data(
+        uriList(localUrls(dropped == "files" ? files : QStringList{folder})));
+    if (dropped == "files")
+        driver_.expectInput("New Profile", "Enter profile name:", name);
+    else
+        driver_.expectMessage(QMessageBox::Warning, "Not Added",
+                              "Not added, since they are not files:\n'" + systemPath(folder) + "'");
     DRIVE(driver_, dragOnto(list, dropPoint(list, "below"), data.get(), Qt::CopyAction));
-    QCOMPARE(listEntries(window.get()), dropped);
-    QCOMPARE(QDir("profiles").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
-
-    // As with Add EXE(s), New Profile then keeps them.
-    driver_.expectInput("New Profile", "Enter profile name:", QString("Kept"));
-    DRIVE(driver_, button(window.get(), "New Profile")->click());
-    QCOMPARE(readFile("profiles/Kept.txt"), profileBytes(dropped));
+    const QStringList left =
+        QDir("profiles").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (name) {
+        // Into the new profile, current now.
+        QCOMPARE(profileCombo(window.get())->currentText(), *name);
+        QCOMPARE(listEntries(window.get()), files);
+        QCOMPARE(readFile("profiles/" + *name + ".txt"), profileBytes(files));
+        QCOMPARE(left, QStringList{*name + ".txt"});
+    } else {
+        // Nothing shown that no file holds, and nothing made.
+        QCOMPARE(profileCombo(window.get())->currentText(), QString());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(left, QStringList());
+    }
 }
 
 void ListDropsTest::draggedEntryMoves_data()

@@ -78,6 +78,12 @@ bool onWindows()
     return QSysInfo::productType() == "windows";
 }
 
+// The Trash as the delete question names it: the Recycle Bin on Windows.
+QString trashName()
+{
+    return onWindows() ? "the Recycle Bin" : "the Trash";
+}
+
 // Whether the system's Trash takes a file here, in a place it names. The freedesktop Trash
 // always does (in the test's data folder); wine's Recycle Bin names none, even where it takes
 // the file (in the Trash of the home folder that cmake/wine-run.sh gives the test), and a
@@ -130,8 +136,8 @@ class ProfileCommandsTest : public QObject {
     void createMakesAnEmptyCurrentProfile_data();
     void createMakesAnEmptyCurrentProfile();
     void createInAnEmptyDirectoryMakesTheOnlyProfile();
-    void createKeepsEntriesAddedWithoutProfile_data();
-    void createKeepsEntriesAddedWithoutProfile();
+    void addWithoutProfileMakesOneFirst_data();
+    void addWithoutProfileMakesOneFirst();
     void createCancelledOrBlankDoesNothing_data();
     void createCancelledOrBlankDoesNothing();
     void createRefusesATakenName_data();
@@ -139,6 +145,8 @@ class ProfileCommandsTest : public QObject {
     void letterCaseIsTheFileSystemsCall();
     void createRefusesNamesThatAreNotPlainFileNames_data();
     void createRefusesNamesThatAreNotPlainFileNames();
+    void refusedNameIsAskedForAgainAsTyped_data();
+    void refusedNameIsAskedForAgainAsTyped();
     void createFailureIsReported_data();
     void createFailureIsReported();
 
@@ -172,8 +180,9 @@ class ProfileCommandsTest : public QObject {
     // The next dialog is the box that tells why profile name, just made current, cannot be read
     // (and is never written over): reason is the system's.
     void expectUnreadable(const QString &name, const QString &reason);
-    // The next dialog is the name dialog, answered with typed (cancelled when there is none).
-    void expectName(const std::optional<QString> &typed);
+    // The next dialog is the name dialog holding filled, answered with typed (cancelled when
+    // there is none).
+    void expectName(const std::optional<QString> &typed, const QString &filled = QString());
     void clickNew(MultiProfileLauncher *window);
 
     std::unique_ptr<ScratchDir> scratch_;
@@ -199,7 +208,7 @@ void ProfileCommandsTest::cleanup()
 void ProfileCommandsTest::expectUnreadable(const QString &name, const QString &reason)
 {
     driver_.expectMessage(QMessageBox::Warning, "Read Failed",
-                          "Could not read profile '" + name + "': " + reason);
+                          "Could not read profile '" + name + "': " + reason + ".");
 }
 
 std::unique_ptr<MultiProfileLauncher> ProfileCommandsTest::makeWindow()
@@ -222,12 +231,13 @@ QByteArray ProfileCommandsTest::writeWorkProfile()
 
 void ProfileCommandsTest::expectDeleteQuestion(const QString &name, const QString &answer)
 {
-    expectQuestion("Are you sure you want to delete profile '" + name + "'?", answer);
+    expectQuestion("Move profile '" + name + "' to " + trashName() + "?", answer);
 }
 
 void ProfileCommandsTest::expectDeleteForGoodQuestion(const QString &name, const QString &answer)
 {
-    expectQuestion("Profile '" + name + "' cannot be moved to the Trash. Delete it for good?",
+    expectQuestion("Profile '" + name + "' cannot be moved to " + trashName() +
+                       ". Delete it for good?",
                    answer);
 }
 
@@ -256,9 +266,9 @@ void ProfileCommandsTest::expectQuestion(const QString &text, const QString &ans
     });
 }
 
-void ProfileCommandsTest::expectName(const std::optional<QString> &typed)
+void ProfileCommandsTest::expectName(const std::optional<QString> &typed, const QString &filled)
 {
-    driver_.expectInput("New Profile", "Enter profile name:", typed);
+    driver_.expectInput("New Profile", "Enter profile name:", typed, filled);
 }
 
 void ProfileCommandsTest::clickNew(MultiProfileLauncher *window)
@@ -327,48 +337,75 @@ void ProfileCommandsTest::createInAnEmptyDirectoryMakesTheOnlyProfile()
     QCOMPARE(readFile("profiles/First.txt"), QByteArray(""));
 }
 
-void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile_data()
+void ProfileCommandsTest::addWithoutProfileMakesOneFirst_data()
 {
     QTest::addColumn<bool>("emptyName");
-    QTest::newRow("no profiles") << false;
-    QTest::newRow("the profile with an empty name") << true;
+    // The names typed, one a dialog: a name refused first brings the dialog back. None: the
+    // dialog cancelled.
+    QTest::addColumn<QStringList>("typed");
+    // Whether the file dialog that follows chooses the files, or is cancelled.
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("no profiles") << false << QStringList{"First"} << true;
+    QTest::newRow("the profile with an empty name") << true << QStringList{"First"} << true;
+    QTest::newRow("a name refused, then corrected")
+        << false << QStringList{"Fi/rst", "First"} << true;
+    QTest::newRow("the name cancelled") << false << QStringList() << false;
+    QTest::newRow("a name refused, then cancelled") << false << QStringList{"Fi/rst"} << false;
+    QTest::newRow("the files cancelled") << false << QStringList{"First"} << false;
 }
 
-void ProfileCommandsTest::createKeepsEntriesAddedWithoutProfile()
+void ProfileCommandsTest::addWithoutProfileMakesOneFirst()
 {
     QFETCH(bool, emptyName);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, chosen);
     if (emptyName)
         QVERIFY(writeFile("profiles/.txt", ""));
-    const QStringList chosen{touch(scratch_->filePath("b.exe")),
-                             touch(scratch_->filePath("a.exe"))};
-    const QStringList programs = systemPaths(chosen);
+    const QStringList files{touch(scratch_->filePath("b.exe")), touch(scratch_->filePath("a.exe"))};
+    const QStringList programs = systemPaths(files);
     auto window = makeWindow();
     QVERIFY(window);
     QCOMPARE(profileCombo(window.get())->currentText(), QString());
+    const QStringList before = everyEntry();
 
-    // Added while no profile is current: nothing can be written yet.
-    driver_.expectFiles("Select EXE Files", chosen);
+    // New Profile's own dialog first, then the files, which go into the profile it made.
+    QString filled;
+    for (const QString &name : typed) {
+        expectName(name, filled);
+        if (name.contains('/'))
+            driver_.expectMessage(QMessageBox::Warning, "Invalid Name", kInvalidNameText);
+        filled = name;
+    }
+    const bool named = !typed.isEmpty() && !typed.last().contains('/');
+    if (!named)
+        expectName(std::nullopt, filled);
+    else
+        driver_.expectFiles("Select EXE Files",
+                            chosen ? std::optional<QStringList>(files) : std::nullopt);
     DRIVE(driver_, button(window.get(), "Add EXE(s)")->click());
-    QCOMPARE(listEntries(window.get()), programs);
-    QCOMPARE(readFile("profiles/First.txt"), QByteArray());
-
-    expectName(QString("First"));
-    clickNew(window.get());
+    if (!named) {
+        // Nothing made, and nothing shown that no file holds.
+        QCOMPARE(everyEntry(), before);
+        QCOMPARE(profileCombo(window.get())->currentText(), QString());
+        QCOMPARE(launchList(window.get())->count(), 0);
+        return;
+    }
     QCOMPARE(profileCombo(window.get())->currentText(), QString("First"));
-    QCOMPARE(listEntries(window.get()), programs);
-    QCOMPARE(readFile("profiles/First.txt"),
-             programs[0].toUtf8() + kProfileLineEnd + programs[1].toUtf8() + kProfileLineEnd);
+    const QStringList profiles = emptyName ? QStringList{"", "First"} : QStringList{"First"};
+    QCOMPARE(comboItems(window.get()), profiles);
+    QCOMPARE(listEntries(window.get()), chosen ? programs : QStringList());
+    QCOMPARE(readFile("profiles/First.txt"), chosen ? programs[0].toUtf8() + kProfileLineEnd +
+                                                          programs[1].toUtf8() + kProfileLineEnd
+                                                    : QByteArray(""));
     if (emptyName)
         QCOMPARE(readFile("profiles/.txt"), QByteArray(""));
 
-    // The next new profile starts empty again, as with any current profile.
+    // The next new profile starts empty, as with any current profile.
     expectName(QString("Second"));
     clickNew(window.get());
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Second"));
     QCOMPARE(launchList(window.get())->count(), 0);
     QCOMPARE(readFile("profiles/Second.txt"), QByteArray(""));
-    QCOMPARE(readFile("profiles/First.txt"),
-             programs[0].toUtf8() + kProfileLineEnd + programs[1].toUtf8() + kProfileLineEnd);
 }
 
 void ProfileCommandsTest::createCancelledOrBlankDoesNothing_data()
@@ -454,6 +491,8 @@ void ProfileCommandsTest::createRefusesATakenName()
 
     expectName(typed);
     driver_.expectMessage(QMessageBox::Warning, "Exists", "Profile already exists.");
+    // Back to the dialog, holding what was typed; cancelled there.
+    expectName(std::nullopt, typed);
     clickNew(window.get());
     QCOMPARE(comboItems(window.get()), items);
     QCOMPARE(combo->currentText(), QString("Work"));
@@ -476,8 +515,10 @@ void ProfileCommandsTest::letterCaseIsTheFileSystemsCall()
     auto window = makeWindow();
     QVERIFY(window);
     expectName(QString("WORK"));
-    if (foldsCase)
+    if (foldsCase) {
         driver_.expectMessage(QMessageBox::Warning, "Exists", "Profile already exists.");
+        expectName(std::nullopt, "WORK");
+    }
     clickNew(window.get());
     QCOMPARE(readFile("profiles/Work.txt"), work);
     if (foldsCase) {
@@ -522,6 +563,7 @@ void ProfileCommandsTest::createRefusesNamesThatAreNotPlainFileNames()
 
     expectName(typed);
     driver_.expectMessage(QMessageBox::Warning, "Invalid Name", kInvalidNameText);
+    expectName(std::nullopt, typed);
     clickNew(window.get());
     QCOMPARE(everyEntry(), before);
     QVERIFY(nothingAt("outside.txt"));
@@ -529,6 +571,57 @@ void ProfileCommandsTest::createRefusesNamesThatAreNotPlainFileNames()
     QCOMPARE(comboItems(window.get()), QStringList{"Work"});
     QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
     QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(readFile("profiles/Work.txt"), work);
+}
+
+void ProfileCommandsTest::refusedNameIsAskedForAgainAsTyped_data()
+{
+    // The names typed, one a dialog, each but the last refused ("Exists" or "Invalid Name"),
+    // each next dialog holding the name before it as it was typed; the last one "<cancel>"
+    // cancels. The profile made in the end, if any.
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("refusals");
+    QTest::addColumn<QString>("made");
+    QTest::newRow("an invalid name, corrected")
+        << QStringList{"Games/PC", "Games PC"} << QStringList{"Invalid Name"} << "Games PC";
+    QTest::newRow("a taken name, corrected")
+        << QStringList{"Work", "Work 2"} << QStringList{"Exists"} << "Work 2";
+    QTest::newRow("refused twice, white space and all, then cancelled")
+        << QStringList{"Work", " Work\t", "<cancel>"} << QStringList{"Exists", "Exists"}
+        << QString();
+    QTest::newRow("refused, then blank")
+        << QStringList{"a:b", "  "} << QStringList{"Invalid Name"} << QString();
+}
+
+void ProfileCommandsTest::refusedNameIsAskedForAgainAsTyped()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, refusals);
+    QFETCH(QString, made);
+    const QByteArray work = writeWorkProfile();
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QStringList before = everyEntry();
+
+    QString filled;
+    for (int i = 0; i < typed.size(); ++i) {
+        expectName(typed[i] == "<cancel>" ? std::nullopt : std::optional<QString>(typed[i]),
+                   filled);
+        if (i < refusals.size())
+            driver_.expectMessage(QMessageBox::Warning, refusals[i],
+                                  refusals[i] == "Exists" ? QString("Profile already exists.")
+                                                          : kInvalidNameText);
+        filled = typed[i];
+    }
+    clickNew(window.get());
+    if (made.isEmpty()) {
+        QCOMPARE(everyEntry(), before);
+        QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    } else {
+        QCOMPARE(readFile("profiles/" + made + ".txt"), QByteArray(""));
+        QCOMPARE(profileCombo(window.get())->currentText(), made);
+        QCOMPARE(everyEntry().size(), before.size() + 1);
+    }
     QCOMPARE(readFile("profiles/Work.txt"), work);
 }
 
@@ -572,7 +665,7 @@ void ProfileCommandsTest::createFailureIsReported()
     Q_UNUSED(code);
     driver_.expectMessageStartingWith(QMessageBox::Warning, "Create Failed", prefix);
 #else
-    driver_.expectMessage(QMessageBox::Warning, "Create Failed", prefix + reason(code));
+    driver_.expectMessage(QMessageBox::Warning, "Create Failed", prefix + reason(code) + ".");
 #endif
     clickNew(window.get());
     QCOMPARE(everyEntry(), before);
@@ -806,7 +899,7 @@ void ProfileCommandsTest::deleteFailureIsReportedThenTheSelectorRefilled()
     expectDeleteQuestion("Old", "Yes");
     const QString prefix = "Could not delete profile 'Old': ";
 #ifdef __linux__
-    driver_.expectMessage(QMessageBox::Warning, "Delete Failed", prefix + reason(EISDIR));
+    driver_.expectMessage(QMessageBox::Warning, "Delete Failed", prefix + reason(EISDIR) + ".");
 #else
     driver_.expectMessageStartingWith(QMessageBox::Warning, "Delete Failed", prefix);
 #endif

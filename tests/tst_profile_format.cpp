@@ -2,12 +2,13 @@
 // Copyright (C) 2026 The Simple Dovrant authors
 
 // The profile file format on its own: trimming, line splitting, decoding and writing; telling
-// UTF-8 text from other bytes, the lines of other bytes (UTF-16 with its mark among them), and
-// the elision of long texts that reports and boxes quote.
+// UTF-8 text from other bytes, the lines of other bytes (UTF-16 with its mark among them), the
+// elision of long texts that reports and boxes quote, and the reasons they put inside a sentence.
 
 #include "core/profiles/other_text_lines.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
+#include "core/text/sentence.h"
 #include "test_files.h"
 
 #include <QtTest>
@@ -40,6 +41,8 @@ class ProfileFormatTest : public QObject {
     void visibleLineText();
     void longTextsLoseTheirMiddle_data();
     void longTextsLoseTheirMiddle();
+    void reasonsEndInsideASentence_data();
+    void reasonsEndInsideASentence();
 };
 
 void ProfileFormatTest::whiteSpaceIsExactlyTheTwentyNineCodePoints()
@@ -421,6 +424,37 @@ void ProfileFormatTest::longTextsLoseTheirMiddle()
     const QString elided = elide_middle(text);
     QCOMPARE(elided, quoted);
     QVERIFY(elided.size() <= kLongestQuote);
+}
+
+void ProfileFormatTest::reasonsEndInsideASentence_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("inside");
+    QTest::newRow("as POSIX words it") << "Permission denied"
+                                       << "Permission denied";
+    QTest::newRow("as Windows words it") << "Access is denied.\r\n"
+                                         << "Access is denied";
+    QTest::newRow("two sentences") << "Error 2: gone\nIt needs administrator rights: start it."
+                                   << "Error 2: gone\nIt needs administrator rights: start it";
+    QTest::newRow("Japanese") << QString::fromUtf16(u"アクセスが拒否されました。")
+                              << QString::fromUtf16(u"アクセスが拒否されました");
+    QTest::newRow("full-width full stop")
+        << QString::fromUtf16(u"\u62D2\u5426\uFF0E") << QString::fromUtf16(u"\u62D2\u5426");
+    QTest::newRow("an ellipsis stays") << "and so on..."
+                                       << "and so on...";
+    QTest::newRow("a question stays") << "why?"
+                                      << "why?";
+    QTest::newRow("white space only") << " \t"
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ProfileFormatTest::reasonsEndInsideASentence()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, inside);
+    QCOMPARE(inside_sentence(reason), inside);
 }
 
 QTEST_GUILESS_MAIN(ProfileFormatTest)

@@ -412,13 +412,13 @@ void ProfileMenuTest::entryFailureIsReported_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("menu folder is a file")
         << "Add to Applications Menu" << ShortcutPlace::ApplicationsMenu << "folder is a file"
-        << "Could not add the menu entry of profile 'Work': " + reason(ENOTDIR);
+        << "Could not add the menu entry of profile 'Work': " + reason(ENOTDIR) + ".";
     QTest::newRow("login folder is a file")
         << "Start at Login" << ShortcutPlace::Login << "folder is a file"
-        << "Could not add the login entry of profile 'Work': " + reason(ENOTDIR);
+        << "Could not add the login entry of profile 'Work': " + reason(ENOTDIR) + ".";
     QTest::newRow("the folder's parent is a file")
         << "Start at Login" << ShortcutPlace::Login << "parent is a file"
-        << "Could not add the login entry of profile 'Work': " + reason(ENOTDIR);
+        << "Could not add the login entry of profile 'Work': " + reason(ENOTDIR) + ".";
     // A folder holding a file stands in the entry's place: the item shows checked, and
     // removing fails.
     QTest::newRow("a folder in the login entry's place")
@@ -492,7 +492,7 @@ void ProfileMenuTest::noEntryForANameTheCommandLineRefuses()
                               QString(text == "Start at Login" ? "login" : "menu") +
                               " entry of profile '" + name +
                               "': a profile whose name holds \\ or : cannot be started from "
-                              "outside the window; rename it first");
+                              "outside the window; rename it first.");
     choose(window.get(), text);
     QCOMPARE(everyEntry(), before);
 }
@@ -629,20 +629,29 @@ void ProfileMenuTest::renameRefusedByTheNameRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    // What is typed in the dialog that then comes back holding the name refused: a name taken
+    // in the end, or none (cancelled).
+    QTest::addColumn<QString>("corrected");
     QTest::newRow("a slash") << "a/b"
-                             << "Invalid Name" << kInvalidNameText;
+                             << "Invalid Name" << kInvalidNameText << QString();
+    QTest::newRow("a slash, corrected") << "a/b"
+                                        << "Invalid Name" << kInvalidNameText << "a b";
     QTest::newRow("a backslash") << "a\\b"
-                                 << "Invalid Name" << kInvalidNameText;
+                                 << "Invalid Name" << kInvalidNameText << QString();
     QTest::newRow("a colon") << "C:x"
-                             << "Invalid Name" << kInvalidNameText;
+                             << "Invalid Name" << kInvalidNameText << QString();
     QTest::newRow("dot dot") << ".."
-                             << "Invalid Name" << kInvalidNameText;
+                             << "Invalid Name" << kInvalidNameText << QString();
     QTest::newRow("another profile's name") << "Other"
                                             << "Exists"
-                                            << "Profile already exists.";
+                                            << "Profile already exists." << QString();
+    QTest::newRow("another profile's name, corrected") << "Other"
+                                                       << "Exists"
+                                                       << "Profile already exists."
+                                                       << "Another";
     QTest::newRow("a folder's name") << "folder"
                                      << "Exists"
-                                     << "Profile already exists.";
+                                     << "Profile already exists." << QString();
 }
 
 void ProfileMenuTest::renameRefusedByTheNameRules()
@@ -650,11 +659,12 @@ void ProfileMenuTest::renameRefusedByTheNameRules()
     QFETCH(QString, typed);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(QString, corrected);
     writeProfiles();
     QVERIFY(QDir().mkpath("profiles/folder.txt"));
     // The folder is the first profile in name order, and says so as it opens.
     driver_.expectMessage(QMessageBox::Warning, "Read Failed",
-                          "Could not read profile 'folder': " + reason(EISDIR));
+                          "Could not read profile 'folder': " + reason(EISDIR) + ".");
     auto window = makeWindow();
     QVERIFY(window);
     profileCombo(window.get())->setCurrentText("Work");
@@ -662,9 +672,22 @@ void ProfileMenuTest::renameRefusedByTheNameRules()
     const QStringList before = everyEntry();
     driver_.expectInput("Rename Profile", "Enter new profile name:", typed, "Work");
     driver_.expectMessage(QMessageBox::Warning, title, text);
+    // Back to the dialog, holding the name as typed, to be corrected.
+    driver_.expectInput("Rename Profile", "Enter new profile name:",
+                        corrected.isEmpty() ? std::nullopt : std::optional<QString>(corrected),
+                        typed);
     choose(window.get(), "Rename Profile...");
-    QCOMPARE(everyEntry(), before);
-    QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+    if (corrected.isEmpty()) {
+        QCOMPARE(everyEntry(), before);
+        QCOMPARE(profileCombo(window.get())->currentText(), QString("Work"));
+        return;
+    }
+    QCOMPARE(profileCombo(window.get())->currentText(), corrected);
+    QVERIFY(!QFile::exists("profiles/Work.txt"));
+    QCOMPARE(readFile("profiles/" + corrected + ".txt"), work_);
+    // Its login entry went with it.
+    QVERIFY(!QFileInfo::exists(entryPath(ShortcutPlace::Login, "Work")));
+    QVERIFY(QFileInfo(entryPath(ShortcutPlace::Login, corrected)).isFile());
 }
 
 void ProfileMenuTest::renameFailureIsReported()
@@ -679,7 +702,7 @@ void ProfileMenuTest::renameFailureIsReported()
     const QStringList before = everyEntry();
     driver_.expectInput("Rename Profile", "Enter new profile name:", "Play", "Work");
     driver_.expectMessage(QMessageBox::Warning, "Rename Failed",
-                          "Could not rename profile 'Work' to 'Play': " + reason(ENOENT));
+                          "Could not rename profile 'Work' to 'Play': " + reason(ENOENT) + ".");
     choose(window.get(), "Rename Profile...");
     // The entries stay with the profile name they were made for.
     QCOMPARE(everyEntry(), before);
@@ -781,8 +804,7 @@ void ProfileMenuTest::longNamesHaveTheirEntries()
     // Deleting the profile removes both, and reports nothing. Names this long leave no room
     // for the Trash's record of the file ("<name>.trashinfo"): it goes after a second Yes.
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
-                          "Are you sure you want to delete profile '" + name + "'?",
-                          QMessageBox::Yes);
+                          "Move profile '" + name + "' to the Trash?", QMessageBox::Yes);
     driver_.expectMessage(QMessageBox::Question, "Delete Profile",
                           "Profile '" + name +
                               "' cannot be moved to the Trash. Delete it for good?",
@@ -811,7 +833,7 @@ void ProfileMenuTest::loginRefusedWhereSystemdWouldChangeTheName()
     driver_.expectMessage(QMessageBox::Warning, "Shortcut Failed",
                           "Could not add the login entry of profile '" + name +
                               "': at login, systemd would change a profile name that holds $, "
-                              "` or \\ or is ~; rename the profile first");
+                              "` or \\ or is ~; rename the profile first.");
     choose(window.get(), "Start at Login");
     QVERIFY(!QFileInfo::exists(entryPath(ShortcutPlace::Login, name)));
     // The applications menu is read by GLib alone: its entry is made.
@@ -833,7 +855,8 @@ void ProfileMenuTest::fullDiskLeavesNoEntry()
     profileCombo(window.get())->setCurrentText("Work");
     QVERIFY(disk.fill());
     driver_.expectMessage(QMessageBox::Warning, "Shortcut Failed",
-                          "Could not add the login entry of profile 'Work': " + reason(ENOSPC));
+                          "Could not add the login entry of profile 'Work': " + reason(ENOSPC) +
+                              ".");
     choose(window.get(), "Start at Login");
     QCOMPARE(QDir("config/autostart").entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
 }

@@ -436,9 +436,9 @@ void ProfileRobustnessTest::fullDiskKeepsTheProfile()
     QVERIFY(disk.fill());
 
     launchList(window.get())->setCurrentRow(0);
-    driver_.expectMessage(QMessageBox::Warning, "Save Failed",
-                          "Could not save profile 'Full': " +
-                              QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    driver_.expectMessage(
+        QMessageBox::Warning, "Save Failed",
+        "Could not save profile 'Full': " + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ".");
     DRIVE(driver_, button(window.get(), "Move Down")->click());
     QCOMPARE(readFile("profiles/Full.txt"), three);
     // No half-written file is left beside it, and the list shows the move that was not saved.

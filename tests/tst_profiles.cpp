@@ -131,7 +131,7 @@ void ProfilesTest::expectKeptBox(const QString &name, const QString &reason)
                                   "' is not UTF-8 text; it is shown but not changed.");
     else
         driver_.expectMessage(QMessageBox::Warning, "Read Failed",
-                              "Could not read profile '" + name + "': " + reason);
+                              "Could not read profile '" + name + "': " + reason + ".");
 }
 
 void ProfilesTest::windowHasItsControlsInOrder()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +26,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtTest>
@@ -244,6 +247,8 @@ class TranslationsTest : public QObject {
 
     void controlsFitTheirTextsInEveryLanguage_data();
     void controlsFitTheirTextsInEveryLanguage();
+    void nameDialogsFitTheirTitlesInEveryLanguage_data();
+    void nameDialogsFitTheirTitlesInEveryLanguage();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
@@ -495,7 +500,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     QCOMPARE(combo->count(), 3);
 
     // The boxes of a profile that is read but kept, and one that cannot be read.
-    const QString unreadable = tr("Could not read profile '%1': %2");
+    const QString unreadable = tr("Could not read profile '%1': %2.");
     driver_.expectMessageStartingWith(Box::Warning, tr("Read Failed"),
                                       unreadable.left(unreadable.indexOf("%2")).arg("Folder"));
     DRIVE(driver_, combo->setCurrentText("Folder"));
@@ -510,18 +515,33 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     QVERIFY(QDir().rmdir("profiles/Folder.txt"));
     window->follow_profiles_on_disk();
 
-    // New Profile: its dialog, a name refused, one that exists.
+    // New Profile: its dialog, a name refused, one that exists, each asked for again.
     driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("a/b"));
     driver_.expectMessage(Box::Warning, tr("Invalid Name"),
                           tr("A profile name cannot contain path separators, colons or line "
                              "breaks, and cannot be \".\" or \"..\"."));
-    DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
-    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Latin"));
+    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Latin"), "a/b");
     driver_.expectMessage(Box::Warning, tr("Exists"), tr("Profile already exists."));
-    DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
-    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Empty"));
+    driver_.expectInput(tr("New Profile"), tr("Enter profile name:"), QString("Empty"), "Latin");
     DRIVE(driver_, button(window.get(), tr("New Profile"))->click());
     QCOMPARE(combo->currentText(), QString("Empty"));
+
+    // Files dropped that are listed already, or no files: one "Not Added" box.
+    const QString listed = touch(scratch_->filePath("apps/listed"));
+    DRIVE(driver_, window->add_dropped_files(0, {QUrl::fromLocalFile(listed)}));
+    QCOMPARE(listEntries(window.get()), QStringList{listed});
+    driver_.expect("the Not Added box", [=](QWidget *dialog, QStringList *failures) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->windowTitle() != tr("Not Added") ||
+            hasUntranslated(box->text(), {listed, scratch_->path()}) ||
+            box->text().count(kOpen) != 4)
+            failures->append("untranslated: " + ModalDriver::describe(dialog));
+        if (box)
+            box->accept();
+    });
+    DRIVE(driver_, window->add_dropped_files(
+                       0, {QUrl::fromLocalFile(listed), QUrl::fromLocalFile(scratch_->path())}));
+    clearEntries(window.get());
 
     // Running nothing; running a program that cannot start.
     driver_.expectMessage(Box::Warning, tr("No Files"), tr("Please add EXE files first."));
@@ -548,7 +568,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     driver_.expect("the failure box", [=](QWidget *dialog, QStringList *failures) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || box->windowTitle() != tr("Error") || hasUntranslated(box->text(), {missing}) ||
-            !box->text().startsWith(tr("Failed to start %1\n%2").section("%1", 0, 0)))
+            !box->text().startsWith(tr("Failed to start %1\n%2.").section("%1", 0, 0)))
             failures->append("untranslated: " + ModalDriver::describe(dialog));
         if (box)
             box->accept();
@@ -562,6 +582,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
     driver_.expectMessage(Box::Warning, tr("Invalid Name"),
                           tr("A profile name cannot contain path separators, colons or line "
                              "breaks, and cannot be \".\" or \"..\"."));
+    driver_.expectInput(tr("Rename Profile"), tr("Enter new profile name:"), std::nullopt, "..");
     DRIVE(driver_, window->rename_profile());
     QVERIFY(writeFile("profiles/Tab\there.txt", ""));
     window->load_profiles();
@@ -580,8 +601,7 @@ void TranslationsTest::boxesShowNoUntranslatedText()
 
     // Delete: the question (its Yes and No are Qt's own), and the profile gone.
     driver_.expectMessage(Box::Question, tr("Delete Profile"),
-                          tr("Are you sure you want to delete profile '%1'?").arg("Tab\there"),
-                          Box::Yes);
+                          tr("Move profile '%1' to the Trash?").arg("Tab\there"), Box::Yes);
     DRIVE(driver_, button(window.get(), tr("Delete Profile"))->click());
     QVERIFY(!QFileInfo::exists("profiles/Tab\there.txt"));
 }
@@ -721,6 +741,70 @@ void TranslationsTest::controlsFitTheirTextsInEveryLanguage()
                                 .arg(run->width())));
     }
     run->setText(was);
+}
+
+void TranslationsTest::nameDialogsFitTheirTitlesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title"); // in English
+    for (const QString &language : QStringList{QString()} + shipped_languages()) {
+        for (const char *title : {"New Profile", "Rename Profile"})
+            QTest::addRow("%s, %s", language.isEmpty() ? "English" : qPrintable(language), title)
+                << language << QString(title);
+    }
+}
+
+void TranslationsTest::nameDialogsFitTheirTitlesInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    install_language(language);
+    QVERIFY(writeFile("profiles/Work.txt", ""));
+    auto window = makeWindow();
+    QVERIFY(window);
+    const auto tr = [](const QString &text) {
+        return QCoreApplication::translate("MultiProfileLauncher", qPrintable(text));
+    };
+    // What a title bar holds at the least: the title in the title bars' font, which many a
+    // window manager draws bold, beside the window's icon and three buttons (minimise,
+    // maximise, close), each as wide as the bar is high.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = QFontMetrics(font).horizontalAdvance(tr(title)) + 4 * bar;
+    const int screen = window->screen()->availableGeometry().width();
+
+    QString shown;
+    int width = 0;
+    driver_.expect("the name dialog", [&](QWidget *dialog, QStringList *failures) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        if (!input) {
+            failures->append("no input dialog: " + ModalDriver::describe(dialog));
+            dialog->close();
+            return;
+        }
+        shown = input->windowTitle();
+        width = input->frameGeometry().width();
+        // Its label and buttons fit it as well; no "?" button, which would have no help.
+        for (QWidget *child : input->findChildren<QWidget *>()) {
+            if ((qobject_cast<QLabel *>(child) || qobject_cast<QAbstractButton *>(child)) &&
+                child->sizeHint().width() > child->width())
+                failures->append("cut: " + child->objectName() + " of " + shown);
+        }
+        if (input->windowFlags() & Qt::WindowContextHelpButtonHint)
+            failures->append("a \"?\" button in the title bar of " + shown);
+        input->reject();
+    });
+    if (title == "New Profile")
+        DRIVE(driver_, button(window.get(), tr(title))->click());
+    else
+        DRIVE(driver_, window->rename_profile());
+    QCOMPARE(shown, tr(title));
+    QVERIFY2(
+        width >= qMin(needed, screen),
+        qPrintable(
+            QString("%1: %2 pixels wide, its title needs %3").arg(shown).arg(width).arg(needed)));
+    QVERIFY2(width <= screen, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -102,10 +102,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>لا يوجد ملف تعريف «%1» في %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت قراءة ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>تم تخطي «%1»: ليس نصًا بترميز UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>عدد الثواني بين كل تشغيلين، من 0 إلى 300 (الافتراضي تأخير ملف التعريف، وإلا 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت قراءة ملف التعريف «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>فشل تشغيل %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>الملفات التنفيذية (*.exe)</translation>
     </message>
@@ -323,10 +317,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>تعذّر إنشاء مجلد ملفات التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -381,10 +371,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>فشلت القراءة</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت قراءة ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>لم يُحفظ ملف التعريف «%1» لأنه ليس نصًا بترميز UTF-8.</translation>
     </message>
@@ -403,10 +389,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>فشل الحفظ</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر حفظ ملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -433,20 +415,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>فشل الإنشاء</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر إنشاء ملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>هل تريد بالتأكيد حذف ملف التعريف «%1»؟</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>فشل الحذف</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>تعذّر حذف ملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -459,10 +429,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>فشلت إعادة التسمية</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>تعذّرت إعادة تسمية ملف التعريف «%1» إلى «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -479,22 +445,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>فتح مجلد ملفات التعريف</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إضافة مدخل القائمة لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إضافة مدخل تسجيل الدخول لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إزالة مدخل القائمة لملف التعريف «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>تعذّرت إزالة مدخل تسجيل الدخول لملف التعريف «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -661,6 +611,82 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>يحتوي السطر على محرف NUL، ولا يمكن أن يحتويه أي اسم ملف</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>تعذّر إنشاء مجلد ملفات التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت قراءة ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر حفظ ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر إنشاء ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>هل تريد نقل ملف التعريف «%1» إلى سلة المحذوفات؟</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>هل تريد نقل ملف التعريف «%1» إلى سلة المهملات؟</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>لا يمكن نقل ملف التعريف «%1» إلى سلة المحذوفات. هل تريد حذفه نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّر حذف ملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>تعذّرت إعادة تسمية ملف التعريف «%1» إلى «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إضافة مدخل القائمة لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إضافة مدخل تسجيل الدخول لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إزالة مدخل القائمة لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>تعذّرت إزالة مدخل تسجيل الدخول لملف التعريف «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافته لأنه موجود في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتهما لأنهما موجودان في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+            <numerusform>لم تتم إضافتها لأنها موجودة في القائمة بالفعل:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>فشل تشغيل %1
+%2.</translation>
     </message>
 </context>
 <context>

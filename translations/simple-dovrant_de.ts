@@ -102,10 +102,6 @@ Ohne Optionen öffnet sich das Fenster. Profile werden aus dem Ordner
         <translation>Kein Profil „%1“ in %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Profil „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>„%1“ übersprungen: kein UTF-8-Text</translation>
     </message>
@@ -132,6 +128,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Sekunden zwischen zwei Starts, 0 bis 300 (Vorgabe: die des Profils, sonst 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Profil „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -273,12 +273,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>%1 konnte nicht gestartet werden
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Ausführbare Dateien (*.exe)</translation>
     </message>
@@ -311,10 +305,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Der Profilordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -369,10 +359,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>Lesen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Profil „%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Profil „%1“ wurde nicht gespeichert: Es ist kein UTF-8-Text.</translation>
     </message>
@@ -391,10 +377,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Profil „%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -421,20 +403,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>Anlegen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Profil „%1“ konnte nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Möchten Sie das Profil „%1“ wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Löschen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Profil „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -447,10 +417,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Profil „%1“ konnte nicht in „%2“ umbenannt werden: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -467,22 +433,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Profilordner öffnen</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Der Menüeintrag des Profils „%1“ konnte nicht hinzugefügt werden: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Der Anmeldeeintrag des Profils „%1“ konnte nicht hinzugefügt werden: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Der Menüeintrag des Profils „%1“ konnte nicht entfernt werden: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Der Anmeldeeintrag des Profils „%1“ konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -625,6 +575,74 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>Die Zeile enthält ein NUL-Zeichen, das kein Dateiname enthalten kann</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Der Profilordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Profil „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Profil „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Profil „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Profil „%1“ in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Profil „%1“ in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Profil „%1“ kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Profil „%1“ konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Profil „%1“ konnte nicht in „%2“ umbenannt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Der Menüeintrag des Profils „%1“ konnte nicht hinzugefügt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Der Anmeldeeintrag des Profils „%1“ konnte nicht hinzugefügt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Der Menüeintrag des Profils „%1“ konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Der Anmeldeeintrag des Profils „%1“ konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Nicht hinzugefügt, da sie bereits in der Liste steht:
+%1</numerusform>
+            <numerusform>Nicht hinzugefügt, da sie bereits in der Liste stehen:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>%1 konnte nicht gestartet werden
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Sin opciones se abre la ventana. Los perfiles se leen de la carpeta
         <translation>No hay ningún perfil «%1» en %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>No se puede leer el perfil «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>Se omitió «%1»: no es texto UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Segundos entre dos inicios, de 0 a 300 (por omisión, los del perfil o, si no, 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>No se puede leer el perfil «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -273,12 +273,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>No se pudo iniciar %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Archivos ejecutables (*.exe)</translation>
     </message>
@@ -311,10 +305,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>No se puede crear la carpeta de perfiles «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -369,10 +359,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <translation>Error de lectura</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo leer el perfil «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>No se guardó el perfil «%1»: no es texto UTF-8.</translation>
     </message>
@@ -391,10 +377,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo guardar el perfil «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -421,20 +403,8 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <translation>Error al crear</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo crear el perfil «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>¿Seguro que quiere eliminar el perfil «%1»?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Error al eliminar</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo eliminar el perfil «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -447,10 +417,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Error al cambiar el nombre</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>No se pudo cambiar el nombre del perfil «%1» a «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -467,22 +433,6 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Abrir carpeta de perfiles</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo añadir la entrada de menú del perfil «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo añadir la entrada de inicio de sesión del perfil «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo quitar la entrada de menú del perfil «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>No se pudo quitar la entrada de inicio de sesión del perfil «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -625,6 +575,74 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>La línea contiene un carácter NUL, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>No se puede crear la carpeta de perfiles «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo leer el perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo guardar el perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo crear el perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>¿Mover el perfil «%1» a la Papelera de reciclaje?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>¿Mover el perfil «%1» a la papelera?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>El perfil «%1» no se puede mover a la Papelera de reciclaje. ¿Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo eliminar el perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>No se pudo cambiar el nombre del perfil «%1» a «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo añadir la entrada de menú del perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo añadir la entrada de inicio de sesión del perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo quitar la entrada de menú del perfil «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>No se pudo quitar la entrada de inicio de sesión del perfil «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>No se añadió porque ya está en la lista:
+%1</numerusform>
+            <numerusform>No se añadieron porque ya están en la lista:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>No se pudo iniciar %1
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Sans option, la fenêtre s’ouvre. Les profils sont lus dans le dossier
         <translation>Aucun profil «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>«&#xa0;%1&#xa0;» ignoré&#xa0;: ce n’est pas du texte UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Secondes entre deux lancements, de 0 à 300 (par défaut celles du profil, sinon 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -273,12 +273,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Impossible de lancer %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Fichiers exécutables (*.exe)</translation>
     </message>
@@ -311,10 +305,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Impossible de créer le dossier des profils «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -369,10 +359,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <translation>Échec de la lecture</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Le profil «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: ce n’est pas du texte UTF-8.</translation>
     </message>
@@ -391,10 +377,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Échec de l’enregistrement</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Impossible d’enregistrer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -421,20 +403,8 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <translation>Échec de la création</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de créer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Échec de la suppression</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de supprimer le profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -447,10 +417,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Échec du renommage</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Impossible de renommer le profil «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -467,22 +433,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Ouvrir le dossier des profils</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossible d’ajouter l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossible d’ajouter l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de retirer l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossible de retirer l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -625,6 +575,74 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>La ligne contient un caractère NUL, qu&apos;aucun nom de fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Impossible de créer le dossier des profils «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible d’enregistrer le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de créer le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Déplacer le profil «&#xa0;%1&#xa0;» vers la Corbeille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Mettre le profil «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être déplacé vers la Corbeille. Le supprimer définitivement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de supprimer le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Impossible de renommer le profil «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible d’ajouter l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible d’ajouter l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de retirer l’entrée de menu du profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossible de retirer l’entrée de démarrage du profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Non ajouté, car il figure déjà dans la liste&#xa0;:
+%1</numerusform>
+            <numerusform>Non ajoutés, car ils figurent déjà dans la liste&#xa0;:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Impossible de lancer %1
+%2.</translation>
     </message>
 </context>
 <context>

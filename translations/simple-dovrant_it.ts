@@ -102,10 +102,6 @@ Senza opzioni si apre la finestra. I profili vengono letti dalla cartella
         <translation>Nessun profilo «%1» in %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile leggere il profilo «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>«%1» saltato: non è testo UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Secondi tra due avvii, da 0 a 300 (predefiniti quelli del profilo, altrimenti 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile leggere il profilo «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -273,12 +273,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Impossibile avviare %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>File eseguibili (*.exe)</translation>
     </message>
@@ -311,10 +305,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Impossibile creare la cartella dei profili «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -369,10 +359,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <translation>Lettura non riuscita</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile leggere il profilo «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Il profilo «%1» non è stato salvato: non è testo UTF-8.</translation>
     </message>
@@ -391,10 +377,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile salvare il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -421,20 +403,8 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <translation>Creazione non riuscita</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile creare il profilo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Eliminare davvero il profilo «%1»?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Eliminazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile eliminare il profilo «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -447,10 +417,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Rinomina non riuscita</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Impossibile rinominare il profilo «%1» in «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -467,22 +433,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Apri cartella dei profili</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile aggiungere la voce di menu del profilo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile aggiungere la voce di avvio all&apos;accesso del profilo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile rimuovere la voce di menu del profilo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Impossibile rimuovere la voce di avvio all&apos;accesso del profilo «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -625,6 +575,74 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>La riga contiene un carattere NUL, che nessun nome di file può contenere</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Impossibile creare la cartella dei profili «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile leggere il profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile salvare il profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile creare il profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Spostare il profilo «%1» nel Cestino?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Spostare il profilo «%1» nel cestino?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Il profilo «%1» non può essere spostato nel Cestino. Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile eliminare il profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Impossibile rinominare il profilo «%1» in «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile aggiungere la voce di menu del profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile aggiungere la voce di avvio all&apos;accesso del profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile rimuovere la voce di menu del profilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Impossibile rimuovere la voce di avvio all&apos;accesso del profilo «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Non aggiunto perché è già nell&apos;elenco:
+%1</numerusform>
+            <numerusform>Non aggiunti perché sono già nell&apos;elenco:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Impossibile avviare %1
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>%2 にプロファイル「%1」がありません</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を読み込めません: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>「%1」をスキップしました: UTF-8 テキストではありません</translation>
     </message>
@@ -132,6 +128,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>起動と起動の間の秒数、0～300 (既定値はプロファイルの値、なければ 5)。</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を読み込めません: %2。</translation>
     </message>
 </context>
 <context>
@@ -272,12 +272,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>%1 を起動できませんでした
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>実行ファイル (*.exe)</translation>
     </message>
@@ -308,10 +302,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>プロファイル フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -366,10 +356,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>読み込みエラー</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を読み込めませんでした: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>プロファイル「%1」は UTF-8 テキストではないため、保存されませんでした。</translation>
     </message>
@@ -388,10 +374,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>保存エラー</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -418,20 +400,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>作成エラー</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を作成できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>プロファイル「%1」を削除してもよろしいですか？</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>削除エラー</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -444,10 +414,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>名前の変更エラー</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>プロファイル「%1」の名前を「%2」に変更できませんでした: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -464,22 +430,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>プロファイル フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のメニュー項目を追加できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のログイン項目を追加できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のメニュー項目を削除できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>プロファイル「%1」のログイン項目を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -616,6 +566,72 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>この行には NUL 文字が含まれていますが、ファイル名に NUL 文字は使えません</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>プロファイル フォルダー「%1」を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>プロファイル「%1」をごみ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>プロファイル「%1」をごみ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>プロファイル「%1」をごみ箱に移動できません。完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>プロファイル「%1」の名前を「%2」に変更できませんでした: %3。</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のメニュー項目を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のログイン項目を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のメニュー項目を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>プロファイル「%1」のログイン項目を削除できませんでした: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>既にリストにあるため追加されませんでした:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>%1 を起動できませんでした
+%2。</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>%2에 “%1” 프로필이 없습니다</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필을 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” 건너뜀: UTF-8 텍스트가 아님</translation>
     </message>
@@ -132,6 +128,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>시작 간격(초), 0~300(기본값은 프로필의 값, 없으면 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필을 읽을 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -272,12 +272,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>오류</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>다음을 시작하지 못했습니다: %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>실행 파일 (*.exe)</translation>
     </message>
@@ -308,10 +302,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필 폴더를 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -366,10 +356,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>읽기 실패</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필을 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>“%1” 프로필은 UTF-8 텍스트가 아니므로 저장하지 않았습니다.</translation>
     </message>
@@ -388,10 +374,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>저장 실패</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필을 저장할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -418,20 +400,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>만들기 실패</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필을 만들 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>“%1” 프로필을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>삭제 실패</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필을 삭제할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -444,10 +414,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>이름 바꾸기 실패</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>“%1” 프로필의 이름을 “%2”(으)로 바꿀 수 없습니다: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -464,22 +430,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>프로필 폴더 열기</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필의 메뉴 항목을 추가할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필의 로그인 항목을 추가할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필의 메뉴 항목을 제거할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” 프로필의 로그인 항목을 제거할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -616,6 +566,72 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>이 줄에는 NUL 문자가 있는데, 파일 이름에는 NUL 문자를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필 폴더를 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필을 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필을 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필을 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>“%1” 프로필을 휴지통으로 옮기시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>“%1” 프로필을 휴지통으로 옮기시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>“%1” 프로필을 휴지통으로 옮길 수 없습니다. 완전히 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필을 삭제할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>“%1” 프로필의 이름을 “%2”(으)로 바꿀 수 없습니다: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필의 메뉴 항목을 추가할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필의 로그인 항목을 추가할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필의 메뉴 항목을 제거할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” 프로필의 로그인 항목을 제거할 수 없습니다: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>이미 목록에 있으므로 추가되지 않았습니다:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>다음을 시작하지 못했습니다: %1
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Bez opcji otwiera się okno. Profile są odczytywane z katalogu
         <translation>Brak profilu „%1” w %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Nie można odczytać profilu „%1”: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>Pominięto „%1”: to nie jest tekst UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Liczba sekund między kolejnymi uruchomieniami, od 0 do 300 (domyślnie wartość z profilu, a bez niej 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można odczytać profilu „%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -274,12 +274,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Nie udało się uruchomić %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Pliki wykonywalne (*.exe)</translation>
     </message>
@@ -314,10 +308,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Nie można utworzyć katalogu profili „%1”: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -372,10 +362,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <translation>Błąd odczytu</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Nie można odczytać profilu „%1”: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Profil „%1” nie został zapisany, ponieważ nie jest tekstem UTF-8.</translation>
     </message>
@@ -394,10 +380,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Błąd zapisu</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Nie można zapisać profilu „%1”: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -424,20 +406,8 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <translation>Błąd tworzenia</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Nie można utworzyć profilu „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Czy na pewno usunąć profil „%1”?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Błąd usuwania</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Nie można usunąć profilu „%1”: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -450,10 +420,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Błąd zmiany nazwy</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Nie można zmienić nazwy profilu „%1” na „%2”: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -470,22 +436,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Otwórz katalog profili</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Nie można dodać wpisu menu profilu „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Nie można dodać wpisu autostartu profilu „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Nie można usunąć wpisu menu profilu „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Nie można usunąć wpisu autostartu profilu „%1”: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -634,6 +584,76 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>Wiersz zawiera znak NUL, którego nie może zawierać żadna nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Nie można utworzyć katalogu profili „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można odczytać profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można zapisać profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można utworzyć profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Przenieść profil „%1” do Kosza?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Przenieść profil „%1” do kosza?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Nie można przenieść profilu „%1” do Kosza. Usunąć go na stałe?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można usunąć profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Nie można zmienić nazwy profilu „%1” na „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można dodać wpisu menu profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można dodać wpisu autostartu profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można usunąć wpisu menu profilu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Nie można usunąć wpisu autostartu profilu „%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Nie dodano, ponieważ jest już na liście:
+%1</numerusform>
+            <numerusform>Nie dodano, ponieważ są już na liście:
+%1</numerusform>
+            <numerusform>Nie dodano, ponieważ są już na liście:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Nie udało się uruchomić %1
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Sem opções, a janela é aberta. Os perfis são lidos da pasta
         <translation>Nenhum perfil “%1” em %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível ler o perfil “%1”: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” ignorado: não é texto UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Segundos entre dois inícios, de 0 a 300 (padrão: o valor do perfil, senão 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível ler o perfil “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -273,12 +273,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Falha ao iniciar %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Arquivos executáveis (*.exe)</translation>
     </message>
@@ -311,10 +305,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Não foi possível criar a pasta de perfis “%1”: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -369,10 +359,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <translation>Falha na leitura</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível ler o perfil “%1”: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>O perfil “%1” não foi salvo: não é texto UTF-8.</translation>
     </message>
@@ -391,10 +377,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Falha ao salvar</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível salvar o perfil “%1”: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -421,20 +403,8 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <translation>Falha ao criar</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível criar o perfil “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Tem certeza de que deseja excluir o perfil “%1”?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Falha ao excluir</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível excluir o perfil “%1”: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -447,10 +417,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Falha ao renomear</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Não foi possível renomear o perfil “%1” para “%2”: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -467,22 +433,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Abrir pasta de perfis</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível adicionar a entrada de menu do perfil “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível adicionar a entrada de início de sessão do perfil “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível remover a entrada de menu do perfil “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Não foi possível remover a entrada de início de sessão do perfil “%1”: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -625,6 +575,74 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>A linha contém um caractere NUL, que nenhum nome de arquivo pode conter</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível criar a pasta de perfis “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível ler o perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível salvar o perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível criar o perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Mover o perfil “%1” para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Mover o perfil “%1” para a lixeira?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>O perfil “%1” não pode ser movido para a Lixeira. Excluí-lo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível excluir o perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Não foi possível renomear o perfil “%1” para “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível adicionar a entrada de menu do perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível adicionar a entrada de início de sessão do perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível remover a entrada de menu do perfil “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Não foi possível remover a entrada de início de sessão do perfil “%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Não adicionado, pois já está na lista:
+%1</numerusform>
+            <numerusform>Não adicionados, pois já estão na lista:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Falha ao iniciar %1
+%2.</translation>
     </message>
 </context>
 <context>

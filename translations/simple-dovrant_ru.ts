@@ -102,10 +102,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>Нет профиля «%1» в %2</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>Не удаётся прочитать профиль «%1»: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>Пропущено «%1»: это не текст UTF-8</translation>
     </message>
@@ -132,6 +128,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>Секунды между двумя запусками, от 0 до 300 (по умолчанию — из профиля, иначе 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>Не удаётся прочитать профиль «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -274,12 +274,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>Не удалось запустить %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Исполняемые файлы (*.exe)</translation>
     </message>
@@ -314,10 +308,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Не удаётся создать папку профилей «%1»: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -372,10 +362,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка чтения</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось прочитать профиль «%1»: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>Профиль «%1» не сохранён: это не текст UTF-8.</translation>
     </message>
@@ -394,10 +380,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>Ошибка сохранения</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось сохранить профиль «%1»: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -424,20 +406,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ошибка создания</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось создать профиль «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>Удалить профиль «%1»?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Ошибка удаления</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось удалить профиль «%1»: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -450,10 +420,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>Ошибка переименования</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>Не удалось переименовать профиль «%1» в «%2»: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -470,22 +436,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Открыть папку профилей</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось добавить пункт меню профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось добавить автозапуск профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось убрать пункт меню профиля «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>Не удалось убрать автозапуск профиля «%1»: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -634,6 +584,76 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>Строка содержит символ NUL, который не может входить в имя файла</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Не удаётся создать папку профилей «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось прочитать профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось сохранить профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось создать профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>Переместить профиль «%1» в корзину?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>Переместить профиль «%1» в корзину?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>Профиль «%1» нельзя переместить в корзину. Удалить его навсегда?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось удалить профиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>Не удалось переименовать профиль «%1» в «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось добавить пункт меню профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось добавить автозапуск профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось убрать пункт меню профиля «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>Не удалось убрать автозапуск профиля «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+            <numerusform>Не добавлено, так как уже есть в списке:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>Не удалось запустить %1
+%2.</translation>
     </message>
 </context>
 <context>

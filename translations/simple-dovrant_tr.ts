@@ -102,10 +102,6 @@ Seçenek verilmezse pencere açılır. Profiller çalışma dizinindeki
         <translation>%2 içinde “%1” profili yok</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili okunamıyor: %2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>“%1” atlandı: UTF-8 metin değil</translation>
     </message>
@@ -132,6 +128,10 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>İki başlatma arasındaki saniye sayısı, 0 ile 300 arası (varsayılan: profilinki, yoksa 5).</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili okunamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -272,12 +272,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>%1 başlatılamadı
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>Çalıştırılabilir Dosyalar (*.exe)</translation>
     </message>
@@ -308,10 +302,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>Profil klasörü “%1” oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -366,10 +356,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Okuma Başarısız</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili okunamadı: %2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>“%1” profili UTF-8 metin olmadığı için kaydedilmedi.</translation>
     </message>
@@ -388,10 +374,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Save Failed</source>
         <translation>Kaydetme Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili kaydedilemedi: %2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -418,20 +400,8 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>Oluşturma Başarısız</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili oluşturulamadı: %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>“%1” profilini silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>Silme Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profili silinemedi: %2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -444,10 +414,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Rename Failed</source>
         <translation>Yeniden Adlandırma Başarısız</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>“%1” profilinin adı “%2” olarak değiştirilemedi: %3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -464,22 +430,6 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Open Profiles Folder</source>
         <translation>Profil Klasörünü Aç</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin menü girdisi eklenemedi: %2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin oturum açılış girdisi eklenemedi: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin menü girdisi kaldırılamadı: %2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>“%1” profilinin oturum açılış girdisi kaldırılamadı: %2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -616,6 +566,72 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>Satırda bir NUL karakteri var; hiçbir dosya adı bu karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>Profil klasörü “%1” oluşturulamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili okunamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili oluşturulamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>“%1” profili Geri Dönüşüm Kutusu’na taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>“%1” profili çöp kutusuna taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>“%1” profili Geri Dönüşüm Kutusu’na taşınamıyor. Kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profili silinemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>“%1” profilinin adı “%2” olarak değiştirilemedi: %3.</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin menü girdisi eklenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin oturum açılış girdisi eklenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin menü girdisi kaldırılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>“%1” profilinin oturum açılış girdisi kaldırılamadı: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>Listede zaten bulundukları için eklenmedi:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>%1 başlatılamadı
+%2.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ Without options the window opens. Profiles are read from the folder
         <translation>%2 中没有配置文件“%1”</translation>
     </message>
     <message>
-        <source>Cannot read profile &apos;%1&apos;: %2</source>
-        <translation>无法读取配置文件“%1”：%2</translation>
-    </message>
-    <message>
         <source>Skipped &apos;%1&apos;: not UTF-8 text</source>
         <translation>已跳过“%1”：不是 UTF-8 文本</translation>
     </message>
@@ -132,6 +128,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>两次启动之间的秒数，0 到 300（默认为配置文件中的值，否则为 5）。</translation>
+    </message>
+    <message>
+        <source>Cannot read profile &apos;%1&apos;: %2.</source>
+        <translation>无法读取配置文件“%1”：%2。</translation>
     </message>
 </context>
 <context>
@@ -272,12 +272,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>Failed to start %1
-%2</source>
-        <translation>无法启动 %1
-%2</translation>
-    </message>
-    <message>
         <source>Executable Files (*.exe)</source>
         <translation>可执行文件 (*.exe)</translation>
     </message>
@@ -308,10 +302,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Simple Dovrant</source>
         <translation>Simple Dovrant</translation>
-    </message>
-    <message>
-        <source>Cannot create the profiles directory &apos;%1&apos;: %2</source>
-        <translation>无法创建配置文件文件夹“%1”：%2</translation>
     </message>
     <message>
         <source>Select Profile:</source>
@@ -366,10 +356,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>读取失败</translation>
     </message>
     <message>
-        <source>Could not read profile &apos;%1&apos;: %2</source>
-        <translation>无法读取配置文件“%1”：%2</translation>
-    </message>
-    <message>
         <source>Profile &apos;%1&apos; was not saved: it is not UTF-8 text.</source>
         <translation>配置文件“%1”不是 UTF-8 文本，因此未保存。</translation>
     </message>
@@ -388,10 +374,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Save Failed</source>
         <translation>保存失败</translation>
-    </message>
-    <message>
-        <source>Could not save profile &apos;%1&apos;: %2</source>
-        <translation>无法保存配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -418,20 +400,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>创建失败</translation>
     </message>
     <message>
-        <source>Could not create profile &apos;%1&apos;: %2</source>
-        <translation>无法创建配置文件“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete profile &apos;%1&apos;?</source>
-        <translation>确定要删除配置文件“%1”吗？</translation>
-    </message>
-    <message>
         <source>Delete Failed</source>
         <translation>删除失败</translation>
-    </message>
-    <message>
-        <source>Could not delete profile &apos;%1&apos;: %2</source>
-        <translation>无法删除配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Rename Profile</source>
@@ -444,10 +414,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Rename Failed</source>
         <translation>重命名失败</translation>
-    </message>
-    <message>
-        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation>无法将配置文件“%1”重命名为“%2”：%3</translation>
     </message>
     <message>
         <source>Add to Applications Menu</source>
@@ -464,22 +430,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Open Profiles Folder</source>
         <translation>打开配置文件文件夹</translation>
-    </message>
-    <message>
-        <source>Could not add the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法添加配置文件“%1”的菜单项：%2</translation>
-    </message>
-    <message>
-        <source>Could not add the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法添加配置文件“%1”的登录项：%2</translation>
-    </message>
-    <message>
-        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法移除配置文件“%1”的菜单项：%2</translation>
-    </message>
-    <message>
-        <source>Could not remove the login entry of profile &apos;%1&apos;: %2</source>
-        <translation>无法移除配置文件“%1”的登录项：%2</translation>
     </message>
     <message>
         <source>a shortcut of another program has that name</source>
@@ -616,6 +566,72 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The line holds a NUL character, which no file name can hold</source>
         <translation>该行包含 NUL 字符，而任何文件名都不能包含该字符</translation>
+    </message>
+    <message>
+        <source>Cannot create the profiles directory &apos;%1&apos;: %2.</source>
+        <translation>无法创建配置文件文件夹“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not read profile &apos;%1&apos;: %2.</source>
+        <translation>无法读取配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not save profile &apos;%1&apos;: %2.</source>
+        <translation>无法保存配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not create profile &apos;%1&apos;: %2.</source>
+        <translation>无法创建配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Recycle Bin?</source>
+        <translation>要将配置文件“%1”移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Move profile &apos;%1&apos; to the Trash?</source>
+        <translation>要将配置文件“%1”移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Profile &apos;%1&apos; cannot be moved to the Recycle Bin. Delete it for good?</source>
+        <translation>无法将配置文件“%1”移到回收站。要永久删除它吗？</translation>
+    </message>
+    <message>
+        <source>Could not delete profile &apos;%1&apos;: %2.</source>
+        <translation>无法删除配置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Could not rename profile &apos;%1&apos; to &apos;%2&apos;: %3.</source>
+        <translation>无法将配置文件“%1”重命名为“%2”：%3。</translation>
+    </message>
+    <message>
+        <source>Could not add the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法添加配置文件“%1”的菜单项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not add the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法添加配置文件“%1”的登录项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the menu entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法移除配置文件“%1”的菜单项：%2。</translation>
+    </message>
+    <message>
+        <source>Could not remove the login entry of profile &apos;%1&apos;: %2.</source>
+        <translation>无法移除配置文件“%1”的登录项：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added, since they are in the list already:
+%1</source>
+        <translation>
+            <numerusform>以下文件已在列表中，未添加：
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to start %1
+%2.</source>
+        <translation>无法启动 %1
+%2。</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-// Whether a file the system's Trash reports as moved really lies in a Trash. One implementation
-// per OS (trash_place_posix.cpp, trash_place_win.cpp), chosen by the build; no Qt in this
-// interface.
+// The system's Trash: what the system calls it, and whether a file the Trash reports as moved
+// really lies in it. One implementation per OS (trash_place_posix.cpp, trash_place_win.cpp),
+// chosen by the build; no Qt in this interface.
 
 #include <string>
 
@@ -19,3 +19,10 @@ bool is_in_trash(const std::string &utf8_location);
 // freedesktop systems its information file, the name with "-NNNN.trashinfo" at worst, must fit
 // in a file name: Qt 5.15 otherwise tries ever longer names and never returns. True on Windows.
 bool trash_takes_name(const std::string &utf8_name);
+
+// The name the system's desktop gives its Trash, which the window's texts use.
+enum class TrashName {
+    Trash,      // freedesktop desktops, as their file managers name it
+    RecycleBin, // Windows
+};
+TrashName system_trash_name();

@@ -46,3 +46,8 @@ bool trash_takes_name(const std::string &utf8_name)
     constexpr std::size_t kLongestName = 255;
     return utf8_name.size() + std::string("-0001.trashinfo").size() <= kLongestName;
 }
+
+TrashName system_trash_name()
+{
+    return TrashName::Trash;
+}

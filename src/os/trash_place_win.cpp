@@ -23,3 +23,8 @@ bool trash_takes_name(const std::string &)
 {
     return true;
 }
+
+TrashName system_trash_name()
+{
+    return TrashName::RecycleBin;
+}

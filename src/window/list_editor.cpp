@@ -6,6 +6,7 @@
 #include "window/list_editor.h"
 
 #include "core/profiles/profile_folder_watch.h"
+#include "core/text/sentence.h"
 #include "os/path_text.h"
 #include "window/list_edit_commands.h"
 #include "window/message_box.h"
@@ -42,9 +43,10 @@ int nearest_row(const QStringList &entries, const QString &entry, int row)
 } // namespace
 
 ListEditor::ListEditor(QWidget *window, QListWidget *list, ProfileDocument *document,
-                       ProfileFolderWatch *watch, std::function<bool()> busy)
+                       ProfileFolderWatch *watch, std::function<bool()> busy,
+                       std::function<bool()> make_profile)
     : QObject(window), window_(window), list_(list), document_(document), watch_(watch),
-      busy_(std::move(busy)), history_(new QUndoStack(this))
+      busy_(std::move(busy)), make_profile_(std::move(make_profile)), history_(new QUndoStack(this))
 {
     window_->installEventFilter(this);
 }
@@ -104,9 +106,9 @@ void ListEditor::tell_load_problem()
     // A file that was not read whole is never written over: a save would lose what is in it.
     const QString name = quoted_text(document_->name());
     if (document_->status() == ProfileDocument::Status::Unreadable)
-        message_box::warning(
-            window_, WindowText::tr("Read Failed"),
-            WindowText::tr("Could not read profile '%1': %2").arg(name, document_->error()));
+        message_box::warning(window_, WindowText::tr("Read Failed"),
+                             WindowText::tr("Could not read profile '%1': %2.")
+                                 .arg(name, inside_sentence(document_->error())));
     else if (document_->status() == ProfileDocument::Status::NotUtf8)
         message_box::warning(
             window_, WindowText::tr("Not UTF-8 Text"),
@@ -147,7 +149,7 @@ void ListEditor::after_save(bool edited)
             message_box::warning(
                 window_, WindowText::tr("Not Saved"),
                 WindowText::tr("Profile '%1' was not saved: it could not be read: %2.")
-                    .arg(name, document_->error()));
+                    .arg(name, inside_sentence(document_->error())));
         else
             message_box::warning(
                 window_, WindowText::tr("Not Saved"),
@@ -162,9 +164,9 @@ void ListEditor::after_save(bool edited)
         tell_load_problem();
         break;
     case ProfileDocument::SaveResult::Failed:
-        message_box::warning(
-            window_, WindowText::tr("Save Failed"),
-            WindowText::tr("Could not save profile '%1': %2").arg(name, save_error_));
+        message_box::warning(window_, WindowText::tr("Save Failed"),
+                             WindowText::tr("Could not save profile '%1': %2.")
+                                 .arg(name, inside_sentence(save_error_)));
         break;
     }
     saved_ = ProfileDocument::SaveResult::Saved;
@@ -215,36 +217,38 @@ void ListEditor::step_through_history(void (QUndoStack::*step)())
     after_save(true);
 }
 
-void ListEditor::take_in(const QStringList &entries)
+bool ListEditor::is_in_list(const QString &path) const
 {
-    if (entries.isEmpty())
-        return;
-    document_->insert_entries(document_->count(), entries);
-    list_->addItems(entries);
-    save();
+    return row_of(path) >= 0;
 }
 
-bool ListEditor::is_in_list(const QString &path) const
+int ListEditor::row_of(const QString &path) const
 {
     // As the system compares paths (os/path_text.h): on Windows `C:/x/a.exe` and `C:\X\A.EXE`
     // are one file; elsewhere the path must be the same text.
     const std::string utf8 = path.toStdString();
-    for (const QString &entry : document_->entries()) {
-        if (same_path_text(entry.toStdString(), utf8))
-            return true;
+    const QStringList &entries = document_->entries();
+    for (int row = 0; row < entries.size(); ++row) {
+        if (same_path_text(entries.at(row).toStdString(), utf8))
+            return row;
     }
-    return false;
+    return -1;
 }
 
-void ListEditor::insert_entries(int row, const QStringList &paths)
+QStringList ListEditor::insert_entries(int row, const QStringList &paths)
 {
     QStringList added;
+    QStringList listed;
     for (const QString &path : paths) {
         const auto same = [&path](const QString &other) {
             return same_path_text(other.toStdString(), path.toStdString());
         };
-        if (!is_in_list(path) && std::none_of(added.begin(), added.end(), same))
+        if (is_in_list(path)) {
+            if (std::none_of(listed.begin(), listed.end(), same))
+                listed.append(path);
+        } else if (std::none_of(added.begin(), added.end(), same)) {
             added.append(path);
+        }
     }
     // All of them one edit; saved also when nothing was added.
     if (added.isEmpty())
@@ -252,12 +256,20 @@ void ListEditor::insert_entries(int row, const QStringList &paths)
     else
         edit(new InsertEntriesCommand(document_, list_, qBound(0, row, document_->count()), added,
                                       [this]() { save_inside_command(); }));
+    // A file added that was listed already: the user finds it where it is.
+    const int found = listed.isEmpty() ? -1 : row_of(listed.first());
+    if (found >= 0) {
+        list_->setCurrentRow(found);
+        list_->scrollToItem(list_->item(found));
+    }
+    return listed;
 }
 
 void ListEditor::add_exes()
 {
-    // No edit while a launch sequence runs (the list shows what it started from).
-    if (busy_())
+    // No edit while a launch sequence runs (the list shows what it started from); with no
+    // profile current, a new one is made first, to hold the files.
+    if (busy_() || !make_profile_())
         return;
     const QListWidgetItem *current = list_->currentItem();
     const int row = list_->currentRow();
@@ -278,7 +290,9 @@ void ListEditor::add_exes()
     }
     tell_unsupported_paths(window_, refused);
     // Appended after the last entry's kept lines.
-    insert_entries(document_->count(), chosen);
+    const QStringList listed = insert_entries(document_->count(), chosen);
+    if (files.size() > 1)
+        tell_not_added(window_, listed, QStringList());
 }
 
 void ListEditor::add_dropped_files(int row, const QList<QUrl> &urls)
@@ -286,10 +300,13 @@ void ListEditor::add_dropped_files(int row, const QList<QUrl> &urls)
     if (busy_())
         return;
     const DroppedFiles files = sort_dropped_files(urls);
+    // Files go into a profile's file: with none current, into a new one, or nowhere.
+    if (!files.added.isEmpty() && !make_profile_())
+        return;
     // Added and saved before a box tells what was left out, so that the list the box's event
     // loop shows is the list on disk.
-    insert_entries(row, files.added);
-    tell_not_files(window_, files.not_files);
+    const QStringList listed = insert_entries(row, files.added);
+    tell_not_added(window_, urls.size() > 1 ? listed : QStringList(), files.not_files);
     tell_unsupported_paths(window_, files.unsupported);
 }
 

@@ -29,9 +29,12 @@ class ListEditor : public QObject {
 
   public:
     // Edits the list of window through document; busy tells whether a run is going on, during
-    // which the list is not edited; watch is told which file is current.
+    // which the list is not edited; watch is told which file is current. Entries are added
+    // only to a profile's file: with none current, make_profile makes a new one current first
+    // (false when the user cancelled).
     ListEditor(QWidget *window, QListWidget *list, ProfileDocument *document,
-               ProfileFolderWatch *watch, std::function<bool()> busy);
+               ProfileFolderWatch *watch, std::function<bool()> busy,
+               std::function<bool()> make_profile);
 
     // Loads profile name from its file at path into the document and the list (an empty name:
     // none), with a history of its own, and says why when the file will not be written.
@@ -50,14 +53,13 @@ class ListEditor : public QObject {
   public:
     // Saves the document, with no edit (a command that changed nothing, or the close).
     void save();
-    // Entries added while no profile was current, taken into the profile just created.
-    void take_in(const QStringList &entries);
-
     void add_exes();
     void remove_selected();
     void move_up();
     void move_down();
     // Adds the files among urls before row, in their order, leaving out those listed already.
+    // The first of those listed becomes current and is shown; a "Not Added" box names them
+    // when there were several urls, with those that are no files.
     void add_dropped_files(int row, const QList<QUrl> &urls);
     // Moves the entry at row from to before the entry at row to (the end when to is the number
     // of entries).
@@ -75,10 +77,14 @@ class ListEditor : public QObject {
     bool is_in_list(const QString &path) const;
 
   private:
+    // The first row whose entry is path, as the system compares paths; -1 when none is.
+    int row_of(const QString &path) const;
     // Undo or Redo, unless a run goes on or the file changed on disk (then it is loaded).
     void step_through_history(void (QUndoStack::*step)());
-    // Applies the new entries at row as one edit, or saves when there are none.
-    void insert_entries(int row, const QStringList &paths);
+    // Applies the entries among paths that are not listed yet at row, as one edit, or saves
+    // when there are none; the first of paths that was listed becomes current and is shown.
+    // Those of paths that were listed already, each once.
+    QStringList insert_entries(int row, const QStringList &paths);
     // Fills the list anew from the document, with an empty history.
     void show_document();
     void show_reloaded();
@@ -96,6 +102,7 @@ class ListEditor : public QObject {
     ProfileDocument *document_;
     ProfileFolderWatch *watch_;
     std::function<bool()> busy_;
+    std::function<bool()> make_profile_;
     QUndoStack *history_;
     ProfileDocument::SaveResult saved_ = ProfileDocument::SaveResult::Saved;
     QString save_error_;

@@ -8,32 +8,19 @@
 #include "core/profiles/profile_document.h"
 #include "core/profiles/profile_format.h"
 #include "core/profiles/profile_store.h"
+#include "core/text/sentence.h"
+#include "os/trash_place.h"
+#include "window/input_dialog.h"
 #include "window/list_editor.h"
 #include "window/message_box.h"
-#include "window/open_dialogs.h"
 #include "window/profile_menu.h"
 #include "window/quoted_text.h"
 #include "window/window_text.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QSignalBlocker>
 
 #include <utility>
-
-namespace {
-
-// Asks for a profile's name; false when the user cancels.
-bool ask_name(QWidget *window, const QString &title, const QString &label, const QString &filled,
-              QString *typed)
-{
-    bool accepted = false;
-    const OpenDialogs::Scope open;
-    *typed = QInputDialog::getText(window, title, label, QLineEdit::Normal, filled, &accepted);
-    return accepted;
-}
-
-} // namespace
 
 ProfileBar::ProfileBar(QWidget *window, QComboBox *combo, const ProfileStore *store,
                        const ProfileDocument *document, ListEditor *editor,
@@ -92,29 +79,44 @@ bool ProfileBar::check_new_profile_name(const QString &name, const QString &rena
     return true;
 }
 
-void ProfileBar::create_profile()
+std::optional<QString> ProfileBar::ask_new_name(const QString &title, const QString &label,
+                                                const QString &renamed)
 {
-    QString typed;
-    if (!ask_name(window_, WindowText::tr("New Profile"), WindowText::tr("Enter profile name:"),
-                  QString(), &typed))
-        return;
-    const QString name = trim_profile_space(typed);
-    if (name.isEmpty() || !check_new_profile_name(name))
-        return;
-    QString reason;
-    if (!store_->create(name, &reason)) {
-        message_box::warning(
-            window_, WindowText::tr("Create Failed"),
-            WindowText::tr("Could not create profile '%1': %2").arg(quoted_text(name), reason));
-        return;
+    // A name refused is told, and then the dialog asks again holding what was typed, to be
+    // corrected; Cancel there ends the command.
+    QString typed = renamed;
+    for (;;) {
+        if (!ask_text(window_, title, label, typed, &typed))
+            return std::nullopt;
+        const QString name = trim_profile_space(typed);
+        if (name.isEmpty() || (!renamed.isEmpty() && name == renamed))
+            return std::nullopt;
+        if (check_new_profile_name(name, renamed))
+            return name;
     }
-    // Entries added while no profile was current are in no file, and the load below would
-    // drop them: they become the new profile's.
-    const QStringList unsaved = document_->name().isEmpty() ? document_->entries() : QStringList();
+}
+
+bool ProfileBar::create_profile()
+{
+    const std::optional<QString> name =
+        ask_new_name(WindowText::tr("New Profile"), WindowText::tr("Enter profile name:"));
+    if (!name)
+        return false;
+    QString reason;
+    if (!store_->create(*name, &reason)) {
+        message_box::warning(window_, WindowText::tr("Create Failed"),
+                             WindowText::tr("Could not create profile '%1': %2.")
+                                 .arg(quoted_text(*name), inside_sentence(reason)));
+        return false;
+    }
     load_profiles();
-    combo_->setCurrentText(name);
-    if (combo_->currentText() == name)
-        editor_->take_in(unsaved);
+    combo_->setCurrentText(*name);
+    return combo_->currentText() == *name;
+}
+
+bool ProfileBar::make_profile_current()
+{
+    return !document_->name().isEmpty() || create_profile();
 }
 
 void ProfileBar::delete_profile()
@@ -122,16 +124,21 @@ void ProfileBar::delete_profile()
     const QString name = combo_->currentText();
     if (name.isEmpty())
         return;
+    // The Trash as the system names it.
+    const bool recycle_bin = system_trash_name() == TrashName::RecycleBin;
+    const QString move = recycle_bin ? WindowText::tr("Move profile '%1' to the Recycle Bin?")
+                                     : WindowText::tr("Move profile '%1' to the Trash?");
     if (message_box::question(window_, WindowText::tr("Delete Profile"),
-                              WindowText::tr("Are you sure you want to delete profile '%1'?")
-                                  .arg(quoted_text(name))) != QMessageBox::Yes)
+                              move.arg(quoted_text(name))) != QMessageBox::Yes)
         return;
     // Where the Trash cannot take it, only a second Yes deletes it for good.
+    const QString for_good = recycle_bin ? WindowText::tr("Profile '%1' cannot be moved to the "
+                                                          "Recycle Bin. Delete it for good?")
+                                         : WindowText::tr("Profile '%1' cannot be moved to the "
+                                                          "Trash. Delete it for good?");
     const auto delete_for_good = [&]() {
         return message_box::question(window_, WindowText::tr("Delete Profile"),
-                                     WindowText::tr("Profile '%1' cannot be moved to the Trash. "
-                                                    "Delete it for good?")
-                                         .arg(quoted_text(name))) == QMessageBox::Yes;
+                                     for_good.arg(quoted_text(name))) == QMessageBox::Yes;
     };
     QString reason;
     QList<ShortcutProblem> problems;
@@ -139,9 +146,9 @@ void ProfileBar::delete_profile()
     if (removal == ProfileStore::Removal::Kept)
         return;
     if (removal == ProfileStore::Removal::Failed)
-        message_box::warning(
-            window_, WindowText::tr("Delete Failed"),
-            WindowText::tr("Could not delete profile '%1': %2").arg(quoted_text(name), reason));
+        message_box::warning(window_, WindowText::tr("Delete Failed"),
+                             WindowText::tr("Could not delete profile '%1': %2.")
+                                 .arg(quoted_text(name), inside_sentence(reason)));
     tell_shortcut_problems(window_, problems);
     load_profiles();
 }
@@ -151,19 +158,18 @@ void ProfileBar::rename_profile()
     const QString old_name = combo_->currentText();
     if (old_name.isEmpty())
         return;
-    QString typed;
-    if (!ask_name(window_, WindowText::tr("Rename Profile"),
-                  WindowText::tr("Enter new profile name:"), old_name, &typed))
+    const std::optional<QString> typed = ask_new_name(
+        WindowText::tr("Rename Profile"), WindowText::tr("Enter new profile name:"), old_name);
+    if (!typed)
         return;
-    const QString new_name = trim_profile_space(typed);
-    if (new_name.isEmpty() || new_name == old_name || !check_new_profile_name(new_name, old_name))
-        return;
+    const QString &new_name = *typed;
     QString reason;
     QList<ShortcutProblem> problems;
     if (!store_->rename(old_name, new_name, delay_(), &reason, &problems)) {
-        message_box::warning(window_, WindowText::tr("Rename Failed"),
-                             WindowText::tr("Could not rename profile '%1' to '%2': %3")
-                                 .arg(quoted_text(old_name), quoted_text(new_name), reason));
+        message_box::warning(
+            window_, WindowText::tr("Rename Failed"),
+            WindowText::tr("Could not rename profile '%1' to '%2': %3.")
+                .arg(quoted_text(old_name), quoted_text(new_name), inside_sentence(reason)));
         return;
     }
     tell_shortcut_problems(window_, problems);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ListEditor;
 class ProfileDocument;
@@ -27,7 +28,11 @@ class ProfileBar : public QObject {
 
     // Fills the selector with the profiles' names; the first becomes current.
     void load_profiles();
-    void create_profile();
+    // Asks for a new profile's name, makes the profile and makes it current; whether it did.
+    bool create_profile();
+    // Whether a profile is current: when none is, a new one is made current first, as New
+    // Profile makes it (false when the user cancels, or it could not be made).
+    bool make_profile_current();
     void delete_profile();
     void rename_profile();
     // Makes the selector list the profiles folder as it is on disk now, and the list show the
@@ -35,6 +40,12 @@ class ProfileBar : public QObject {
     void follow_profiles_on_disk();
 
   private:
+    // Asks for a profile's new name in the dialog titled title, over label, until the name typed
+    // is one the store takes (renamed: the profile it is for, when it is renamed, which the
+    // dialog first holds); a name refused is told, and asked for again with what was typed.
+    // None when the user cancels, or types no name or renamed's own.
+    std::optional<QString> ask_new_name(const QString &title, const QString &label,
+                                        const QString &renamed = QString());
     // Whether name may become a profile's name; otherwise tells the user why.
     // renamed: the profile that name is for, when it is renamed (ProfileStore::check_new_name).
     bool check_new_profile_name(const QString &name, const QString &renamed = QString());

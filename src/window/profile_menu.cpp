@@ -5,6 +5,7 @@
 
 #include "window/profile_menu.h"
 
+#include "core/text/sentence.h"
 #include "window/folder_opening.h"
 #include "window/message_box.h"
 #include "window/profile_bar.h"
@@ -42,11 +43,11 @@ QString problem_text(const ShortcutProblem &problem)
     const bool menu = problem.place == ShortcutPlace::ApplicationsMenu;
     const QString text =
         problem.adding
-            ? (menu ? WindowText::tr("Could not add the menu entry of profile '%1': %2")
-                    : WindowText::tr("Could not add the login entry of profile '%1': %2"))
-            : (menu ? WindowText::tr("Could not remove the menu entry of profile '%1': %2")
-                    : WindowText::tr("Could not remove the login entry of profile '%1': %2"));
-    return text.arg(quoted_text(problem.name), failure_reason(problem));
+            ? (menu ? WindowText::tr("Could not add the menu entry of profile '%1': %2.")
+                    : WindowText::tr("Could not add the login entry of profile '%1': %2."))
+            : (menu ? WindowText::tr("Could not remove the menu entry of profile '%1': %2.")
+                    : WindowText::tr("Could not remove the login entry of profile '%1': %2."));
+    return text.arg(quoted_text(problem.name), inside_sentence(failure_reason(problem)));
 }
 
 } // namespace

@@ -122,11 +122,21 @@ DroppedFiles sort_dropped_files(const QList<QUrl> &urls)
     return files;
 }
 
-void tell_not_files(QWidget *window, const QStringList &not_files)
+void tell_not_added(QWidget *window, const QStringList &listed, const QStringList &not_files)
 {
+    QStringList parts;
+    if (!listed.isEmpty()) {
+        QStringList lines;
+        for (const QString &path : listed)
+            lines.append(quoted_path(path));
+        parts.append(WindowText::tr("Not added, since they are in the list already:\n%1", nullptr,
+                                    listed.size())
+                         .arg(lines.join('\n')));
+    }
     if (!not_files.isEmpty())
-        message_box::warning(
-            window, WindowText::tr("Not Added"),
+        parts.append(
             WindowText::tr("Not added, since they are not files:\n%1", nullptr, not_files.size())
                 .arg(not_files.join('\n')));
+    if (!parts.isEmpty())
+        message_box::warning(window, WindowText::tr("Not Added"), parts.join("\n\n"));
 }

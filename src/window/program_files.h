@@ -41,5 +41,7 @@ struct DroppedFiles {
 };
 DroppedFiles sort_dropped_files(const QList<QUrl> &urls);
 
-// Tells of the dropped urls that are no files; nothing when there are none.
-void tell_not_files(QWidget *window, const QStringList &not_files);
+// Tells in one "Not Added" box of the files added that the list holds already (listed, as paths)
+// and of the dropped urls that are no files (not_files, as sort_dropped_files names them);
+// nothing when there are neither.
+void tell_not_added(QWidget *window, const QStringList &listed, const QStringList &not_files);

@@ -8,6 +8,7 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
+#include "core/text/sentence.h"
 #include "window/message_box.h"
 #include "window/missing_entries.h"
 #include "window/quoted_text.h"
@@ -128,10 +129,10 @@ void Runner::tell_failures(const QString &profile, int programs, const QList<Fai
 
 void Runner::tell_start_failure(const QString &path, const StartResult &result)
 {
-    message_box::critical(
-        window_, WindowText::tr("Error"),
-        WindowText::tr("Failed to start %1\n%2")
-            .arg(quoted_text(QDir::toNativeSeparators(path)), start_failure_text(result)));
+    message_box::critical(window_, WindowText::tr("Error"),
+                          WindowText::tr("Failed to start %1\n%2.")
+                              .arg(quoted_text(QDir::toNativeSeparators(path)),
+                                   inside_sentence(start_failure_text(result))));
 }
 
 void Runner::start_now(const QString &path)

@@ -208,7 +208,7 @@ press Return
 wait_until 20 "profiles/Charlie.txt" test -f "$work/profiles/Charlie.txt"
 wait_until 20 "the dialog \"New Profile\" to close" sh -c '! xdotool search --onlyvisible --name "^New Profile\$"'
 
-step "try to create $chosen again: it exists"
+step "try to create $chosen again: it exists, and the dialog comes back to be corrected"
 timeout 20 xdotool windowactivate --sync "$window"
 press space
 wait_for_dialog "New Profile"
@@ -216,6 +216,11 @@ xdotool type --delay 60 "$chosen"
 press Return
 wait_for_dialog Exists
 press Return
+wait_until 20 "the box \"Exists\" to close" sh -c '! xdotool search --onlyvisible --name "^Exists\$"'
+wait_for_dialog "New Profile"
+# Escape cancels it there, and nothing is made.
+press Escape
+wait_until 20 "the dialog \"New Profile\" to close" sh -c '! xdotool search --onlyvisible --name "^New Profile\$"'
 [ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_text." ] ||
     fail "refusing the name changed $chosen.txt"
 

@@ -70,6 +70,12 @@ QString systemText(DWORD code)
     return text;
 }
 
+// text as the last sentence of a box ends: with one full stop, the system's or the box's.
+QString withFullStop(const QString &text)
+{
+    return text.endsWith('.') ? text : text + '.';
+}
+
 // Whether this runs under wine rather than on Windows itself.
 bool runningUnderWine()
 {
@@ -297,8 +303,8 @@ void LaunchWinTest::failedStartIsReportedOnceTheRunHasEnded()
     if (error == ERROR_BAD_EXE_FORMAT)
         QVERIFY2(reason.contains("%1"), qPrintable("no insert in \"" + reason + "\""));
     reason.replace("%1", bad);
-    const QString text =
-        "Failed to start " + bad + "\nError " + QString::number(error) + ": " + reason;
+    const QString text = "Failed to start " + bad + "\nError " + QString::number(error) + ": " +
+                         withFullStop(reason);
 
     // The box comes once the run is over, the third started on time; it is kept open longer
     // than the delay, and the click on Run returns once it has been dismissed.
@@ -475,9 +481,10 @@ void LaunchWinTest::startAsAdministratorReportsAFailure()
     QVERIFY(window);
     // Gone after the profile was loaded: the box a run shows for it.
     QVERIFY(QFile::remove(entries[0]));
-    driver_.expectMessage(QMessageBox::Critical, "Error",
-                          "Failed to start " + entries[0] + "\nError 2: " +
-                              systemText(ERROR_FILE_NOT_FOUND).replace("%1", entries[0]));
+    driver_.expectMessage(
+        QMessageBox::Critical, "Error",
+        "Failed to start " + entries[0] + "\nError 2: " +
+            withFullStop(systemText(ERROR_FILE_NOT_FOUND).replace("%1", entries[0])));
     DRIVE(driver_, window->start_entry_as_administrator(0));
 }
 

@@ -15,6 +15,7 @@
 #include "core/launch/launch_sequence.h"
 #include "core/profiles/profile_files.h"
 #include "core/text/long_text.h"
+#include "core/text/sentence.h"
 #include "core/text/standard_text.h"
 
 #include <QCoreApplication>
@@ -132,8 +133,8 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
     if (profile.status == ProfileFile::Missing)
         return refuse(no_profile);
     if (profile.status == ProfileFile::Unreadable)
-        return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2")
-                          .arg(elide_middle(name), profile.error));
+        return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2.")
+                          .arg(elide_middle(name), inside_sentence(profile.error)));
 
     const RunPlan plan = plan_run(profile, request);
     // The box lists the programs that could not start, and apart from them, under a heading of
