@@ -145,6 +145,84 @@ void ProfileDocument::move_entry(int from, int to)
         lines_.written_as.move(from, to);
 }
 
+namespace {
+
+// The kept lines of one place, one by one.
+QStringList split_kept(const QString &kept)
+{
+    return kept.isEmpty() ? QStringList() : kept.split('\n');
+}
+
+// The index among lines of the first options line; -1 when there is none.
+int options_line_index(const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (is_options_line(lines[i]))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+EntryOptions ProfileDocument::options(int row) const
+{
+    EntryOptions options;
+    const QStringList lines = split_kept(lines_.kept_after.value(row));
+    const int index = options_line_index(lines);
+    if (index >= 0)
+        read_entry_options(lines[index], &options);
+    return options;
+}
+
+OptionsLine ProfileDocument::options_line_at(int row) const
+{
+    const QStringList lines = split_kept(lines_.kept_after.value(row));
+    const int index = options_line_index(lines);
+    if (index < 0)
+        return OptionsLine::None;
+    EntryOptions options;
+    return read_entry_options(lines[index], &options);
+}
+
+void ProfileDocument::set_options(int row, const EntryOptions &options)
+{
+    QStringList lines = split_kept(lines_.kept_after[row]);
+    const int index = options_line_index(lines);
+    const QString line = entry_options_line(options);
+    if (index >= 0 && line.isEmpty())
+        lines.removeAt(index);
+    else if (index >= 0)
+        lines[index] = line;
+    else if (!line.isEmpty())
+        lines.prepend(line);
+    lines_.kept_after[row] = lines.join('\n');
+}
+
+int ProfileDocument::delay() const
+{
+    for (const QString &line : split_kept(lines_.kept_top)) {
+        const int seconds = read_profile_delay(line);
+        if (seconds >= 0)
+            return seconds;
+    }
+    return -1;
+}
+
+void ProfileDocument::set_delay(int seconds)
+{
+    QStringList lines = split_kept(lines_.kept_top);
+    for (QString &line : lines) {
+        if (read_profile_delay(line) >= 0) {
+            line = profile_delay_line(seconds);
+            lines_.kept_top = lines.join('\n');
+            return;
+        }
+    }
+    lines.prepend(profile_delay_line(seconds));
+    lines_.kept_top = lines.join('\n');
+}
+
 void ProfileDocument::replace_entries(const QStringList &entries)
 {
     lines_ = ProfileLines();
