@@ -29,8 +29,8 @@ using namespace test_support;
 
 namespace {
 
-const QStringList kMenuTexts = {"Start This Program", "Open Containing Folder", "Copy Path",
-                                QString(), "Remove"};
+const QStringList kMenuTexts = {"Start This Program", "Start &Options…", "Open Containing Folder",
+                                "Copy Path",          QString(),         "Remove"};
 
 QByteArray profileBytes(const QStringList &entries)
 {

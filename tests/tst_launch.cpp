@@ -272,7 +272,8 @@ void LaunchTest::cleanup()
 
 std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &entries, int delay)
 {
-    QByteArray content;
+    // The profile keeps its own delay, which the window shows once it has loaded it.
+    QByteArray content = delayLine(delay);
     for (const QString &entry : entries)
         content += entry.toUtf8() + "\n";
     if (!writeFile("profiles/P.txt", content))
@@ -286,7 +287,10 @@ std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &
         qWarning("the profile loaded as %s", qPrintable(listEntries(window.get()).join(", ")));
         return nullptr;
     }
-    delaySpin(window.get())->setValue(delay);
+    if (delaySpin(window.get())->value() != delay) {
+        qWarning("the profile's delay loaded as %d", delaySpin(window.get())->value());
+        return nullptr;
+    }
     return window;
 }
 
@@ -349,7 +353,7 @@ void LaunchTest::emptyListWarnsNoFiles()
     for (QWidget *control : controls(window.get()))
         QVERIFY(control->isEnabled());
     if (withProfile)
-        QCOMPARE(readFile("profiles/P.txt"), QByteArray(""));
+        QCOMPARE(readFile("profiles/P.txt"), delayLine(300));
 }
 
 void LaunchTest::startsFollowTheDelay_data()
@@ -632,15 +636,15 @@ void LaunchTest::runPassesOverMissingRows()
     const QStringList abBack = probes({"apps/A", "apps/B", "apps/back"});
     const QString away = scratch_->filePath("apps/away");
     QVERIFY(QFile::rename(abBack[2], away));
-    QByteArray bytes;
+    // A pause of a second between starts: programs started back to back may note their starts
+    // in either order.
+    QByteArray bytes = delayLine(1);
     for (QString line : file) {
         for (int i = 0; i < 3; ++i)
             line.replace(QRegularExpression("^" + QStringList{"A", "B", "back"}[i] + "$"),
                          abBack[i]);
         bytes += line.toUtf8() + "\n";
     }
-    // A pause of a second between starts: programs started back to back may note their starts
-    // in either order.
     auto window = makeWindow({}, 1);
     QVERIFY(window);
     QVERIFY(writeFile("profiles/P.txt", bytes));
@@ -803,7 +807,7 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(launchList(window.get())->currentRow(), 1);
     QCOMPARE(delaySpin(window.get())->value(), 1);
-    QCOMPARE(readFile("profiles/P.txt"), (entries.join('\n') + '\n').toUtf8());
+    QCOMPARE(readFile("profiles/P.txt"), delayLine(1) + (entries.join('\n') + '\n').toUtf8());
     for (QWidget *control : controls(window.get()))
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
@@ -1055,8 +1059,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     QVERIFY(window);
     // A comment line, a blank line and CR LF ends: the save on closing keeps the comment in
     // its place and drops the blank line.
-    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
-    QByteArray saved = entries[0].toUtf8() + "\n# kept\n";
+    QByteArray onDisk = "# dovrant: delay=1\r\n" + entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
+    QByteArray saved = delayLine(1) + entries[0].toUtf8() + "\n# kept\n";
     for (int i = 1; i < entries.size(); ++i) {
         onDisk += entries[i].toUtf8() + "\r\n";
         saved += entries[i].toUtf8() + "\n";

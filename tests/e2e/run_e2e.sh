@@ -216,8 +216,10 @@ xdotool type --delay 60 "$chosen"
 press Return
 wait_for_dialog Exists
 press Return
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_text." ] ||
-    fail "refusing the name changed $chosen.txt"
+# Once the run had ended, the profile kept its new delay, saved as the list shows it.
+chosen_saved=$'# dovrant: delay=1\napps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n'
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_saved." ] ||
+    fail "refusing the name changed $chosen.txt: $(od -c "$work/profiles/$chosen.txt")"
 
 step "choose $chosen again, put it in the applications menu through the selector's menu"
 timeout 20 xdotool windowactivate --sync "$window"
@@ -242,7 +244,7 @@ close_window "$work"
 step "check the profile files"
 # Saved on close as the list showed it: trimmed, LF line ends, the missing program kept in its
 # place.
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_saved." ] ||
     fail "closing did not save $chosen as shown: $(od -c "$work/profiles/$chosen.txt")"
 [ "$(cat "$work/profiles/$opened.txt"; echo .)" = "$opened_text." ] ||
     fail "$opened.txt changed though it was not current at close"
