@@ -209,6 +209,7 @@ class LaunchTest : public QObject {
     void emptyListWarnsNoFiles();
     void startsFollowTheDelay_data();
     void startsFollowTheDelay();
+    void runHandsEachEntryItsOptions();
     void programsStartAsTheyStand();
     void bareNameStartsTheFileInTheWorkingDirectory();
     void failedStartIsReportedOnceTheRunHasEnded_data();
@@ -405,6 +406,43 @@ void LaunchTest::startsFollowTheDelay()
     for (QWidget *control : controls(window.get()))
         QVERIFY(control->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Each entry starts with its own options: a pause of its own after it instead of the profile's
+// delay, its arguments as the dialog shows their split, its folder.
+void LaunchTest::runHandsEachEntryItsOptions()
+{
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    const QString folder = scratch_->filePath("the work folder");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile("profiles/P.txt", delayLine(3) + entries[0].toUtf8() +
+                                            "\n# dovrant: pause=1\n" + entries[1].toUtf8() +
+                                            "\n# dovrant: arguments=\"\\\"x y\\\" z\" folder=\"" +
+                                            folder.toUtf8() + "\"\n" + entries[2].toUtf8() + "\n"));
+    std::unique_ptr<MultiProfileLauncher> window;
+    DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(delaySpin(window.get())->value(), 3);
+
+    const double clicked = probe::now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
+    QCOMPARE(arg0s(runs), entries);
+    const QList<double> due = {0, 1, 4};
+    QStringList problems;
+    for (int i = 0; i < runs.size(); ++i) {
+        const double at = runs[i].time - clicked;
+        if (at < due[i] - kEarly || at > due[i] + kLate)
+            problems.append(
+                QString("start %1 came at %2 s, due at %3 s").arg(i).arg(at).arg(due[i]));
+    }
+    if (runs[0].args != QStringList() || runs[1].args != QStringList{"x y", "z"})
+        problems.append("the arguments were " + runs[0].args.join('|') + " and " +
+                        runs[1].args.join('|'));
+    if (runs[1].cwd != QFileInfo(folder).canonicalFilePath() ||
+        runs[2].cwd != QDir::current().canonicalPath())
+        problems.append("the folders were " + runs[1].cwd + " and " + runs[2].cwd);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 void LaunchTest::programsStartAsTheyStand()

@@ -41,10 +41,24 @@ QString kept_text(QString text)
     return text.trimmed().isEmpty() ? QString() : text;
 }
 
-QLabel *wrapped_label(const QString &text)
+// A text of several lines, wrapped at a given width: its size hint is its height at that width,
+// which the form's rows take (QLabel's own guess is narrower and taller).
+class WrappedLabel : public QLabel {
+  public:
+    WrappedLabel(const QString &text, int width) : QLabel(text), width_(width)
+    {
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override { return {width_, heightForWidth(width_)}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  private:
+    const int width_;
+};
+
+QLabel *wrapped_label(const QString &text, int width)
 {
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text, width);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -67,14 +81,16 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
 {
     setWindowTitle(WindowText::tr("Start Options"));
     auto *layout = new QVBoxLayout(this);
-    if (!editable_)
-        layout->addWidget(wrapped_label(own_start_text(path)));
-    else if (line == OptionsLine::Broken)
-        layout->addWidget(wrapped_label(start_options_lines(EntryOptions(), line).join('\n')));
-
     auto *form = new QFormLayout;
-    layout->addLayout(form);
     const int field_width = fontMetrics().averageCharWidth() * kFieldChars;
+    // Over the whole dialog, as wide as the label and the field below it.
+    const int note_width = field_width + fontMetrics().averageCharWidth() * 16;
+    if (!editable_)
+        layout->addWidget(wrapped_label(own_start_text(path), note_width));
+    else if (line == OptionsLine::Broken)
+        layout->addWidget(
+            wrapped_label(start_options_lines(EntryOptions(), line).join('\n'), note_width));
+    layout->addLayout(form);
 
     // The program, its path's middle left out where it is long.
     auto *program =
@@ -91,6 +107,7 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
     pause_->setSuffix(seconds);
     pause_->setValue(qBound(-1, options.pause_seconds, kMaxEntryPauseSeconds));
     pause_->setAccessibleName(WindowText::tr("Pause after it"));
+    pause_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(WindowText::tr("&Pause after it:"), pause_);
 
     wait_ = new QCheckBox(WindowText::tr("&Wait for its window"));
@@ -102,12 +119,13 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
     wait_limit_->setValue(options.wait_for_window_seconds > 0 ? options.wait_for_window_seconds
                                                               : kDefaultWindowWaitSeconds);
     wait_limit_->setAccessibleName(WindowText::tr("Longest wait for its window"));
+    wait_limit_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(WindowText::tr("Wait at &most:"), wait_limit_);
     const QString reason = window_wait_reason(window_wait_support());
     if (!reason.isEmpty()) {
         // Shown, but not to be chosen, with the reason beside it.
         wait_->setEnabled(false);
-        QLabel *why = wrapped_label(reason);
+        QLabel *why = wrapped_label(reason, field_width);
         wait_->setAccessibleDescription(reason);
         form->addRow(QString(), why);
     }
@@ -121,8 +139,7 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
     arguments_->setMinimumWidth(field_width);
     arguments_->setAccessibleName(WindowText::tr("Arguments"));
     form->addRow(WindowText::tr("&Arguments:"), arguments_);
-    arguments_given_ = new QLabel;
-    arguments_given_->setWordWrap(true);
+    arguments_given_ = new WrappedLabel(QString(), field_width);
     arguments_given_->setTextFormat(Qt::RichText);
     arguments_given_->setAccessibleName(WindowText::tr("Arguments as the program gets them"));
     form->addRow(QString(), arguments_given_);
@@ -156,8 +173,6 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
     show_wait_limit();
     show_arguments();
     set_tab_order_from_layout(layout);
-    // Its height follows its texts (the split grows and shrinks as the arguments are typed).
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 EntryOptions StartOptionsDialog::options() const
@@ -181,6 +196,13 @@ void StartOptionsDialog::show_arguments()
     QString plain;
     arguments_given_->setText(arguments_as_given(arguments_->text(), palette(), &plain));
     arguments_given_->setAccessibleDescription(plain);
+    // Taller when the split takes more lines than there is room for (shown, it was sized to
+    // its texts at its width).
+    if (isVisible() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
 }
 
 void StartOptionsDialog::browse()

@@ -21,11 +21,10 @@ QStringList start_options_lines(const EntryOptions &options, OptionsLine line)
         lines.append(WindowText::tr("Its start options cannot be read: the line is kept as it "
                                     "is, and not used."));
     if (options.pause_seconds >= 0)
-        lines.append(
-            WindowText::tr("Pause after it: %n second(s)", nullptr, options.pause_seconds));
+        lines.append(WindowText::tr("Pause after it: %1 s").arg(options.pause_seconds));
     if (options.wait_for_window_seconds > 0)
-        lines.append(WindowText::tr("Waits for its window, at most %n second(s)", nullptr,
-                                    options.wait_for_window_seconds));
+        lines.append(WindowText::tr("Waits for its window, at most %1 s")
+                         .arg(options.wait_for_window_seconds));
     if (options.skip_if_running)
         lines.append(WindowText::tr("Not started when it already runs"));
     if (!options.arguments.isEmpty())
@@ -66,16 +65,16 @@ QString arguments_as_given(const QString &text, const QPalette &palette, QString
                                    .arg(QString::fromStdString(split.error));
         if (plain)
             *plain = failed;
-        return "<p>" + failed.toHtmlEscaped() + "</p>";
+        return "<p style=\"margin:0\">" + failed.toHtmlEscaped() + "</p>";
     }
     const int count = int(split.arguments.size());
     if (count == 0) {
         const QString none = WindowText::tr("The program gets no arguments.");
         if (plain)
             *plain = none;
-        return "<p>" + none.toHtmlEscaped() + "</p>";
+        return "<p style=\"margin:0\">" + none.toHtmlEscaped() + "</p>";
     }
-    const QString heading = WindowText::tr("The program gets %n argument(s):", nullptr, count);
+    const QString heading = WindowText::tr("As the program gets them (%n):", nullptr, count);
     // Each argument on a ground of its own, its spaces kept, so that where one ends and the next
     // begins shows; in the order the program gets them, left to right in every layout.
     const QString ground = palette.color(QPalette::Base).name();
@@ -92,5 +91,6 @@ QString arguments_as_given(const QString &text, const QPalette &palette, QString
     }
     if (plain)
         *plain = heading + ' ' + left_to_right_unit(quoted.join(' '));
-    return "<p>" + heading.toHtmlEscaped() + "</p><p dir=\"ltr\">" + shown.join(' ') + "</p>";
+    return "<p style=\"margin:0\">" + heading.toHtmlEscaped() +
+           "</p><p dir=\"ltr\" style=\"margin:4px 0 0 0\">" + shown.join(' ') + "</p>";
 }

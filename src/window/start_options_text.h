@@ -21,8 +21,8 @@ class QPalette;
 // the lines joined by '\n'; unset when none is set and its options line reads.
 inline constexpr int kStartOptionsRole = Qt::UserRole + 2;
 
-// A short line for each choice set in options, in the dialog's order ("Pause after it: 10
-// seconds", ...); a line that says so when the entry's options line cannot be read (Broken).
+// A short line for each choice set in options, in the dialog's order ("Pause after it: 10 s",
+// ...); a line that says so when the entry's options line cannot be read (Broken).
 QStringList start_options_lines(const EntryOptions &options, OptionsLine line);
 // Puts the lines of options onto item, or takes them off when there are none.
 void show_start_options(QListWidgetItem *item, const EntryOptions &options, OptionsLine line);
