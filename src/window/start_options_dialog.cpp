@@ -108,6 +108,9 @@ StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
     pause_->setValue(qBound(-1, options.pause_seconds, kMaxEntryPauseSeconds));
     pause_->setAccessibleName(WindowText::tr("Pause after it"));
     pause_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // QSpinBox leaves no room for the frame of its text field: "As the profile" would lose its
+    // end in some languages.
+    pause_->setMinimumWidth(pause_->sizeHint().width() + 2 * fontMetrics().averageCharWidth());
     form->addRow(WindowText::tr("&Pause after it:"), pause_);
 
     wait_ = new QCheckBox(WindowText::tr("&Wait for its window"));
