@@ -9,8 +9,9 @@
 # (tst_profile_store), Add EXE(s) with its Windows filters (tst_launch_list), the profile
 # commands with their shortcuts
 # and the rename that never replaces (tst_profile_commands), the folder watch
-# (tst_profile_watch), the start-up (tst_startup) and the drops onto the list and the moves
-# within it (tst_list_drops).
+# (tst_profile_watch), the start-up (tst_startup), the drops onto the list and the moves
+# within it (tst_list_drops), an entry's Start Options with shortcuts and Windows paths
+# (tst_start_options) and the profile's own delay (tst_profile_delay).
 # tst_desktop is not among them yet: on the offscreen platform under wine its fonts make the
 # window 730 px wide.
 # Included from tests/CMakeLists.txt, where these tests are made.
@@ -19,6 +20,7 @@ if(WIN32)
     set_tests_properties(tst_profile_format tst_profile_document tst_natural_order tst_profiles
                          tst_trash tst_profile_store tst_launch_list
                          tst_profile_commands tst_profile_watch tst_startup tst_list_drops
+                         tst_start_options tst_profile_delay
                          PROPERTIES LABELS windows)
     # Wine keeps its Recycle Bin in the freedesktop Trash of the Linux side's home folder: the
     # profiles that Delete Profile moves there go to a home folder of the test's own, never the
@@ -33,5 +35,6 @@ if(TARGET windows_checks)
     add_dependencies(windows_checks tst_profile_format tst_profile_document tst_natural_order
                      tst_profiles tst_trash tst_profile_store
                      tst_launch_list tst_profile_commands tst_profile_watch tst_startup
-                     tst_list_drops tst_launch_win system_message)
+                     tst_list_drops tst_start_options tst_profile_delay tst_launch_win
+                     system_message)
 endif()
