@@ -207,6 +207,7 @@ class StartOptionsTest : public QObject {
     void toolTipShowsTheOptions_data();
     void toolTipShowsTheOptions();
     void anUnreadableLineIsSaidAndWrittenOver();
+    void aFileChangedMeanwhileIsShownNotWrittenOver();
 
   private:
     // A shown, active window over the profile P: a, b (then the lines afterB) and c, programs of
@@ -857,6 +858,31 @@ void StartOptionsTest::anUnreadableLineIsSaidAndWrittenOver()
         controls.buttons->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(readFile("profiles/P.txt"), profile(line("# dovrant: pause=8")));
+}
+
+// Another program writes the profile while the dialog is open: OK writes nothing over it, the
+// list shows the file, and the user is told, as for every edit.
+void StartOptionsTest::aFileChangedMeanwhileIsShownNotWrittenOver()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QByteArray theirs = line(entries_[2]) + line(entries_[1]);
+    openOptions(window.get(), 1, [&](QDialog *dialog, QStringList *failures) {
+        if (!writeFile("profiles/P.txt", theirs))
+            failures->append("cannot write the profile");
+        // Longer than the folder watch waits before it reports.
+        QTest::qWait(1500);
+        driver_.expectMessage(QMessageBox::Warning, "Changed on Disk",
+                              "Profile 'P' was changed by another program; your change was not "
+                              "made, and the list now shows the file.");
+        const Controls controls = controlsOf(dialog);
+        controls.skip->setChecked(true);
+        controls.buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(readFile("profiles/P.txt"), theirs);
+    QCOMPARE(listEntries(window.get()), (QStringList{entries_[2], entries_[1]}));
+    press(window.get(), QKeySequence::Undo);
+    QCOMPARE(readFile("profiles/P.txt"), theirs);
 }
 
 QTEST_MAIN(StartOptionsTest)
