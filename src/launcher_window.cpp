@@ -20,6 +20,7 @@
 #include "window/open_dialogs.h"
 #include "window/path_item_delegate.h"
 #include "window/profile_bar.h"
+#include "window/profile_delay.h"
 #include "window/profile_menu.h"
 #include "window/quoted_text.h"
 #include "window/runner.h"
@@ -155,8 +156,8 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     delay_spin = new QSpinBox;
     delay_spin->setAccessibleName(tr("Delay between launches (seconds)"));
     delay_label->setBuddy(delay_spin);
-    delay_spin->setRange(0, 300);
-    delay_spin->setValue(5);
+    delay_spin->setRange(0, kMaxProfileDelaySeconds);
+    delay_spin->setValue(kDefaultProfileDelaySeconds);
     layout->addWidget(delay_spin);
 
     run_button = new QPushButton(tr("Run EXEs with Delay"));
@@ -183,6 +184,9 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     profile_bar =
         new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);
     profile_menu = new ProfileMenu(this, profile_combo, store.get(), profile_bar, delay);
+    // Owned by the window, which it follows through the spin box, the list editor and the
+    // runner.
+    new ProfileDelay(this, delay_spin, list_editor, runner);
     connect(folder_watch, &ProfileFolderWatch::changed, this,
             &MultiProfileLauncher::profiles_changed_on_disk);
     connect(runner, &Runner::finished, folder_watch, &ProfileFolderWatch::emit_postponed);
@@ -287,7 +291,7 @@ void MultiProfileLauncher::open_profiles_folder()
 
 void MultiProfileLauncher::run_exes_with_delay()
 {
-    runner->run(profile_combo->currentText(), document->entries(), delay_spin->value());
+    runner->run(profile_combo->currentText(), launch_entries(*document), delay_spin->value());
 }
 
 void MultiProfileLauncher::start_entry_as_administrator(int row)
@@ -338,7 +342,12 @@ void MultiProfileLauncher::show_entry_menu(const QPoint &pos)
 
 void MultiProfileLauncher::start_this_program(const QString &path)
 {
-    runner->start_now(path);
+    // With the start options of the first entry of path; a path not listed has none.
+    const int row = document->entries().indexOf(path);
+    if (row >= 0)
+        entry_menu->start_this_program(row);
+    else
+        runner->start_now({path, EntryOptions()});
 }
 
 void MultiProfileLauncher::open_containing_folder(const QString &path)

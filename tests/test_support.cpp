@@ -64,6 +64,11 @@ QString systemPath(QString path)
     return path;
 }
 
+QByteArray delayLine(int seconds)
+{
+    return "# dovrant: delay=" + QByteArray::number(seconds) + kProfileLineEnd;
+}
+
 QStringList menuTexts(QMenu *menu)
 {
     QStringList result;

@@ -48,6 +48,10 @@ QStringList comboItems(QWidget *window);
 void putEntries(QWidget *window, const QStringList &entries);
 void clearEntries(QWidget *window);
 
+// The line that keeps a profile's own delay at the top of its file ("# dovrant: delay=N"),
+// with the line end profiles are written with.
+QByteArray delayLine(int seconds);
+
 // A menu's items as a person reads them: each text in order, an empty one for a separator; and
 // the item with text (nullptr when there is none).
 QStringList menuTexts(QMenu *menu);

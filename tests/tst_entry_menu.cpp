@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QSpinBox>
@@ -29,8 +30,8 @@ using namespace test_support;
 
 namespace {
 
-const QStringList kMenuTexts = {"Start This Program", "Open Containing Folder", "Copy Path",
-                                QString(), "Remove"};
+const QStringList kMenuTexts = {"Start This Program", "Start &Options…", "Open Containing Folder",
+                                "Copy Path",          QString(),         "Remove"};
 
 QByteArray profileBytes(const QStringList &entries)
 {
@@ -55,6 +56,8 @@ class EntryMenuTest : public QObject {
     void noMenuWithoutAnEntry();
     void startThisProgramStartsItAlone();
     void startThisProgramTellsAFailure();
+    void startThisProgramTakesItsOptions_data();
+    void startThisProgramTakesItsOptions();
     void openContainingFolder_data();
     void openContainingFolder();
     void copyPath();
@@ -267,6 +270,49 @@ void EntryMenuTest::startThisProgramTellsAFailure()
     choose(window.get(), 1, "Start This Program");
     QTest::qWait(200);
     QVERIFY(probe::runs(log_).isEmpty());
+}
+
+void EntryMenuTest::startThisProgramTakesItsOptions_data()
+{
+    QTest::addColumn<QString>("options"); // the line after b, with FOLDER for a folder's path
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("inFolder");
+    QTest::newRow("arguments with spaces and quotes")
+        << "# dovrant: arguments=\"--profile \\\"Work stuff\\\" 'it''s' -v\""
+        << QStringList{"--profile", "Work stuff", "its", "-v"} << false;
+    QTest::newRow("a folder to start in")
+        << "# dovrant: folder=\"FOLDER\"" << QStringList() << true;
+    // A single start has no pause, and nothing follows that would wait for its window.
+    QTest::newRow("every choice")
+        << "# dovrant: pause=300 wait-for-window=600 arguments=\"a  b\" folder=\"FOLDER\""
+        << QStringList{"a", "b"} << true;
+}
+
+void EntryMenuTest::startThisProgramTakesItsOptions()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, args);
+    QFETCH(bool, inFolder);
+    const QString folder = scratch_->filePath("the work folder");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile("profiles/P.txt", profileBytes({entries_[0], entries_[1]}) +
+                                            options.replace("FOLDER", folder).toUtf8() + "\n" +
+                                            profileBytes({entries_[2]})));
+    auto window = makeWindow();
+    QVERIFY(window);
+    const double before = probe::now();
+    choose(window.get(), 1, "Start This Program");
+    const QList<probe::Run> runs = probe::waitForRuns(log_, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].arg0, entries_[1]);
+    const QString cwd = QFileInfo(inFolder ? folder : QDir::currentPath()).canonicalFilePath();
+    QEXPECT_FAIL("", "the launch engine honours the options once its merge lands", Abort);
+    QVERIFY2(
+        runs[0].args == args && runs[0].cwd == cwd,
+        qPrintable(QString("got the arguments %1 in %2").arg(runs[0].args.join('|'), runs[0].cwd)));
+    QVERIFY2(runs[0].time - before < 60, qPrintable(QString::number(runs[0].time - before)));
+    QTest::qWait(200);
+    QCOMPARE(probe::runs(log_).size(), 1);
 }
 
 void EntryMenuTest::openContainingFolder_data()

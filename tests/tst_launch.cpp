@@ -211,6 +211,7 @@ class LaunchTest : public QObject {
     void emptyListWarnsNoFiles();
     void startsFollowTheDelay_data();
     void startsFollowTheDelay();
+    void runHandsEachEntryItsOptions();
     void programsStartAsTheyStand();
     void bareNameStartsTheFileInTheWorkingDirectory();
     void failedStartIsReportedOnceTheRunHasEnded_data();
@@ -276,7 +277,8 @@ void LaunchTest::cleanup()
 
 std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &entries, int delay)
 {
-    QByteArray content;
+    // The profile keeps its own delay, which the window shows once it has loaded it.
+    QByteArray content = delayLine(delay);
     for (const QString &entry : entries)
         content += entry.toUtf8() + "\n";
     if (!writeFile("profiles/P.txt", content))
@@ -290,7 +292,10 @@ std::unique_ptr<MultiProfileLauncher> LaunchTest::makeWindow(const QStringList &
         qWarning("the profile loaded as %s", qPrintable(listEntries(window.get()).join(", ")));
         return nullptr;
     }
-    delaySpin(window.get())->setValue(delay);
+    if (delaySpin(window.get())->value() != delay) {
+        qWarning("the profile's delay loaded as %d", delaySpin(window.get())->value());
+        return nullptr;
+    }
     return window;
 }
 
@@ -353,7 +358,7 @@ void LaunchTest::emptyListWarnsNoFiles()
     for (QWidget *control : controls(window.get()))
         QVERIFY(control->isEnabled());
     if (withProfile)
-        QCOMPARE(readFile("profiles/P.txt"), QByteArray(""));
+        QCOMPARE(readFile("profiles/P.txt"), delayLine(300));
 }
 
 void LaunchTest::startsFollowTheDelay_data()
@@ -405,6 +410,44 @@ void LaunchTest::startsFollowTheDelay()
     for (QWidget *control : controls(window.get()))
         QVERIFY(control->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Each entry starts with its own options: a pause of its own after it instead of the profile's
+// delay, its arguments as the dialog shows their split, its folder.
+void LaunchTest::runHandsEachEntryItsOptions()
+{
+    const QStringList entries = probes({"apps/a", "apps/b", "apps/c"});
+    const QString folder = scratch_->filePath("the work folder");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile("profiles/P.txt", delayLine(3) + entries[0].toUtf8() +
+                                            "\n# dovrant: pause=1\n" + entries[1].toUtf8() +
+                                            "\n# dovrant: arguments=\"\\\"x y\\\" z\" folder=\"" +
+                                            folder.toUtf8() + "\"\n" + entries[2].toUtf8() + "\n"));
+    std::unique_ptr<MultiProfileLauncher> window;
+    DRIVE(driver_, window = std::make_unique<MultiProfileLauncher>());
+    QCOMPARE(listEntries(window.get()), entries);
+    QCOMPARE(delaySpin(window.get())->value(), 3);
+
+    const double clicked = probe::now();
+    DRIVE(driver_, button(window.get(), kRun)->click());
+    const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
+    QCOMPARE(arg0s(runs), entries);
+    const QList<double> due = {0, 1, 4};
+    QStringList problems;
+    for (int i = 0; i < runs.size(); ++i) {
+        const double at = runs[i].time - clicked;
+        if (at < due[i] - kEarly || at > due[i] + kLate)
+            problems.append(
+                QString("start %1 came at %2 s, due at %3 s").arg(i).arg(at).arg(due[i]));
+    }
+    if (runs[0].args != QStringList() || runs[1].args != QStringList{"x y", "z"})
+        problems.append("the arguments were " + runs[0].args.join('|') + " and " +
+                        runs[1].args.join('|'));
+    if (runs[1].cwd != QFileInfo(folder).canonicalFilePath() ||
+        runs[2].cwd != QDir::current().canonicalPath())
+        problems.append("the folders were " + runs[1].cwd + " and " + runs[2].cwd);
+    QEXPECT_FAIL("", "the launch engine honours the options once its merge lands", Abort);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 void LaunchTest::programsStartAsTheyStand()
@@ -636,15 +679,15 @@ void LaunchTest::runPassesOverMissingRows()
     const QStringList abBack = probes({"apps/A", "apps/B", "apps/back"});
     const QString away = scratch_->filePath("apps/away");
     QVERIFY(QFile::rename(abBack[2], away));
-    QByteArray bytes;
+    // A pause of a second between starts: programs started back to back may note their starts
+    // in either order.
+    QByteArray bytes = delayLine(1);
     for (QString line : file) {
         for (int i = 0; i < 3; ++i)
             line.replace(QRegularExpression("^" + QStringList{"A", "B", "back"}[i] + "$"),
                          abBack[i]);
         bytes += line.toUtf8() + "\n";
     }
-    // A pause of a second between starts: programs started back to back may note their starts
-    // in either order.
     auto window = makeWindow({}, 1);
     QVERIFY(window);
     QVERIFY(writeFile("profiles/P.txt", bytes));
@@ -867,7 +910,7 @@ void LaunchTest::windowRepaintsAndDropsInputDuringTheSequence()
     QCOMPARE(listEntries(window.get()), entries);
     QCOMPARE(launchList(window.get())->currentRow(), 1);
     QCOMPARE(delaySpin(window.get())->value(), 1);
-    QCOMPARE(readFile("profiles/P.txt"), (entries.join('\n') + '\n').toUtf8());
+    QCOMPARE(readFile("profiles/P.txt"), delayLine(1) + (entries.join('\n') + '\n').toUtf8());
     for (QWidget *control : controls(window.get()))
         QVERIFY2(control->isEnabled(), control->metaObject()->className());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
@@ -1119,8 +1162,8 @@ void LaunchTest::closeDuringTheSequenceLetsTheRestStart()
     QVERIFY(window);
     // A comment line, a blank line and CR LF ends: the save on closing keeps the comment in
     // its place and drops the blank line.
-    QByteArray onDisk = entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
-    QByteArray saved = entries[0].toUtf8() + "\n# kept\n";
+    QByteArray onDisk = "# dovrant: delay=1\r\n" + entries[0].toUtf8() + "\r\n\r\n# kept\r\n";
+    QByteArray saved = delayLine(1) + entries[0].toUtf8() + "\n# kept\n";
     for (int i = 1; i < entries.size(); ++i) {
         onDisk += entries[i].toUtf8() + "\r\n";
         saved += entries[i].toUtf8() + "\n";

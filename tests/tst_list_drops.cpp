@@ -769,6 +769,8 @@ void ListDropsTest::nothingIsDroppedOrDraggedDuringARun()
     auto window = makeWindow(listed);
     QVERIFY(window);
     delaySpin(window.get())->setValue(60);
+    // The profile keeps its delay once the spin box has rested, before the run.
+    QTRY_COMPARE(readFile("profiles/P.txt"), delayLine(60) + profileBytes(listed));
     QListWidget *list = launchList(window.get());
     const QByteArray before = readFile("profiles/P.txt");
     const QScopedPointer<QMimeData> data(uriList(localUrls(programs({"x"}))));

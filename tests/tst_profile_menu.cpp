@@ -557,7 +557,8 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     QCOMPARE(profileCombo(window.get())->currentText(), renamed);
     QCOMPARE(listEntries(window.get()), list);
     QVERIFY(!QFile::exists("profiles/Work.txt"));
-    QCOMPARE(readFile("profiles/" + renamed + ".txt"), work_);
+    // With the delay it was given before, kept when the other profile was chosen.
+    QCOMPARE(readFile("profiles/" + renamed + ".txt"), delayLine(3) + work_);
     QCOMPARE(comboItems(window.get()).size(), 2);
     for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login}) {
         QVERIFY(!QFile::exists(entryPath(place, "Work")));

@@ -527,6 +527,8 @@ void ProfileWatchTest::closingKeepsWhatAnotherProgramWrote()
     auto window = makeWindow();
     QVERIFY(window);
     delaySpin(window.get())->setValue(1);
+    // The profile keeps its delay once the spin box has rested, before the other program writes.
+    QTRY_COMPARE(readFile("profiles/Work.txt"), delayLine(1) + profileBytes({s[0], s[1]}));
     const QByteArray written = profileBytes({s[1], s[2], s[0]});
     if (!duringASequence) {
         QVERIFY(writeByHand("profiles/Work.txt", written, true));

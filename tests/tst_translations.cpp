@@ -10,15 +10,21 @@
 #include "launcher_window.h"
 #include "os/desktop_shortcut.h"
 #include "test_support.h"
+#include "window/start_options_dialog.h"
+#include "window/start_options_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -242,6 +248,7 @@ class TranslationsTest : public QObject {
     void windowShowsNoUntranslatedText();
     void boxesShowNoUntranslatedText();
     void stopButtonShowsNoUntranslatedText();
+    void startOptionsShowNoUntranslatedText();
     void commandLineShowsNoUntranslatedText_data();
     void commandLineShowsNoUntranslatedText();
 
@@ -249,6 +256,8 @@ class TranslationsTest : public QObject {
     void controlsFitTheirTextsInEveryLanguage();
     void nameDialogsFitTheirTitlesInEveryLanguage_data();
     void nameDialogsFitTheirTitlesInEveryLanguage();
+    void startOptionsFitTheirTextsInEveryLanguage_data();
+    void startOptionsFitTheirTextsInEveryLanguage();
 
   private:
     std::unique_ptr<MultiProfileLauncher> makeWindow();
@@ -628,6 +637,101 @@ void TranslationsTest::stopButtonShowsNoUntranslatedText()
     }
 }
 
+namespace {
+
+// Every choice set, as a line would have them.
+EntryOptions everyChoice()
+{
+    EntryOptions options;
+    options.pause_seconds = 3600;
+    options.wait_for_window_seconds = 600;
+    options.skip_if_running = true;
+    options.arguments = "--profile \"Work stuff\"";
+    options.folder = "/home/me/work";
+    return options;
+}
+
+} // namespace
+
+void TranslationsTest::startOptionsShowNoUntranslatedText()
+{
+    QVERIFY(installPseudo());
+    const QString path = touch(scratch_->filePath("apps/a"));
+    QVERIFY(writeFile("profiles/Work.txt", path.toUtf8() + "\n"));
+    auto window = makeWindow();
+    QVERIFY(window);
+    // The entry's menu item.
+    QListWidget *list = launchList(window.get());
+    list->setCurrentRow(0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items.append(action->text());
+    QVERIFY2(items.contains(marked("Start &Options…")), qPrintable(items.join(" | ")));
+    menu->close();
+
+    // The dialog, with every choice set, where the wait cannot be done, for a desktop entry,
+    // and its line unread; what the split shows as it changes.
+    const QStringList data = {path, "/home/me/work", "--profile \"Work stuff\"", "--profile",
+                              "Work stuff"};
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    for (const QString &entry : {path, QString("/x/tool.desktop"), QString("/x/tool.lnk")}) {
+        for (const OptionsLine line : {OptionsLine::Read, OptionsLine::Broken}) {
+            StartOptionsDialog dialog(window.get(), entry, everyChoice(), line);
+            dialog.show();
+            QStringList texts = windowTexts(&dialog);
+            for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+                texts.append(widget->accessibleDescription());
+                if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                    texts.append(edit->placeholderText());
+                if (auto *spin = qobject_cast<QSpinBox *>(widget))
+                    texts.append({spin->specialValueText(), spin->suffix()});
+            }
+            // (OK, Cancel and Close are Qt's own.)
+            for (QAbstractButton *button :
+                 dialog.findChildren<QDialogButtonBox *>().value(0)->buttons())
+                texts.removeAll(button->text());
+            for (const QString &text : texts) {
+                if (!text.isEmpty() && text != entry && !text.startsWith("<p"))
+                    QVERIFY2(!hasUntranslated(text, data + QStringList{entry, "/x/tool.desktop"}),
+                             qPrintable(text));
+            }
+        }
+    }
+    StartOptionsDialog dialog(window.get(), path, EntryOptions());
+    QLineEdit *arguments = nullptr;
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (edit->accessibleName() == marked("Arguments"))
+            arguments = edit;
+    }
+    QVERIFY(arguments);
+    for (const QString &typed : {QString(), QString("a b"), QString("\"open")}) {
+        arguments->setText(typed);
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->accessibleName() == marked("Arguments as the program gets them"))
+                QVERIFY2(
+                    !hasUntranslated(label->accessibleDescription(), {"“a”", "“b”", "a", "b",
+                                                                      "Text ended before matching "
+                                                                      "quote was found for \"",
+                                                                      "(The text was “\"open”)"}),
+                    qPrintable(label->accessibleDescription()));
+        }
+    }
+    qputenv("DISPLAY", display);
+    qunsetenv("WAYLAND_DISPLAY");
+    // The tool tip's lines, and the reasons the wait cannot be done.
+    for (const QString &line :
+         start_options_lines(everyChoice(), OptionsLine::Broken) +
+             QStringList{window_wait_reason(WindowWaitSupport::wayland_session),
+                         window_wait_reason(WindowWaitSupport::no_display)})
+        QVERIFY2(!hasUntranslated(line, data), qPrintable(line));
+}
+
 void TranslationsTest::commandLineShowsNoUntranslatedText_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -805,6 +909,96 @@ void TranslationsTest::nameDialogsFitTheirTitlesInEveryLanguage()
         qPrintable(
             QString("%1: %2 pixels wide, its title needs %3").arg(shown).arg(width).arg(needed)));
     QVERIFY2(width <= screen, qPrintable(QString::number(width)));
+}
+
+void TranslationsTest::startOptionsFitTheirTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("waitPossible");
+    for (const QString &language : QStringList{QString()} + shipped_languages()) {
+        const QByteArray name = language.isEmpty() ? "English" : language.toUtf8();
+        QTest::addRow("%s", name.constData()) << language << "/opt/apps/tool" << true;
+        QTest::addRow("%s, no wait", name.constData()) << language << "/opt/apps/tool" << false;
+        QTest::addRow("%s, a desktop entry", name.constData())
+            << language << "/usr/share/applications/org.example.Tool.desktop" << true;
+    }
+}
+
+// The Start Options dialog in each language: every text whole, every field's text whole in its
+// box, on the screen, and each choice with a key of its own.
+void TranslationsTest::startOptionsFitTheirTextsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+    QFETCH(bool, waitPossible);
+    install_language(language);
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!waitPossible) {
+        qunsetenv("DISPLAY");
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+    }
+    StartOptionsDialog dialog(nullptr, entry, everyChoice());
+    dialog.show();
+    qputenv("DISPLAY", display);
+    qunsetenv("WAYLAND_DISPLAY");
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= screen.width() && dialog.height() <= screen.height(),
+             qPrintable(QString("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+    QVERIFY2(dialog.height() >= dialog.layout()->totalHeightForWidth(dialog.width()),
+             qPrintable(QString("%1 high, its texts need %2")
+                            .arg(dialog.height())
+                            .arg(dialog.layout()->totalHeightForWidth(dialog.width()))));
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    }
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    // A spin box's widest texts, whole in the field it has, with room for the field's margins
+    // and the cursor (QSpinBox leaves none).
+    for (QSpinBox *spin : dialog.findChildren<QSpinBox *>()) {
+        auto *field = spin->findChild<QLineEdit *>();
+        QVERIFY(field);
+        for (const int value : {spin->minimum(), spin->maximum()}) {
+            spin->setValue(value);
+            const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 8;
+            QVERIFY2(needed <= field->width(), qPrintable(QString("%1: %2 pixels, the field %3")
+                                                              .arg(field->text())
+                                                              .arg(needed)
+                                                              .arg(field->width())));
+        }
+    }
+    // Each label's key reaches its field, each check box and button has a key, and no two keys
+    // are alike.
+    QStringList keys;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        // (The split's rich text has no key; its entities would read as one.)
+        const QKeySequence key = label->textFormat() == Qt::RichText
+                                     ? QKeySequence()
+                                     : QKeySequence::mnemonic(label->text());
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(label->buddy(), qPrintable(label->text()));
+        keys.append(key.toString());
+    }
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (qobject_cast<QCheckBox *>(button) || button->text().contains("…") ||
+            button->text().contains("..."))
+            QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+        if (!key.isEmpty())
+            keys.append(key.toString());
+    }
+    QCOMPARE(keys.size(), 7);
+    QStringList distinct = keys;
+    distinct.removeDuplicates();
+    QVERIFY2(distinct.size() == keys.size(), qPrintable(keys.join(" ")));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -688,6 +688,150 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>فشل تشغيل %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>خيارات البدء(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>قيد التشغيل بالفعل</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» قيد التشغيل بالفعل: لم يُشغَّل.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>يبدأ مدخل سطح المكتب كما يقول ملفه نفسه، بوسائطه ومجلده: لا تُعرض هذه الخيارات له.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>يبدأ الاختصار كما يقول ملفه نفسه، بوسائطه ومجلده: لا تُعرض هذه الخيارات له.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>خيارات البدء</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>البرنامج:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>كما في ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>مهلة بعده</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>مهلة بعده(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>انتظار نافذته(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>أطول انتظار لنافذته</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>الحد الأقصى للانتظار(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>عدم التشغيل إن كان يعمل بالفعل(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>الوسائط(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>الوسائط كما يتلقاها البرنامج</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>مجلد عمل المشغّل</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>البدء في</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>استعراض(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>البدء في(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>البدء في</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>تعذرت قراءة خيارات بدئه: يبقى السطر كما هو ولا يُستخدم.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>مهلة بعده: %1 ث</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>ينتظر نافذته، %1 ث على الأكثر</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>لا يُشغَّل إن كان يعمل بالفعل</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>الوسائط: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>يبدأ في: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>ليس في هذه الجلسة: لا يخبر Wayland بالبرنامج الذي تتبع له النافذة.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>ليس هنا: لا توجد شاشة لعرض نافذته.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>تعذر تقسيم هذه الوسائط: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>لا يتلقى البرنامج أي وسائط.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+            <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

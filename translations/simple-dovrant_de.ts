@@ -644,6 +644,146 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>%1 konnte nicht gestartet werden
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>Start&amp;optionen …</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Läuft bereits</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>„%1“ läuft bereits: nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Ein Desktop-Eintrag startet, wie seine eigene Datei es vorgibt, mit ihren Argumenten und ihrem Ordner: Diese Optionen gibt es für ihn nicht.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Eine Verknüpfung startet, wie ihre eigene Datei es vorgibt, mit ihren Argumenten und ihrem Ordner: Diese Optionen gibt es für sie nicht.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Startoptionen</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Wie im Profil</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pause danach</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pause danach:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Auf sein &amp;Fenster warten</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Längste Wartezeit auf sein Fenster</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>&amp;Höchstens warten:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Nicht, wenn es schon läuft</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumente:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Argumente, wie das Programm sie erhält</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>Arbeitsverzeichnis des Launchers</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Starten in</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>S&amp;tarten in:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Starten in</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Seine Startoptionen sind nicht lesbar: Die Zeile bleibt, wie sie ist, und wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pause danach: %1 s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Wartet auf sein Fenster, höchstens %1 s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Nicht gestartet, wenn es schon läuft</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Startet in: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Nicht in dieser Sitzung: Wayland verrät nicht, zu welchem Programm ein Fenster gehört.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Nicht hier: Es gibt keine Anzeige für sein Fenster.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Diese Argumente lassen sich nicht aufteilen: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Das Programm erhält keine Argumente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Wie das Programm es erhält (%n):</numerusform>
+            <numerusform>Wie das Programm sie erhält (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -644,6 +644,146 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <translation>No se pudo iniciar %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Opciones de inicio…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Ya en ejecución</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» ya se está ejecutando: no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Una entrada de escritorio se inicia como indica su propio archivo, con sus argumentos y su carpeta: estas opciones no se ofrecen para ella.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Un acceso directo se inicia como indica su propio archivo, con sus argumentos y su carpeta: estas opciones no se ofrecen para él.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Opciones de inicio</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programa:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Como el perfil</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pausa después</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pausa después:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Esperar a su &amp;ventana</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Espera máxima de su ventana</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Esperar como &amp;máximo:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;No si ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumentos:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Argumentos tal como los recibe el programa</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>La carpeta de trabajo del lanzador</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Iniciar en</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>&amp;Iniciar en:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Iniciar en</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Sus opciones de inicio no se pueden leer: la línea se conserva tal cual y no se usa.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pausa después: %1 s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Espera a su ventana, como máximo %1 s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>No se inicia si ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumentos: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Se inicia en: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>No en esta sesión: Wayland no indica a qué programa pertenece una ventana.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Aquí no: no hay pantalla para su ventana.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Estos argumentos no se pueden separar: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>El programa no recibe argumentos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Tal como lo recibe el programa (%n):</numerusform>
+            <numerusform>Tal como los recibe el programa (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

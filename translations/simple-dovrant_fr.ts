@@ -644,6 +644,146 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <translation>Impossible de lancer %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Options de démarrage…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Déjà en cours</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà en cours&#xa0;: non lancé.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Une entrée de bureau se lance comme son propre fichier l’indique, avec ses arguments et son dossier&#xa0;: ces choix ne sont pas proposés pour elle.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Un raccourci se lance comme son propre fichier l’indique, avec ses arguments et son dossier&#xa0;: ces choix ne sont pas proposés pour lui.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Options de démarrage</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation>&#xa0;s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Comme le profil</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pause après lui</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pause après lui&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Attendre sa &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Attente maximale de sa fenêtre</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Attendre au p&amp;lus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Non s’il est déjà en cours</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Arguments tels que le programme les reçoit</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>Le dossier de travail du lanceur</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Démarrer dans</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Pa&amp;rcourir…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>&amp;Démarrer dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Démarrer dans</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Ses options de démarrage sont illisibles&#xa0;: la ligne est gardée telle quelle et n’est pas utilisée.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pause après lui&#xa0;: %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Attend sa fenêtre, au plus %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Non lancé s’il est déjà en cours</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Arguments&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Démarre dans&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Pas dans cette session&#xa0;: Wayland n’indique pas à quel programme appartient une fenêtre.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Pas ici&#xa0;: il n’y a pas d’affichage pour sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Ces arguments ne peuvent pas être séparés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Le programme ne reçoit aucun argument.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Tel que le programme le reçoit (%n)&#xa0;:</numerusform>
+            <numerusform>Tels que le programme les reçoit (%n)&#xa0;:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

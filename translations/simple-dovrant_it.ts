@@ -644,6 +644,146 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <translation>Impossibile avviare %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Opzioni di avvio…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Già in esecuzione</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» è già in esecuzione: non avviato.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Una voce del desktop si avvia come dice il suo stesso file, con i suoi argomenti e la sua cartella: queste scelte non sono offerte per essa.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Un collegamento si avvia come dice il suo stesso file, con i suoi argomenti e la sua cartella: queste scelte non sono offerte per esso.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Opzioni di avvio</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programma:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Come il profilo</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pausa dopo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pausa dopo:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Attendi la sua &amp;finestra</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Attesa massima della sua finestra</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Attendi al &amp;massimo:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Non se è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argomenti:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Argomenti come li riceve il programma</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>La cartella di lavoro del launcher</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Avvia in</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>A&amp;vvia in:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Avvia in</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Le sue opzioni di avvio non si possono leggere: la riga resta com’è e non viene usata.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pausa dopo: %1 s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Attende la sua finestra, al massimo %1 s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Non avviato se è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argomenti: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Si avvia in: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Non in questa sessione: Wayland non dice a quale programma appartiene una finestra.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Non qui: non c’è un display per la sua finestra.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Questi argomenti non si possono separare: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Il programma non riceve argomenti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Come lo riceve il programma (%n):</numerusform>
+            <numerusform>Come li riceve il programma (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -633,6 +633,145 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>%1 を起動できませんでした
 %2。</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>起動オプション(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>すでに実行中</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>「%1」はすでに実行中です: 起動しません。</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>デスクトップエントリーは、そのファイル自身の指定どおりに、その引数とフォルダーで起動します。これらの選択肢は使えません。</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>ショートカットは、そのファイル自身の指定どおりに、その引数とフォルダーで起動します。これらの選択肢は使えません。</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>起動オプション</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>プログラム:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>プロファイルに従う</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>起動後の待ち時間</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>起動後の待ち時間(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>ウィンドウを待つ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>ウィンドウを待つ最長時間</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>最長待ち時間(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>実行中なら起動しない(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>引数</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>引数(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>プログラムが受け取る引数</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>ランチャーの作業フォルダー</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>作業フォルダー</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>作業フォルダー(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>作業フォルダー</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>起動オプションを読み取れません: 行はそのまま残され、使われません。</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>起動後の待ち時間: %1 秒</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>ウィンドウを待つ (最長 %1 秒)</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>実行中なら起動しない</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>引数: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>作業フォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>このセッションでは使えません: Wayland はウィンドウがどのプログラムのものかを知らせません。</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>ここでは使えません: ウィンドウを表示するディスプレイがありません。</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>この引数は分割できません: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>プログラムは引数を受け取りません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>プログラムが受け取る形 (%n 個):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

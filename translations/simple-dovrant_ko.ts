@@ -633,6 +633,145 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>다음을 시작하지 못했습니다: %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>시작 옵션(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>이미 실행 중</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1”은(는) 이미 실행 중입니다: 시작하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>데스크톱 항목은 자체 파일에 적힌 대로, 그 인수와 폴더로 시작합니다. 이 선택 사항은 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>바로 가기는 자체 파일에 적힌 대로, 그 인수와 폴더로 시작합니다. 이 선택 사항은 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>시작 옵션</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>프로그램:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>프로필 설정대로</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>시작 후 대기</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>시작 후 대기(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>창이 뜰 때까지 기다리기(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>창을 기다리는 최대 시간</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>최대 대기 시간(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>이미 실행 중이면 시작 안 함(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>인수</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>인수(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>프로그램이 받는 인수</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>실행기의 작업 폴더</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>시작 위치</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>시작 위치(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>시작 위치</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>시작 옵션을 읽을 수 없습니다. 이 줄은 그대로 두며 사용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>시작 후 대기: %1초</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>창을 기다림, 최대 %1초</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>이미 실행 중이면 시작하지 않음</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>인수: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>시작 위치: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>이 세션에서는 사용할 수 없습니다. Wayland는 창이 어느 프로그램의 것인지 알려 주지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>여기서는 사용할 수 없습니다. 창을 표시할 디스플레이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>이 인수는 나눌 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>프로그램이 받는 인수가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>프로그램이 받는 형태(%n개):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

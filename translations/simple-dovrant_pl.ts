@@ -655,6 +655,147 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <translation>Nie udało się uruchomić %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Opcje uruchamiania…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Już działa</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>„%1” już działa: nie uruchomiono.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Wpis pulpitu uruchamia się tak, jak mówi jego własny plik, z jego argumentami i folderem: te opcje nie są dla niego dostępne.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Skrót uruchamia się tak, jak mówi jego własny plik, z jego argumentami i folderem: te opcje nie są dla niego dostępne.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Opcje uruchamiania</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Jak w profilu</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pauza po nim</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pauza po nim:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Czekaj na jego &amp;okno</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Najdłuższe czekanie na jego okno</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Czekaj naj&amp;wyżej:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Nie, gdy już działa</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumenty</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumenty:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Argumenty tak, jak otrzymuje je program</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>Folder roboczy programu uruchamiającego</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Uruchom w</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Prze&amp;glądaj…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>&amp;Uruchom w:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Uruchom w</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Jego opcji uruchamiania nie da się odczytać: wiersz zostaje bez zmian i nie jest używany.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pauza po nim: %1 s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Czeka na jego okno, najwyżej %1 s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Nie jest uruchamiany, gdy już działa</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumenty: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Uruchamia się w: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Nie w tej sesji: Wayland nie mówi, do którego programu należy okno.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Nie tutaj: nie ma ekranu dla jego okna.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Tych argumentów nie da się rozdzielić: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Program nie otrzymuje argumentów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Tak otrzymuje go program (%n):</numerusform>
+            <numerusform>Tak otrzymuje je program (%n):</numerusform>
+            <numerusform>Tak otrzymuje je program (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -644,6 +644,146 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <translation>Falha ao iniciar %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Opções de início…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Já em execução</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1” já está em execução: não iniciado.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Uma entrada da área de trabalho inicia como diz o próprio arquivo, com seus argumentos e sua pasta: estas opções não são oferecidas para ela.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Um atalho inicia como diz o próprio arquivo, com seus argumentos e sua pasta: estas opções não são oferecidas para ele.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Opções de início</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programa:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Como o perfil</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Pausa depois</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Pausa depois:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Esperar pela &amp;janela</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Espera máxima pela janela</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Esperar no &amp;máximo:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Não se já estiver em execução</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumentos:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Argumentos como o programa os recebe</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>A pasta de trabalho do iniciador</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Iniciar em</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Pro&amp;curar…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>&amp;Iniciar em:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Iniciar em</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Suas opções de início não podem ser lidas: a linha fica como está e não é usada.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Pausa depois: %1 s</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Espera pela janela, no máximo %1 s</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Não iniciado se já estiver em execução</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumentos: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Inicia em: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Não nesta sessão: o Wayland não informa a qual programa uma janela pertence.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Não aqui: não há tela para a janela dele.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Estes argumentos não podem ser separados: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>O programa não recebe argumentos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Como o programa o recebe (%n):</numerusform>
+            <numerusform>Como o programa os recebe (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -655,6 +655,147 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Не удалось запустить %1
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>&amp;Параметры запуска…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Уже работает</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» уже работает: запуск пропущен.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Файл .desktop запускается так, как указано в нём самом, со своими аргументами и папкой: эти параметры для него недоступны.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Ярлык запускается так, как указано в нём самом, со своими аргументами и папкой: эти параметры для него недоступны.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Программа:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Как в профиле</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Пауза после неё</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>&amp;Пауза после неё:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>Ждать её &amp;окна</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Наибольшее ожидание её окна</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>Ждать не &amp;дольше:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Не запускать, если уже работает</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Аргументы:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Аргументы в том виде, в каком их получит программа</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>Рабочая папка лаунчера</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Папка запуска</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>О&amp;бзор…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>&amp;Запускать в:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Папка запуска</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Её параметры запуска не читаются: строка остаётся как есть и не используется.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Пауза после неё: %1 с</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Ждёт её окна, не дольше %1 с</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Не запускается, если уже работает</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Аргументы: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Запускается в: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Не в этом сеансе: Wayland не сообщает, какой программе принадлежит окно.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Не здесь: нет дисплея для её окна.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Эти аргументы нельзя разделить: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Программа не получает аргументов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Программа получит (%n):</numerusform>
+            <numerusform>Программа получит (%n):</numerusform>
+            <numerusform>Программа получит (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

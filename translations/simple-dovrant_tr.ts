@@ -633,6 +633,145 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>%1 başlatılamadı
 %2.</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>Başlatma &amp;Seçenekleri…</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>Zaten Çalışıyor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1” zaten çalışıyor: başlatılmadı.</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Bir masaüstü girdisi kendi dosyasının dediği gibi, kendi bağımsız değişkenleri ve klasörüyle başlar: bu seçenekler onun için sunulmaz.</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>Bir kısayol kendi dosyasının dediği gibi, kendi bağımsız değişkenleri ve klasörüyle başlar: bu seçenekler onun için sunulmaz.</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>Başlatma Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>Profildeki gibi</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>Sonrasında bekleme</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>Sonrasında &amp;bekleme:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>&amp;Penceresini bekle</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>Penceresi için en uzun bekleme</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>En &amp;fazla bekle:</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>&amp;Zaten çalışıyorsa başlatma</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Bağımsız değişkenler</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>Bağımsız &amp;değişkenler:</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>Programın alacağı biçimde bağımsız değişkenler</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>Başlatıcının çalışma klasörü</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>Başlangıç klasörü</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Gözat…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>Başlangıç &amp;klasörü:</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>Başlangıç Klasörü</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>Başlatma seçenekleri okunamıyor: satır olduğu gibi korunur ve kullanılmaz.</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>Sonrasında bekleme: %1 sn</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>Penceresini bekler, en fazla %1 sn</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>Zaten çalışıyorsa başlatılmaz</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Bağımsız değişkenler: %1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>Başlangıç klasörü: %1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>Bu oturumda olmaz: Wayland bir pencerenin hangi programa ait olduğunu söylemez.</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>Burada olmaz: penceresi için ekran yok.</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>Bu bağımsız değişkenler ayrılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>Program hiç bağımsız değişken almaz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>Programın alacağı biçimde (%n):</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

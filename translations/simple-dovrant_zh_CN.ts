@@ -633,6 +633,145 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>无法启动 %1
 %2。</translation>
     </message>
+    <message>
+        <source>Start &amp;Options…</source>
+        <translation>启动选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Already Running</source>
+        <translation>已在运行</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1”已在运行：未启动。</translation>
+    </message>
+    <message>
+        <source>A desktop entry starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>桌面项按其自身文件的规定，以其自带的参数和文件夹启动：不为它提供这些选项。</translation>
+    </message>
+    <message>
+        <source>A shortcut starts as its own file says, with its arguments and folder: these choices are not offered for it.</source>
+        <translation>快捷方式按其自身文件的规定，以其自带的参数和文件夹启动：不为它提供这些选项。</translation>
+    </message>
+    <message>
+        <source>Start Options</source>
+        <translation>启动选项</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>程序：</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>after a number of seconds</comment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>As the profile</source>
+        <translation>跟随配置文件</translation>
+    </message>
+    <message>
+        <source>Pause after it</source>
+        <translation>之后暂停</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after it:</source>
+        <translation>之后暂停(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for its window</source>
+        <translation>等待其窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Longest wait for its window</source>
+        <translation>等待其窗口的最长时间</translation>
+    </message>
+    <message>
+        <source>Wait at &amp;most:</source>
+        <translation>最长等待(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Not when it already runs</source>
+        <translation>已在运行时不启动(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>参数(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>Arguments as the program gets them</source>
+        <translation>程序收到的参数</translation>
+    </message>
+    <message>
+        <source>The launcher&apos;s working folder</source>
+        <translation>启动器的工作文件夹</translation>
+    </message>
+    <message>
+        <source>Start in</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>S&amp;tart in:</source>
+        <translation>起始位置(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Start In</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <source>Its start options cannot be read: the line is kept as it is, and not used.</source>
+        <translation>无法读取其启动选项：该行保持原样，不予使用。</translation>
+    </message>
+    <message>
+        <source>Pause after it: %1 s</source>
+        <translation>之后暂停：%1 秒</translation>
+    </message>
+    <message>
+        <source>Waits for its window, at most %1 s</source>
+        <translation>等待其窗口，最长 %1 秒</translation>
+    </message>
+    <message>
+        <source>Not started when it already runs</source>
+        <translation>已在运行时不启动</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>参数：%1</translation>
+    </message>
+    <message>
+        <source>Starts in: %1</source>
+        <translation>起始位置：%1</translation>
+    </message>
+    <message>
+        <source>Not in this session: Wayland does not tell which program a window belongs to.</source>
+        <translation>在此会话中不可用：Wayland 不会告知窗口属于哪个程序。</translation>
+    </message>
+    <message>
+        <source>Not here: there is no display for its window.</source>
+        <translation>此处不可用：没有可显示其窗口的显示器。</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be split: %1</source>
+        <translation>这些参数无法拆分：%1</translation>
+    </message>
+    <message>
+        <source>The program gets no arguments.</source>
+        <translation>程序不接收参数。</translation>
+    </message>
+    <message numerus="yes">
+        <source>As the program gets them (%n):</source>
+        <translation>
+            <numerusform>程序收到的参数（%n 个）：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileFiles</name>

@@ -15,6 +15,7 @@
 #include "window/missing_entries.h"
 #include "window/quoted_text.h"
 #include "window/runner.h"
+#include "window/start_options_dialog.h"
 #include "window/window_text.h"
 
 #include <QAction>
@@ -74,7 +75,11 @@ void EntryMenu::show(const QPoint &pos)
     // unless the row's text can be no path at all (a NUL in a line that is not text): the
     // folder before the NUL is not its own.
     add_item(
-        WindowText::tr("Start This Program"), [this, path]() { runner_->start_now(path); },
+        WindowText::tr("Start This Program"),
+        [this, entry]() {
+            if (entry.isValid())
+                start_this_program(entry.row());
+        },
         !missing);
     if (can_start_as_administrator())
         add_item(
@@ -84,6 +89,11 @@ void EntryMenu::show(const QPoint &pos)
                     runner_->start_as_administrator(entry.data().toString());
             },
             !missing);
+    // Offered for a program that is not there too: it may come back.
+    add_item(WindowText::tr("Start &Options…"), [this, entry]() {
+        if (entry.isValid())
+            edit_start_options(entry.row());
+    });
     if (can_be_a_path(path) && (!missing || QFileInfo(QFileInfo(path).absolutePath()).isDir()))
         add_item(WindowText::tr("Open Containing Folder"),
                  [this, path]() { open_containing_folder(path); });
@@ -99,6 +109,28 @@ void EntryMenu::show(const QPoint &pos)
 
     menu_ = menu;
     menu->popup(list_->viewport()->mapToGlobal(pos));
+}
+
+void EntryMenu::start_this_program(int row)
+{
+    const ProfileDocument *document = editor_->document();
+    if (row >= 0 && row < document->count())
+        runner_->start_now(launch_entry(*document, row));
+}
+
+void EntryMenu::edit_start_options(int row)
+{
+    const ProfileDocument *document = editor_->document();
+    if (row < 0 || row >= document->count())
+        return;
+    const EntryOptions before = document->options(row);
+    EntryOptions chosen = before;
+    // The list stays as it is while the dialog is open: no run starts, and what the folder
+    // watch reports waits for its end.
+    if (ask_start_options(window_, document->entries().at(row), document->options_line_at(row),
+                          &chosen) &&
+        chosen != before)
+        editor_->set_options(row, chosen);
 }
 
 void EntryMenu::open_containing_folder(const QString &path)

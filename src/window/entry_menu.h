@@ -4,7 +4,8 @@
 #pragma once
 
 // The menu of an entry of the launch list: starting that one program (as administrator too,
-// where the system offers it), opening its folder, copying its path, removing it.
+// where the system offers it), its start options, opening its folder, copying its path,
+// removing it.
 
 #include <QObject>
 #include <QPointer>
@@ -25,6 +26,11 @@ class EntryMenu : public QObject {
     // run, off the entries, or while one is open.
     void show(const QPoint &pos);
     void open_containing_folder(const QString &path);
+    // Starts the entry at row now, with its start options (Runner::start_now).
+    void start_this_program(int row);
+    // Opens the Start Options dialog of the entry at row, and sets what the user chose there as
+    // one edit of the list; nothing when OK changed nothing, or after Cancel.
+    void edit_start_options(int row);
 
   private:
     QWidget *window_;

@@ -5,6 +5,8 @@
 
 #include "window/list_edit_commands.h"
 
+#include "window/start_options_text.h"
+
 #include <QListWidget>
 
 #include <utility>
@@ -90,6 +92,31 @@ void RemoveEntryCommand::take_back()
 {
     document_->restore_entry(row_, removed_);
     list_->insertItem(row_, item_.release());
+}
+
+SetOptionsCommand::SetOptionsCommand(ProfileDocument *document, QListWidget *list, int row,
+                                     const EntryOptions &options, std::function<void()> changed)
+    : ListEditCommand(document, list, std::move(changed)), row_(row),
+      before_(document->options(row)), after_(options)
+{
+}
+
+void SetOptionsCommand::apply()
+{
+    document_->set_options(row_, after_);
+    show_options();
+}
+
+void SetOptionsCommand::take_back()
+{
+    document_->set_options(row_, before_);
+    show_options();
+}
+
+void SetOptionsCommand::show_options()
+{
+    show_start_options(list_->item(row_), document_->options(row_),
+                       document_->options_line_at(row_));
 }
 
 MoveEntryCommand::MoveEntryCommand(ProfileDocument *document, QListWidget *list, int from, int to,

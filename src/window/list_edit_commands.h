@@ -79,6 +79,23 @@ class RemoveEntryCommand : public ListEditCommand {
     ProfileDocument::Removed removed_;
 };
 
+// The start options of the entry at row (its options line, which stays after it) become
+// options; undo gives back those it had.
+class SetOptionsCommand : public ListEditCommand {
+  public:
+    SetOptionsCommand(ProfileDocument *document, QListWidget *list, int row,
+                      const EntryOptions &options, std::function<void()> changed);
+
+  private:
+    void apply() override;
+    void take_back() override;
+    void show_options();
+
+    const int row_;
+    const EntryOptions before_;
+    const EntryOptions after_;
+};
+
 // The entry at from, with its kept lines, moves to row to (counted in the list without it)
 // and becomes current: Move Up and Move Down move by one, a drag any distance.
 class MoveEntryCommand : public ListEditCommand {

@@ -13,6 +13,7 @@
 #include "window/missing_entries.h"
 #include "window/program_files.h"
 #include "window/quoted_text.h"
+#include "window/start_options_text.h"
 #include "window/window_text.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ bool ListEditor::eventFilter(QObject *watched, QEvent *event)
 
 void ListEditor::load(const QString &name, const QString &path)
 {
+    emit about_to_load();
     document_->load(name, path);
     show_document();
     tell_load_problem();
@@ -74,7 +76,16 @@ void ListEditor::show_document()
     list_->addItems(document_->entries());
     for (const int row : document_->missing_at_load())
         mark_missing_entry(list_->item(row), true);
+    // Only an entry with kept lines after it can have start options.
+    const QStringList &kept_after = document_->lines().kept_after;
+    for (int row = 0; row < kept_after.size(); ++row) {
+        if (!kept_after[row].isEmpty())
+            show_start_options(list_->item(row), document_->options(row),
+                               document_->options_line_at(row));
+    }
+    delay_refusal_told_ = false;
     watch_->watch_file(document_->path());
+    emit shown();
 }
 
 void ListEditor::show_reloaded()
@@ -143,17 +154,8 @@ void ListEditor::after_save(bool edited)
     case ProfileDocument::SaveResult::NoProfile:
         break;
     case ProfileDocument::SaveResult::Refused:
-        if (!document_->take_refusal_to_tell())
-            break;
-        if (document_->status() == ProfileDocument::Status::Unreadable)
-            message_box::warning(
-                window_, WindowText::tr("Not Saved"),
-                WindowText::tr("Profile '%1' was not saved: it could not be read: %2.")
-                    .arg(name, inside_sentence(document_->error())));
-        else
-            message_box::warning(
-                window_, WindowText::tr("Not Saved"),
-                WindowText::tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(name));
+        if (document_->take_refusal_to_tell())
+            tell_not_saved();
         break;
     case ProfileDocument::SaveResult::ChangedOnDisk:
         // The document holds the file as the other program wrote it; the command that made the
@@ -170,6 +172,19 @@ void ListEditor::after_save(bool edited)
         break;
     }
     saved_ = ProfileDocument::SaveResult::Saved;
+}
+
+void ListEditor::tell_not_saved()
+{
+    const QString name = quoted_text(document_->name());
+    if (document_->status() == ProfileDocument::Status::Unreadable)
+        message_box::warning(window_, WindowText::tr("Not Saved"),
+                             WindowText::tr("Profile '%1' was not saved: it could not be read: %2.")
+                                 .arg(name, inside_sentence(document_->error())));
+    else
+        message_box::warning(
+            window_, WindowText::tr("Not Saved"),
+            WindowText::tr("Profile '%1' was not saved: it is not UTF-8 text.").arg(name));
 }
 
 void ListEditor::tell_changed_on_disk()
@@ -214,6 +229,38 @@ void ListEditor::step_through_history(void (QUndoStack::*step)())
     if (reload_if_changed())
         return;
     (history_->*step)();
+    after_save(true);
+}
+
+void ListEditor::set_options(int row, const EntryOptions &options)
+{
+    if (busy_() || row < 0 || row >= document_->count())
+        return;
+    edit(
+        new SetOptionsCommand(document_, list_, row, options, [this]() { save_inside_command(); }));
+}
+
+void ListEditor::keep_delay(int seconds)
+{
+    if (busy_() || document_->name().isEmpty())
+        return;
+    if (!document_->may_save()) {
+        if (!delay_refusal_told_) {
+            delay_refusal_told_ = true;
+            tell_not_saved();
+        }
+        return;
+    }
+    // The delay is the user's whatever the list holds: what another program wrote to the file
+    // is loaded first, and the delay written into it.
+    if (document_->reload_if_changed()) {
+        show_reloaded();
+        tell_load_problem();
+        if (!document_->may_save())
+            return;
+    }
+    document_->set_delay(seconds);
+    save_inside_command();
     after_save(true);
 }
 

@@ -69,10 +69,25 @@ class ListEditor : public QObject {
     void edit(QUndoCommand *command);
     void undo();
     void redo();
+    // Sets the start options of the entry at row, as one edit of the history (nothing during a
+    // run).
+    void set_options(int row, const EntryOptions &options);
+    // Keeps seconds as the profile's own delay in its file, and saves; not an edit of the
+    // history: a file another program changed meanwhile is loaded first, and the delay written
+    // into it. A save refused (told once for each load) or failed is told as other saves are.
+    // Nothing during a run, or when no profile is current.
+    void keep_delay(int seconds);
 
     // The document the list shows.
     ProfileDocument *document() const { return document_; }
 
+  signals:
+    // A profile is about to be loaded in place of the current one (load()).
+    void about_to_load();
+    // The list has been filled anew from the document: a profile loaded, or loaded again.
+    void shown();
+
+  public:
     // Whether the list holds path, as the system compares paths (on Windows / is \).
     bool is_in_list(const QString &path) const;
 
@@ -96,6 +111,8 @@ class ListEditor : public QObject {
     // the user's command changed the list.
     void after_save(bool edited);
     void tell_changed_on_disk();
+    // The box of a save refused: the file may not be written.
+    void tell_not_saved();
 
     QWidget *window_;
     QListWidget *list_;
@@ -106,6 +123,8 @@ class ListEditor : public QObject {
     QUndoStack *history_;
     ProfileDocument::SaveResult saved_ = ProfileDocument::SaveResult::Saved;
     QString save_error_;
+    // Whether a delay not kept because the file may not be written was told, since the load.
+    bool delay_refusal_told_ = false;
     // Where the last Add EXE(s) chose its files, for the next one to open there; kept for the
     // session only.
     QString last_add_folder_;

@@ -11,7 +11,8 @@
 
 namespace message_box {
 
-// A warning or critical box with the single OK button.
+// An information, warning or critical box with the single OK button.
+void information(QWidget *parent, const QString &title, const QString &text);
 void warning(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
 // A question with Yes and No, No the default button: Enter, like Escape, answers No, so that a

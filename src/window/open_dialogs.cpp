@@ -21,7 +21,10 @@ bool OpenDialogs::any()
 
 OpenDialogs::Scope::Scope()
 {
-    ++instance()->open_;
+    OpenDialogs *dialogs = instance();
+    if (dialogs->open_ == 0)
+        emit dialogs->about_to_open();
+    ++dialogs->open_;
 }
 
 OpenDialogs::Scope::~Scope()

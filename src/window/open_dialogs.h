@@ -28,6 +28,9 @@ class OpenDialogs : public QObject {
     };
 
   signals:
+    // A box or dialog is about to open while none is: what must not wait for it to close can
+    // be done now, before its event loop runs.
+    void about_to_open();
     // The last box or dialog open has been closed.
     void all_closed();
 

@@ -7,6 +7,7 @@
 #include "window/entry_looks.h"
 #include "window/missing_entries.h"
 #include "window/quoted_text.h"
+#include "window/start_options_text.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -91,6 +92,10 @@ bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         if (!hint.isEmpty())
             tip += '\n' + hint;
     }
+    // Then how it starts, a line for each choice set.
+    const QString options = index.data(kStartOptionsRole).toString();
+    if (!options.isEmpty())
+        tip += '\n' + options;
     QToolTip::showText(event->globalPos(), plain_tool_tip(tip), view, view->visualRect(index));
     return true;
 }

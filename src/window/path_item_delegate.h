@@ -12,7 +12,8 @@ class EntryLooks;
 // (backslashes on Windows), as one left-to-right unit under a right-to-left layout, and one that
 // holds right-to-left text with its components in their order (path_as_shown); a desktop entry
 // as the menu shows it, its application's name first, then its path, which is also the row's
-// accessible text; and hovering an item shows its whole path as a tooltip. What needs a file
+// accessible text; and hovering an item shows its whole path as a tooltip, with a line for each
+// of its start options set (start_options_text.h). What needs a file
 // read comes from EntryLooks, which looks it up outside painting for the rows shown, so a
 // profile of any length loads at the same cost and a row shows as a plain path until its look
 // is known; the delegate reads no file and never writes to the model, and the items' texts stay

@@ -6,6 +6,7 @@
 #include "window/runner.h"
 
 #include "core/launch/launch_sequence.h"
+#include "core/profiles/profile_document.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/long_text.h"
 #include "core/text/sentence.h"
@@ -36,18 +37,34 @@ void run_to_its_end(LaunchSequence *sequence)
 
 } // namespace
 
+LaunchEntry launch_entry(const ProfileDocument &document, int row)
+{
+    // Only an entry with kept lines after it can have start options.
+    const QString &kept = document.lines().kept_after.value(row);
+    return {document.entries().at(row), kept.isEmpty() ? EntryOptions() : document.options(row)};
+}
+
+QList<LaunchEntry> launch_entries(const ProfileDocument &document)
+{
+    QList<LaunchEntry> entries;
+    entries.reserve(document.count());
+    for (int row = 0; row < document.count(); ++row)
+        entries.append(launch_entry(document, row));
+    return entries;
+}
+
 Runner::Runner(QWidget *window, QPushButton *run_button, QListWidget *list)
     : QObject(window), window_(window), run_button_(run_button), list_(list)
 {
 }
 
-void Runner::run(const QString &profile, const QStringList &paths, int delay_seconds)
+void Runner::run(const QString &profile, const QList<LaunchEntry> &entries, int delay_seconds)
 {
     // While a sequence runs, the button stops it instead (StopButton); this guards a call made
     // another way.
     if (running_)
         return;
-    if (paths.isEmpty()) {
+    if (entries.isEmpty()) {
         message_box::warning(window_, WindowText::tr("No Files"),
                              WindowText::tr("Please add EXE files first."));
         return;
@@ -73,7 +90,7 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
         QStringList passed_over;
         {
             BusyWindow busy(window_, run_button_, list_);
-            LaunchSequence sequence(paths, delay_seconds);
+            LaunchSequence sequence(entries, delay_seconds);
             // A program not there right before its start is passed over, and its row shows it.
             sequence.pass_over_missing();
             connect(&sequence, &LaunchSequence::passed_over, this,
@@ -92,7 +109,7 @@ void Runner::run(const QString &profile, const QStringList &paths, int delay_sec
             run_to_its_end(&sequence);
         }
         // With the window at rest again, its focus on the list.
-        tell_failures(profile, paths.size(), failures, passed_over,
+        tell_failures(profile, entries.size(), failures, passed_over,
                       was_shown && !window_->isVisible());
     }
     running_ = false;
@@ -135,14 +152,23 @@ void Runner::tell_start_failure(const QString &path, const StartResult &result)
                                    inside_sentence(start_failure_text(result))));
 }
 
-void Runner::start_now(const QString &path)
+void Runner::start_now(const LaunchEntry &entry)
 {
-    // Through the engine of a run, at once: a sequence of one has no pause.
-    LaunchSequence sequence({path}, 0);
+    // Through the engine of a run, at once: a sequence of one has no pause, and nothing follows
+    // that would wait for its window.
+    LaunchEntry alone = entry;
+    alone.options.pause_seconds = -1;
+    alone.options.wait_for_window_seconds = 0;
+    LaunchSequence sequence({alone}, 0);
     connect(&sequence, &LaunchSequence::start_failed, this,
             [this](int, const QString &failed, const StartResult &result) {
                 tell_start_failure(failed, result);
             });
+    connect(&sequence, &LaunchSequence::already_running, this, [this](int, const QString &path) {
+        message_box::information(window_, WindowText::tr("Already Running"),
+                                 WindowText::tr("'%1' already runs: not started.")
+                                     .arg(quoted_text(QDir::toNativeSeparators(path))));
+    });
     run_to_its_end(&sequence);
 }
 

@@ -7,6 +7,7 @@
 // the window at rest meanwhile, and the boxes of programs that could not start. A single program
 // started from its entry's menu goes through the same engine (core/launch/launch_sequence.h).
 
+#include "core/launch/launch_sequence.h"
 #include "os/process_start.h"
 
 #include <QList>
@@ -14,9 +15,15 @@
 #include <QString>
 #include <QStringList>
 
+class ProfileDocument;
 class QListWidget;
 class QPushButton;
 class QWidget;
+
+// The entry at row of document, with its start options, as a run starts it.
+LaunchEntry launch_entry(const ProfileDocument &document, int row);
+// Every entry of document, in order, with its start options.
+QList<LaunchEntry> launch_entries(const ProfileDocument &document);
 
 class Runner : public QObject {
     Q_OBJECT
@@ -29,11 +36,14 @@ class Runner : public QObject {
     // Whether a run goes on.
     bool running() const { return running_; }
 
-    // Starts paths, the programs of profile, with delay_seconds between one start and the next,
-    // and returns once the run is over. "No Files" when there is none; nothing during a run.
-    void run(const QString &profile, const QStringList &paths, int delay_seconds);
-    // Starts path now, as a run would but with no pause.
-    void start_now(const QString &path);
+    // Starts entries, the programs of profile, each with its start options, with delay_seconds
+    // after each that has no pause of its own, and returns once the run is over. "No Files" when
+    // there is none; nothing during a run.
+    void run(const QString &profile, const QList<LaunchEntry> &entries, int delay_seconds);
+    // Starts entry now, as a run would but alone: its options apply (not when it already runs,
+    // its arguments and folder), but no pause and no wait for its window. A program passed over
+    // because it runs already is told in a box.
+    void start_now(const LaunchEntry &entry);
     // Starts path now with administrator rights, where the system offers that: a failure shows
     // the "Error" box a run shows, a declined consent nothing. Nothing during a run.
     void start_as_administrator(const QString &path);

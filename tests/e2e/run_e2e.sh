@@ -221,8 +221,10 @@ wait_for_dialog "New Profile"
 # Escape cancels it there, and nothing is made.
 press Escape
 wait_until 20 "the dialog \"New Profile\" to close" sh -c '! xdotool search --onlyvisible --name "^New Profile\$"'
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_text." ] ||
-    fail "refusing the name changed $chosen.txt"
+# Once the run had ended, the profile kept its new delay, saved as the list shows it.
+chosen_saved=$'# dovrant: delay=1\napps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n'
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_saved." ] ||
+    fail "refusing the name changed $chosen.txt: $(od -c "$work/profiles/$chosen.txt")"
 
 step "choose $chosen again, put it in the applications menu through the selector's menu"
 timeout 20 xdotool windowactivate --sync "$window"
@@ -247,7 +249,7 @@ close_window "$work"
 step "check the profile files"
 # Saved on close as the list showed it: trimmed, LF line ends, the missing program kept in its
 # place.
-[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = $'apps/second.exe\n/nowhere/gone.exe\napps/broken.exe\napps/third program.exe\n.' ] ||
+[ "$(cat "$work/profiles/$chosen.txt"; echo .)" = "$chosen_saved." ] ||
     fail "closing did not save $chosen as shown: $(od -c "$work/profiles/$chosen.txt")"
 [ "$(cat "$work/profiles/$opened.txt"; echo .)" = "$opened_text." ] ||
     fail "$opened.txt changed though it was not current at close"

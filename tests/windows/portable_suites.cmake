@@ -10,10 +10,11 @@
 # (tst_profile_store), Add EXE(s) with its Windows filters (tst_launch_list), the profile
 # commands with their shortcuts
 # and the rename that never replaces (tst_profile_commands), the folder watch
-# (tst_profile_watch), the start-up (tst_startup) and the drops onto the list and the moves
-# within it (tst_list_drops). The rows of programs that are not there run here too: UTF-16
-# profiles and lines of a NUL (tst_profile_format, tst_profile_document, tst_profiles), their
-# look, tool tip, description and menu and each command on them (tst_launch_list), a run that
+# (tst_profile_watch), the start-up (tst_startup), the drops onto the list and the moves
+# within it (tst_list_drops), an entry's Start Options with shortcuts and Windows paths
+# (tst_start_options) and the profile's own delay (tst_profile_delay). The rows of programs
+# that are not there run here too: UTF-16 profiles and lines of a NUL (tst_profile_format,
+# tst_profile_document, tst_profiles), their look, tool tip, description and menu and each command on them (tst_launch_list), a run that
 # passes them over and the box at its end (tst_launch_win, with the same cases as tst_launch);
 # tst_launch and tst_entry_menu start bash scripts, so they stay on Linux, and a program gone
 # right before its start is tested under wine by e2e/run_e2e_win.sh. tst_profile_robustness
@@ -27,6 +28,7 @@ if(WIN32)
                          tst_natural_order tst_profiles
                          tst_trash tst_profile_store tst_launch_list
                          tst_profile_commands tst_profile_watch tst_startup tst_list_drops
+                         tst_start_options tst_profile_delay
                          PROPERTIES LABELS windows)
     # Wine keeps its Recycle Bin in the freedesktop Trash of the Linux side's home folder: the
     # profiles that Delete Profile moves there go to a home folder of the test's own, never the
@@ -42,5 +44,6 @@ if(TARGET windows_checks)
                      tst_natural_order
                      tst_profiles tst_trash tst_profile_store
                      tst_launch_list tst_profile_commands tst_profile_watch tst_startup
-                     tst_list_drops tst_launch_win system_message)
+                     tst_list_drops tst_start_options tst_profile_delay tst_launch_win
+                     system_message)
 endif()
