@@ -200,6 +200,9 @@ void interrupt_console(const Fixture &fixture)
     Sleep(500);
 }
 
+// start_detached, or start_as_administrator.
+using StartFunction = StartResult (*)(const std::string &, const StartChoices &);
+
 // What a started helper must have seen besides the starter's environment: its arguments (for
 // a plain start none, its whole command line being its quoted path) and its working directory
 // (the starter's when empty).
@@ -245,7 +248,7 @@ void check_record(const Fixture &fixture, const fs::path &program, const Seen &s
 // and that the starter did not wait for it.
 void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
                  const fs::path &program, bool count_handles, const Seen &seen = Seen(),
-                 StartResult (*start)(const std::string &) = start_detached)
+                 StartFunction start = start_detached, const StartChoices &choices = {})
 {
     begin_case(name);
     std::error_code ec;
@@ -255,7 +258,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     ResetEvent(fixture.started);
 
     long handles_before = handle_count();
-    StartResult result = start(path);
+    StartResult result = start(path, choices);
     long handles_after = handle_count();
     // Wine (not Windows) now and then fails a start that succeeds when repeated, with
     // ERROR_INTERNAL_ERROR; a real failure of the layer fails the second time too.
@@ -264,7 +267,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
                     result.error_code);
         Sleep(500);
         handles_before = handle_count();
-        result = start(path);
+        result = start(path, choices);
         handles_after = handle_count();
     }
     if (result.ok)
@@ -334,15 +337,15 @@ std::string filled(std::string text, const std::string &subject)
 // is not 0, and in every case the system's message for the number, only its line end removed
 // and its insert "%1" filled with subject (the file as the system was asked to start it).
 void check_failure(const std::string &name, const std::string &path, DWORD expected,
-                   const std::string &subject = std::string(),
-                   StartResult (*start)(const std::string &) = start_detached)
+                   const std::string &subject = std::string(), StartFunction start = start_detached,
+                   const StartChoices &choices = {}, StartRemedy remedy = StartRemedy::none)
 {
     begin_case(name);
-    const StartResult result = start(path);
+    const StartResult result = start(path, choices);
     check(!result.ok, "started, though it must not be");
-    // Only error 740 tells what to do, and only a declined consent is no failure.
-    check(result.remedy == StartRemedy::none,
-          "a remedy for error " + std::to_string(result.error_code));
+    // Only error 740, a folder that cannot be used and arguments tell what to do, and only a
+    // declined consent is no failure.
+    check(result.remedy == remedy, "another remedy for error " + std::to_string(result.error_code));
     check(!result.cancelled, "cancelled, though nobody was asked");
     if (expected != 0)
         check(result.error_code == static_cast<int>(expected),
