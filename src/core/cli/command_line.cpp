@@ -9,6 +9,7 @@
 
 #include "core/cli/box_platform.h"
 #include "core/cli/command_line_parser.h"
+#include "core/cli/run_plan.h"
 
 #include "core/language/translations.h"
 #include "core/launch/launch_sequence.h"
@@ -134,21 +135,34 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
         return refuse(QCoreApplication::translate("CommandLine", "Cannot read profile '%1': %2")
                           .arg(elide_middle(name), profile.error));
 
+    const RunPlan plan = plan_run(profile, request);
     QStringList problems;
     // Lines and paths are quoted elided: a profile may hold a line of megabytes.
-    for (const SkippedLine &line : profile.skipped) {
+    for (const RunPlan::Report &line : plan.reports) {
         const QString text = elide_middle(shown_path(line.text));
-        problems.append(
-            line.reason == SkippedLine::NotUtf8
-                ? QCoreApplication::translate("CommandLine", "Skipped '%1': not UTF-8 text")
-                      .arg(text)
-                : QCoreApplication::translate("CommandLine", "Skipped '%1': not an existing file")
-                      .arg(text));
+        switch (line.kind) {
+        case RunPlan::Report::Ignored:
+            // Kept in the file and not used: told, but no problem of the run.
+            report(QCoreApplication::translate("CommandLine",
+                                               "Ignored '%1': options this version cannot read")
+                       .arg(elide_middle(line.text)));
+            continue;
+        case RunPlan::Report::NotUtf8:
+            problems.append(
+                QCoreApplication::translate("CommandLine", "Skipped '%1': not UTF-8 text")
+                    .arg(text));
+            break;
+        case RunPlan::Report::NotAFile:
+            problems.append(
+                QCoreApplication::translate("CommandLine", "Skipped '%1': not an existing file")
+                    .arg(text));
+            break;
+        }
         report(problems.last());
     }
     int stop_signal = 0;
     {
-        LaunchSequence sequence(profile.entries, request.delay);
+        LaunchSequence sequence(plan.entries, plan.delay);
         QEventLoop loop;
         QObject::connect(&sequence, &LaunchSequence::start_failed,
                          [&problems](int, const QString &path, const StartResult &result) {

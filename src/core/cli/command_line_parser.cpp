@@ -5,6 +5,7 @@
 #include "core/cli/command_line.h"
 #include "core/cli/copyright_notice.h"
 
+#include "core/profiles/entry_options.h"
 #include "core/profiles/profile_files.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kLongestDelay = 300;
 
 // Qt's own options, those of QGuiApplication and QApplication and of the X11 platform. They
 // keep working beside the program's own: the parser accepts them, and the box's QApplication
@@ -177,11 +176,12 @@ bool CommandLineParser::parse(const QStringList &arguments, CommandLineRequest *
         const QString text = parser_.value(delay_);
         bool ok = false;
         request->delay = text.toInt(&ok);
-        if (!ok || request->delay < 0 || request->delay > kLongestDelay) {
+        request->delay_given = true;
+        if (!ok || request->delay < 0 || request->delay > kMaxProfileDelaySeconds) {
             *error = QCoreApplication::translate(
                          "CommandLine",
                          "Invalid delay '%1': give a whole number of seconds from 0 to %2.")
-                         .arg(text, QString::number(kLongestDelay));
+                         .arg(text, QString::number(kMaxProfileDelaySeconds));
             return false;
         }
     }

@@ -28,7 +28,10 @@ struct CommandLineRequest {
     enum Action { Help, Version, List, Run };
     Action action = Help;
     QString profile;
+    // --delay's seconds, and whether it was given: without it, --run takes the profile's own
+    // delay where its file keeps one (run_plan.h), else kDefaultDelay.
     int delay = kDefaultDelay;
+    bool delay_given = false;
     // --no-dialog: --run's problems are never shown in a box.
     bool no_dialog = false;
     // Qt's options that choose the platform of a box: -platform (else QT_QPA_PLATFORM),

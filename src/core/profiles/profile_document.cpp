@@ -7,8 +7,10 @@
 #include "core/profiles/profile_document.h"
 
 #include "core/files/whole_file.h"
+#include "core/profiles/kept_options.h"
 #include "core/profiles/profile_format.h"
 
+#include <algorithm>
 #include <utility>
 
 void ProfileDocument::load(const QString &name, const QString &path)
@@ -115,11 +117,15 @@ ProfileDocument::Removed ProfileDocument::remove_entry(int row)
     Removed removed;
     removed.entry = lines_.entries.takeAt(row);
     removed.kept_after = lines_.kept_after.takeAt(row);
+    removed.options_lines = own_options_lines(removed.kept_after);
     if (!lines_.written_as.isEmpty())
         removed.written_as = lines_.written_as.takeAt(row);
     QString &before = kept_lines_at(&lines_, row - 1);
     removed.kept_before_length = before.size();
-    before = joined_kept_lines(before, removed.kept_after);
+    // The options lines leave with the entry: they would be the options of the entry before.
+    before = joined_kept_lines(before, removed.options_lines.isEmpty()
+                                           ? removed.kept_after
+                                           : without_own_options_lines(removed.kept_after));
     return removed;
 }
 
@@ -149,6 +155,68 @@ void ProfileDocument::replace_entries(const QStringList &entries)
 {
     lines_ = ProfileLines();
     insert_entries(0, entries);
+}
+
+QStringView ProfileDocument::options_line_text(int row) const
+{
+    const QString &kept = row < 0 ? lines_.kept_top : lines_.kept_after[row];
+    return kept_line_text(kept, own_options_line(kept));
+}
+
+bool ProfileDocument::holds_unreadable_bytes(QStringView line) const
+{
+    return status_ == Status::NotUtf8 && line.contains(QChar::ReplacementCharacter);
+}
+
+EntryOptions ProfileDocument::options(int row) const
+{
+    EntryOptions options;
+    const QStringView line = options_line_text(row);
+    if (!line.isNull() && !holds_unreadable_bytes(line))
+        read_entry_options(line, &options);
+    return options;
+}
+
+OptionsLine ProfileDocument::options_line_at(int row) const
+{
+    const QStringView line = options_line_text(row);
+    if (line.isNull())
+        return OptionsLine::None;
+    if (holds_unreadable_bytes(line))
+        return OptionsLine::Broken;
+    EntryOptions ignored;
+    return read_entry_options(line, &ignored);
+}
+
+void ProfileDocument::set_options(int row, const EntryOptions &options)
+{
+    if (options == this->options(row))
+        return;
+    QString &kept = lines_.kept_after[row];
+    kept = with_options_line(kept, own_options_line(kept), entry_options_line(options));
+}
+
+int ProfileDocument::delay() const
+{
+    const QStringView line = options_line_text(-1);
+    if (line.isNull() || holds_unreadable_bytes(line))
+        return -1;
+    return read_profile_delay(line);
+}
+
+void ProfileDocument::set_delay(int seconds)
+{
+    seconds = seconds < 0 ? -1 : std::min(seconds, kMaxProfileDelaySeconds);
+    if (seconds == delay())
+        return;
+    QString &kept = lines_.kept_top;
+    const KeptLine at = own_options_line(kept);
+    // The words of other keys stay on the line; a Broken line is written over whole.
+    QStringList unknown;
+    int old_seconds = -1;
+    if (at.found() && !holds_unreadable_bytes(kept_line_text(kept, at)))
+        read_profile_delay_line(kept_line_text(kept, at), &old_seconds, &unknown);
+    kept = with_options_line(kept, at, profile_delay_line(seconds, unknown));
 }
 
 ProfileDocument::SaveResult ProfileDocument::save(QString *reason)

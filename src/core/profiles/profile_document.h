@@ -67,11 +67,13 @@ class ProfileDocument {
     void insert_entries(int row, const QStringList &entries);
     // Takes back count entries from row on, as insert_entries put them there.
     void take_entries(int row, int count);
-    // The entry at row leaves; its kept lines go to the entry before it (to the top when it
-    // was the first). What restore_entry needs to give both back.
+    // The entry at row leaves, and its options lines with it (those that are its own:
+    // kept_options.h); its other kept lines go to the entry before it (to the top when it was
+    // the first). What restore_entry needs to give all of them back.
     struct Removed {
         QString entry;
-        QString kept_after;
+        QString kept_after;         // every line it kept, as they stood, its options lines too
+        QString options_lines;      // those of them that left with it (joined by LF), if any
         QString written_as;         // the line the entry stood on, when it was written otherwise
         int kept_before_length = 0; // of the lines that the entry before had of its own
     };
@@ -81,16 +83,22 @@ class ProfileDocument {
     void move_entry(int from, int to);
     // The options of the entry at row, from its options line (entry_options.h): the first kept
     // line after it that is one. None set when it has none, or when that line is Broken
-    // (options_line_at(row) then says so).
+    // (options_line_at(row) then says so; so is a line holding U+FFFD in a file that is not
+    // UTF-8 text, where that stands for bytes that could not be read).
     EntryOptions options(int row) const;
     OptionsLine options_line_at(int row) const;
     // Sets the options of the entry at row: its options line is written over in its place,
-    // added as the first line after the entry, or taken away when none is set. The line moves
-    // with its entry, and leaves with it when the entry is removed (remove_entry), unlike the
-    // other kept lines.
+    // added as the first line after the entry, or taken away when none is set. Options equal
+    // to options(row) change nothing, so a line that is Broken, or written otherwise than this
+    // version writes it, stays as it stands until other options are set. The line moves with
+    // its entry, and leaves with it when the entry is removed (remove_entry), unlike the other
+    // kept lines.
     void set_options(int row, const EntryOptions &options);
-    // The profile's own delay, from the line "# dovrant: delay=N" among the top's kept lines;
-    // -1 when it keeps none. set_delay writes that line over, or adds it as the file's first.
+    // The profile's own delay, from its line "# dovrant: delay=N": the first options line
+    // among the top's kept lines. -1 when it keeps none, or when that line is Broken.
+    // set_delay writes that line over (keeping the words of other keys on it), or adds it as
+    // the file's first; -1 takes the delay away (and the line, when nothing else is on it). A
+    // delay equal to delay() changes nothing.
     int delay() const;
     void set_delay(int seconds);
 
@@ -108,6 +116,10 @@ class ProfileDocument {
 
   private:
     void load_file();
+    // The options line of the entry at row (of the top for -1); null when it has none.
+    QStringView options_line_text(int row) const;
+    // Whether line, an options line of the file, stands for bytes that were not UTF-8 text.
+    bool holds_unreadable_bytes(QStringView line) const;
     void set_empty();
 
     QString name_;

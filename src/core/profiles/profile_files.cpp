@@ -5,6 +5,7 @@
 
 #include "core/profiles/profile_files.h"
 
+#include "core/profiles/entry_options.h"
 #include "core/profiles/profile_format.h"
 #include "core/text/natural_order.h"
 #include "os/regular_file.h"
@@ -132,7 +133,9 @@ void read_lines_of_other_text(const QByteArray &bytes, bool collect_skipped, Mis
         const QString text = trim_profile_space(whole);
         if (text.isEmpty())
             continue;
-        if (!is_utf8_text(line.constData(), line.size())) {
+        if (is_options_line(text)) {
+            profile->keep(whole);
+        } else if (!is_utf8_text(line.constData(), line.size())) {
             read_missing_line(text, whole, missing, profile);
             if (collect_skipped)
                 profile->skipped.append({text, SkippedLine::NotUtf8});
@@ -158,6 +161,12 @@ ProfileFile read_profile(const QString &path, bool collect_skipped, MissingLines
     QStringView candidate;
     QStringView line;
     while (reader.next(&candidate, &line)) {
+        // A line of options is never an entry, whatever file its text names, nor skipped: it
+        // belongs to the entry before it (kept_options.h).
+        if (is_options_line(candidate)) {
+            profile.keep(line);
+            continue;
+        }
         if (is_regular_file(candidate)) {
             profile.add_entry(candidate);
             continue;

@@ -36,7 +36,9 @@ struct ProfileFile : ProfileLines {
     // entries: the lines that name existing regular files, trimmed, in file order; kept_top and
     // kept_after: the other non-blank lines as they stand in the file (a line that is not UTF-8
     // with its invalid bytes as U+FFFD).
-    // With collect_skipped: the kept lines again, trimmed and with the reason, in file order.
+    // With collect_skipped: the kept lines again, trimmed and with the reason, in file order,
+    // but for the options lines ("# dovrant: ...", entry_options.h), which are kept and never
+    // skipped: they are no program's line.
     QList<SkippedLine> skipped;
     // With every program line an entry (read_profile_rows): the rows of the entries whose file
     // was not there as they were read, in ascending order.
@@ -57,14 +59,16 @@ QString profile_file_in(const QString &dir, const QString &name);
 
 // The profile file at path, read whole. Only a regular file is read (symbolic links followed):
 // a directory cannot be, and opening a FIFO would block.
+// An options line ("# dovrant: ...", entry_options.h) is never an entry, whatever file its text
+// names: it is kept, with the line before it.
 ProfileFile read_profile_file(const QString &path, bool collect_skipped = false);
 
 // The profile file at path as the window shows it: as read_profile_file reads it, but every line
 // that names a program is an entry, in its place, whether its file is there or not (missing
 // says which were not; such an entry is written as its line stands, white space and all). Not
-// programs, and kept as read_profile_file keeps them: comment lines (beginning with '#', the
-// option lines "# dovrant: ..." among them) that name no existing file. Each line costs the
-// system one question, as for read_profile_file.
+// programs, and kept as read_profile_file keeps them: comment lines (beginning with '#') that
+// name no existing file, and the options lines "# dovrant: ..." whatever they name. Each line costs
+// the system one question, as for read_profile_file.
 ProfileFile read_profile_rows(const QString &path);
 
 // Whether path names an existing regular file, symbolic links followed; a relative path is
