@@ -7,8 +7,13 @@
 // they are read leaves the others as they were; where the reader cuts the bytes into the blocks
 // it decodes changes nothing; writing the entries and reading them back
 // gives the same entries, with either line end; and the lines kept beside the entries (those
-// a profile's list does not show) come back from a save in their places, unchanged.
+// a profile's list does not show) come back from a save in their places, unchanged. Every kept
+// line is also read as an entry's options and as the profile's delay: what reads is written
+// as one options line that reads back the same, and a place's own options line written over
+// with itself, or taken away and added again first, gives lines that read as before.
 
+#include "core/profiles/entry_options.h"
+#include "core/profiles/kept_options.h"
 #include "core/profiles/profile_format.h"
 
 #include <QByteArray>
@@ -107,6 +112,93 @@ void check_kept_lines(const QString &lines)
     }
 }
 
+// A written options line: one options line, no line end, and it reads back as it was read.
+void check_written_options_line(const QString &written, const QString &read_from)
+{
+    if (written.isEmpty())
+        return;
+    if (written.contains('\n') || written.contains('\r') || !is_options_line(written))
+        fail("options written as no single options line", read_from);
+    if (trim_profile_space(written) != written)
+        fail("options written with white space around them", read_from);
+}
+
+// Each kept line read as an entry's options and as the profile's delay.
+void check_options_of(const QString &line)
+{
+    EntryOptions options;
+    const OptionsLine read = read_entry_options(line, &options);
+    if ((read != OptionsLine::None) != is_options_line(line))
+        fail("options read from a line that is none, or none from one", line);
+    // A NUL, which is written as a space, stands only in bytes that are not text, which no
+    // save ever writes.
+    if (read == OptionsLine::Read && !line.contains(QChar(0))) {
+        const QString written = entry_options_line(options);
+        check_written_options_line(written, line);
+        EntryOptions again;
+        if (!written.isEmpty() &&
+            (read_entry_options(written, &again) != OptionsLine::Read || again != options))
+            fail("options changed when written and read back", line);
+        if (written.isEmpty() && options.is_set())
+            fail("options set but written as no line", line);
+        if (!written.isEmpty() && entry_options_line(again) != written)
+            fail("options line changed when written a second time", line);
+    }
+    int seconds = -1;
+    QStringList unknown;
+    if (read_profile_delay_line(line, &seconds, &unknown) == OptionsLine::Read) {
+        if (seconds < -1 || seconds > kMaxProfileDelaySeconds)
+            fail("delay read out of its range", line);
+        const QString written = profile_delay_line(seconds, unknown);
+        check_written_options_line(written, line);
+        int again = -2;
+        QStringList unknown_again;
+        if (!written.isEmpty() &&
+            (read_profile_delay_line(written, &again, &unknown_again) != OptionsLine::Read ||
+             again != seconds || unknown_again != unknown))
+            fail("delay changed when written and read back", line);
+    }
+}
+
+// The number of lines in kept.
+int count_lines(const QString &kept)
+{
+    return kept.isEmpty() ? 0 : kept.count('\n') + 1;
+}
+
+// The place's own options line found, written over with itself, taken away and added again
+// first; and the place's lines parted into its options lines and the others.
+void check_own_options_line(const QString &kept)
+{
+    const KeptLine own = own_options_line(kept);
+    if (!own.found())
+        return;
+    const QString line = kept_line_text(kept, own).toString();
+    if (!is_options_line(line) || line.contains('\n'))
+        fail("the place's options line is not one options line", kept);
+    if (with_options_line(kept, own, line) != kept)
+        fail("an options line written over with itself changed the lines", kept);
+    const QString without = with_options_line(kept, own, QString());
+    if (count_lines(without) != count_lines(kept) - 1)
+        fail("taking the options line away took other lines", kept);
+    const QString added = with_options_line(without, KeptLine(), line);
+    if (kept_line_text(added, own_options_line(added)) != line)
+        fail("the options line added first is not the place's own", kept);
+    const QString owns = own_options_lines(kept);
+    if (owns.isEmpty() ||
+        count_lines(without_own_options_lines(kept)) + count_lines(owns) != count_lines(kept))
+        fail("the options lines and the others are not the place's lines", kept);
+}
+
+void check_options_of_kept(const QString &kept)
+{
+    if (kept.isEmpty())
+        return;
+    for (const QString &line : kept.split('\n'))
+        check_options_of(line);
+    check_own_options_line(kept);
+}
+
 // Lines refused as entries are kept; written with either line end and read again, with the
 // same entries refused, they give the same lines in the same places, and the same bytes again.
 void check_kept(const QByteArray &bytes, const QStringList &entries)
@@ -123,8 +215,11 @@ void check_kept(const QByteArray &bytes, const QStringList &entries)
     if (lines.entries != expected)
         fail("keeping lines changed the entries", QString());
     check_kept_lines(lines.kept_top);
-    for (const QString &kept : lines.kept_after)
+    check_options_of_kept(lines.kept_top);
+    for (const QString &kept : lines.kept_after) {
         check_kept_lines(kept);
+        check_options_of_kept(kept);
+    }
     for (const char *line_end : {kPosixLineEnd, kWindowsLineEnd}) {
         const QByteArray written = encode_profile_lines(lines, line_end);
         const ProfileLines read = parse_profile_lines(written, is_entry);

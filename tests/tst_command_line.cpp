@@ -7,6 +7,9 @@
 // (on the offscreen platform, through the tests' switch) and answered by the dialog driver.
 
 #include "core/cli/command_line.h"
+#include "core/cli/run_plan.h"
+#include "core/profiles/entry_options.h"
+#include "core/profiles/profile_files.h"
 #include "probe_script.h"
 #include "test_support.h"
 #include "window_main.h"
@@ -156,6 +159,8 @@ class CommandLineTest : public QObject {
     void startedProgramsGetACleanStart();
     void startsFollowTheDelay_data();
     void startsFollowTheDelay();
+    void planGivesEachEntryItsOptions_data();
+    void planGivesEachEntryItsOptions();
     void stopRequestEndsTheSequence_data();
     void stopRequestEndsTheSequence();
     void oddProfileNamesRun_data();
@@ -299,6 +304,33 @@ void CommandLineTest::exitStatusAndReports_data()
                        "simple-dovrant: Cannot start 'bin/plain': Error 13: " + systemError(EACCES),
                        kNotMarked}
         << QStringList{"bin/b"};
+    // Lines of options are no program's lines: not skipped, and those that cannot be read are
+    // told in one line each but are no failure. The probes named like two of them are not
+    // started.
+    const QString ignored = "simple-dovrant: Ignored '%1': options this version cannot read";
+    QTest::newRow("options lines, not started though files of their names are there")
+        << "# dovrant: delay=0\n$CWD/bin/a\n# dovrant: pause=1\nbin/b\n"
+        << QStringList{"--run", "P"} << 0 << QStringList() << both;
+    QTest::newRow("an options line that cannot be read")
+        << "$CWD/bin/a\n  # dovrant: pause=soon \nbin/b\n"
+        << runP << 0 << QStringList{ignored.arg("# dovrant: pause=soon")} << both;
+    QTest::newRow("a delay line that cannot be read")
+        << "# dovrant: delay=301\n$CWD/bin/a\n"
+        << runP << 0 << QStringList{ignored.arg("# dovrant: delay=301")}
+        << QStringList{"$CWD/bin/a"};
+    // The options after a line naming no file are that line's, not those of the entry before
+    // it: told with it as skipped, and not as bin/a's own that cannot be read.
+    QTest::newRow("an options line after a missing entry")
+        << "$CWD/bin/a\n$CWD/gone\n# dovrant: pause=soon\nbin/b\n"
+        << runP << 1 << QStringList{"simple-dovrant: Skipped '$CWD/gone': not an existing file"}
+        << both;
+    QTest::newRow("reports of both kinds in file order")
+        << "$CWD/gone\n$CWD/bin/a\n# dovrant: wait-for-window=0\n# note\nbin/b\n"
+        << runP << 1
+        << QStringList{"simple-dovrant: Skipped '$CWD/gone': not an existing file",
+                       ignored.arg("# dovrant: wait-for-window=0"),
+                       "simple-dovrant: Skipped '# note': not an existing file"}
+        << both;
     QTest::newRow("unknown profile")
         << good << QStringList{"--run", "Q"} << 2
         << QStringList{"simple-dovrant: No profile 'Q' in $CWD/profiles"} << QStringList();
@@ -396,6 +428,9 @@ void CommandLineTest::exitStatusAndReports()
     QFETCH(QStringList, started);
 
     probes({"a", "b"});
+    // Programs named as lines of options are: such a line still starts nothing.
+    for (const char *line : {"# dovrant: delay=0", "# dovrant: pause=1"})
+        QVERIFY(probe::write(line, log_));
     touch("bin/plain");
     if (profile == "<directory>")
         QVERIFY(QDir().mkpath("profiles/P.txt"));
@@ -461,19 +496,31 @@ void CommandLineTest::startedProgramsGetACleanStart()
 void CommandLineTest::startsFollowTheDelay_data()
 {
     QTest::addColumn<QStringList>("delay"); // the --delay arguments
+    QTest::addColumn<QByteArray>("top");    // the lines before the programs
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("count");
-    QTest::newRow("0") << QStringList{"--delay", "0"} << 0.0 << 3;
-    QTest::newRow("1") << QStringList{"--delay=1"} << 1.0 << 3;
-    QTest::newRow("the default, 5") << QStringList() << 5.0 << 2;
+    QTest::newRow("0") << QStringList{"--delay", "0"} << QByteArray() << 0.0 << 3;
+    QTest::newRow("1") << QStringList{"--delay=1"} << QByteArray() << 1.0 << 3;
+    QTest::newRow("the default, 5") << QStringList() << QByteArray() << 5.0 << 2;
+    // The profile's own delay, unless --delay is given. Were 5 or 300 taken instead, the starts
+    // would come late by far more than the tolerance.
+    QTest::newRow("the profile's, 1")
+        << QStringList() << QByteArray("# dovrant: delay=1\n") << 1.0 << 3;
+    QTest::newRow("the profile's, 0")
+        << QStringList() << QByteArray("# dovrant: delay=0\n") << 0.0 << 3;
+    QTest::newRow("--delay 0 over the profile's 300")
+        << QStringList{"--delay", "0"} << QByteArray("# dovrant: delay=300\n") << 0.0 << 3;
+    QTest::newRow("--delay=1 over the profile's 0")
+        << QStringList{"--delay=1"} << QByteArray("# dovrant: delay=0\n") << 1.0 << 3;
 }
 
 void CommandLineTest::startsFollowTheDelay()
 {
     QFETCH(QStringList, delay);
+    QFETCH(QByteArray, top);
     QFETCH(double, seconds);
     QFETCH(int, count);
-    QByteArray profile;
+    QByteArray profile = top;
     for (int i = 0; i < count; ++i) {
         probes({QString::number(i)});
         profile += "bin/" + QByteArray::number(i) + "\n";
@@ -509,6 +556,105 @@ void CommandLineTest::startsFollowTheDelay()
     // The process ends right after its last start.
     QVERIFY2(ended - runs.last().time < kLate,
              qPrintable(QString("exited %1 s after the last start").arg(ended - runs.last().time)));
+}
+
+void CommandLineTest::planGivesEachEntryItsOptions_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QStringList>("arguments"); // after --run P
+    QTest::addColumn<QStringList>("entries");   // "PATH | its options line as written"
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QStringList>("reports"); // "Kind: text"
+
+    const QStringList none;
+    const QByteArray p10 = "# dovrant: pause=10";
+    const QByteArray args = R"(# dovrant: skip-if-running arguments="-x \"y\"")";
+    QTest::newRow("each entry its own")
+        << "bin/a\n" + p10 + "\nbin/b\n" + args + "\n"
+        << none << QStringList{"bin/a | " + p10, "bin/b | " + args} << 5 << none;
+    QTest::newRow("after a comment, still the entry's")
+        << "bin/a\n# note\n" + p10 + "\n"
+        << none << QStringList{"bin/a | " + p10} << 5 << QStringList{"NotAFile: # note"};
+    QTest::newRow("the first of two") << "bin/a\n" + p10 + "\n" + args + "\n"
+                                      << none << QStringList{"bin/a | " + p10} << 5 << none;
+    // The options after a line that names no file are that line's: bin/a gets none of them.
+    QTest::newRow("after a missing entry, not the entry's before it")
+        << "bin/a\n$CWD/gone\n" + p10 + "\nbin/b\n"
+        << none << QStringList{"bin/a | ", "bin/b | "} << 5 << QStringList{"NotAFile: $CWD/gone"};
+    QTest::newRow("after a line that is not UTF-8, not the entry's before it")
+        << "bin/a\nbin/caf\xE9\n" + p10 + "\n"
+        << none << QStringList{"bin/a | "} << 5
+        << QStringList{"NotUtf8: bin/caf" + QString(QChar(0xFFFD))};
+    QTest::newRow("a broken line: none set, told")
+        << QByteArray("bin/a\n# dovrant: pause=soon\nbin/b\n") << none
+        << QStringList{"bin/a | ", "bin/b | "} << 5
+        << QStringList{"Ignored: # dovrant: pause=soon"};
+    QTest::newRow("a broken line of a missing entry: not told again")
+        << QByteArray("$CWD/gone\n# dovrant: pause=soon\nbin/a\n") << none
+        << QStringList{"bin/a | "} << 5 << QStringList{"NotAFile: $CWD/gone"};
+    QTest::newRow("bytes that are not UTF-8 on an options line: ignored, told")
+        << QByteArray("bin/a\n# dovrant: folder=\"/caf\xE9\"\n") << none << QStringList{"bin/a | "}
+        << 5 << QStringList{"Ignored: # dovrant: folder=\"/caf" + QString(QChar(0xFFFD)) + "\""};
+    // The profile's delay, and --delay over it, even --delay 5.
+    const QByteArray d2 = "# dovrant: delay=2\n";
+    QTest::newRow("the profile's delay") << d2 + "bin/a\n"
+                                         << none << QStringList{"bin/a | "} << 2 << none;
+    QTest::newRow("--delay over it")
+        << d2 + "bin/a\n"
+        << QStringList{"--delay", "7"} << QStringList{"bin/a | "} << 7 << none;
+    QTest::newRow("--delay 5 over it")
+        << d2 + "bin/a\n"
+        << QStringList{"--delay", "5"} << QStringList{"bin/a | "} << 5 << none;
+    QTest::newRow("after the top's comment")
+        << "# note\n" + d2 + "bin/a\n"
+        << none << QStringList{"bin/a | "} << 2 << QStringList{"NotAFile: # note"};
+    QTest::newRow("with other keys on it") << QByteArray("# dovrant: x=1 delay=2\nbin/a\n") << none
+                                           << QStringList{"bin/a | "} << 2 << none;
+    QTest::newRow("a broken delay line: the default, told")
+        << QByteArray("# dovrant: delay=301\nbin/a\n") << none << QStringList{"bin/a | "} << 5
+        << QStringList{"Ignored: # dovrant: delay=301"};
+    QTest::newRow("a delay line after an entry is the entry's")
+        << "bin/a\n" + d2 << none << QStringList{"bin/a | # dovrant: delay=2"} << 5 << none;
+    QTest::newRow("a delay line after a missing entry at the top is that entry's")
+        << "$CWD/gone\n" + d2 + "bin/a\n"
+        << none << QStringList{"bin/a | "} << 5 << QStringList{"NotAFile: $CWD/gone"};
+    QTest::newRow("an entry's keys at the top: no delay")
+        << QByteArray("# dovrant: pause=3\nbin/a\n") << none << QStringList{"bin/a | "} << 5
+        << none;
+}
+
+// What --run starts, from a profile as it reads it: each entry with its own options, the delay,
+// and what it tells of, in file order.
+void CommandLineTest::planGivesEachEntryItsOptions()
+{
+    QFETCH(QByteArray, profile);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, entries);
+    QFETCH(int, delay);
+    QFETCH(QStringList, reports);
+    probes({"a", "b"});
+    QVERIFY(writeFile("profiles/P.txt", profile.replace("$CWD", cwd_.toUtf8())));
+    const ProfileFile file = read_profile_file("profiles/P.txt", true);
+    CommandLineParser parser;
+    CommandLineRequest request;
+    QString error;
+    QVERIFY2(
+        parser.parse(QStringList{"simple-dovrant", "--run", "P"} + arguments, &request, &error),
+        qPrintable(error));
+
+    const RunPlan plan = plan_run(file, request);
+    QStringList planned;
+    for (const LaunchEntry &entry : plan.entries)
+        planned.append(entry.path + " | " + entry_options_line(entry.options));
+    QCOMPARE(planned, expand(entries));
+    QCOMPARE(plan.delay, delay);
+    QStringList told;
+    for (const RunPlan::Report &report : plan.reports)
+        told.append(QString(report.kind == RunPlan::Report::Ignored   ? "Ignored: "
+                            : report.kind == RunPlan::Report::NotUtf8 ? "NotUtf8: "
+                                                                      : "NotAFile: ") +
+                    report.text);
+    QCOMPARE(told, expand(reports));
 }
 
 void CommandLineTest::stopRequestEndsTheSequence_data()

@@ -28,10 +28,6 @@
         <translation>الاسم</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>عدد الثواني بين كل تشغيلين، من 0 إلى 300 (الافتراضي 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>الثواني</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>الترخيص GPLv3+‎: رخصة جنو العمومية، الإصدار 3 أو أحدث &lt;https://gnu.org/licenses/gpl.html&gt;.
 هذا برنامج حر: لك حرية تعديله وإعادة توزيعه.
 لا يوجد أي ضمان، في الحدود التي يسمح بها القانون.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>تم تجاهل «%1»: خيارات لا يستطيع هذا الإصدار قراءتها</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>عدد الثواني بين كل تشغيلين، من 0 إلى 300 (الافتراضي تأخير ملف التعريف، وإلا 5).</translation>
     </message>
 </context>
 <context>

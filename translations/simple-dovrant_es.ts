@@ -28,10 +28,6 @@
         <translation>nombre</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>Segundos entre dos inicios, de 0 a 300 (5 por omisión).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
 Esto es software libre: usted es libre de modificarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>Se ignoró «%1»: opciones que esta versión no puede leer</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>Segundos entre dos inicios, de 0 a 300 (por omisión, los del perfil o, si no, 5).</translation>
     </message>
 </context>
 <context>

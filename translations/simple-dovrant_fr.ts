@@ -28,10 +28,6 @@
         <translation>nom</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>Secondes entre deux lancements, de 0 à 300 (5 par défaut).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
 Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>«&#xa0;%1&#xa0;» non pris en compte&#xa0;: options que cette version ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>Secondes entre deux lancements, de 0 à 300 (par défaut celles du profil, sinon 5).</translation>
     </message>
 </context>
 <context>

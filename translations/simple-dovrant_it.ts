@@ -28,10 +28,6 @@
         <translation>nome</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>Secondi tra due avvii, da 0 a 300 (predefinito 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>secondi</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licenza GPLv3+: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
 Questo è software libero: potete modificarlo e ridistribuirlo liberamente.
 Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>«%1» non considerato: opzioni che questa versione non sa leggere</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>Secondi tra due avvii, da 0 a 300 (predefiniti quelli del profilo, altrimenti 5).</translation>
     </message>
 </context>
 <context>

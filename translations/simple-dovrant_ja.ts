@@ -28,10 +28,6 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>起動と起動の間の秒数、0～300 (既定値 5)。</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>秒数</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降 &lt;https://gnu.org/licenses/gpl.html&gt;。
 これはフリーソフトウェアです。自由に変更および再配布できます。
 法律で認められる範囲で、一切の保証はありません。</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>「%1」を無視しました: このバージョンでは読み取れないオプションです</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>起動と起動の間の秒数、0～300 (既定値はプロファイルの値、なければ 5)。</translation>
     </message>
 </context>
 <context>

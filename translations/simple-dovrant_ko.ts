@@ -28,10 +28,6 @@
         <translation>이름</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>시작 간격(초), 0~300(기본값 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>초</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>라이선스 GPLv3+: GNU GPL 버전 3 이상 &lt;https://gnu.org/licenses/gpl.html&gt;.
 이 프로그램은 자유 소프트웨어입니다. 자유롭게 바꾸고 다시 배포할 수 있습니다.
 법이 허용하는 한도 안에서 어떠한 보증도 하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>“%1” 무시함: 이 버전에서 읽을 수 없는 옵션</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>시작 간격(초), 0~300(기본값은 프로필의 값, 없으면 5).</translation>
     </message>
 </context>
 <context>

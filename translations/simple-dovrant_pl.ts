@@ -28,10 +28,6 @@
         <translation>nazwa</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>Liczba sekund między kolejnymi uruchomieniami, od 0 do 300 (domyślnie 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>sekundy</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
 To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
 Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>Zignorowano „%1”: opcje, których ta wersja nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>Liczba sekund między kolejnymi uruchomieniami, od 0 do 300 (domyślnie wartość z profilu, a bez niej 5).</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>имя</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>Секунды между двумя запусками, от 0 до 300 (по умолчанию 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>секунды</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
 Это свободная программа: вы можете изменять и распространять её.
 Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>Не учтено «%1»: параметры, которые эта версия не может прочитать</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>Секунды между двумя запусками, от 0 до 300 (по умолчанию — из профиля, иначе 5).</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>ad</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>İki başlatma arasındaki saniye sayısı, 0 ile 300 arası (varsayılan 5).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>saniye</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Lisans GPLv3+: GNU GPL sürüm 3 veya üzeri &lt;https://gnu.org/licenses/gpl.html&gt;.
 Bu özgür bir yazılımdır: onu değiştirmekte ve yeniden dağıtmakta özgürsünüz.
 Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>“%1” yok sayıldı: bu sürümün okuyamadığı seçenekler</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>İki başlatma arasındaki saniye sayısı, 0 ile 300 arası (varsayılan: profilinki, yoksa 5).</translation>
     </message>
 </context>
 <context>

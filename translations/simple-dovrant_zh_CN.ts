@@ -28,10 +28,6 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>Seconds between two starts, 0 to 300 (default 5).</source>
-        <translation>两次启动之间的秒数，0 到 300（默认为 5）。</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>秒数</translation>
     </message>
@@ -128,6 +124,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>许可证 GPLv3+：GNU GPL 第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
 本软件是自由软件：您可以自由修改和重新发布它。
 在法律允许的范围内，不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Ignored &apos;%1&apos;: options this version cannot read</source>
+        <translation>已忽略“%1”：此版本无法读取的选项</translation>
+    </message>
+    <message>
+        <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
+        <translation>两次启动之间的秒数，0 到 300（默认为配置文件中的值，否则为 5）。</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 # In a build for Windows, the Qt Test suites of tests/ that are built there too run with the
 # Windows program's own tests (ctest -L windows); cross-built, they run under wine (which gets
 # their QT_* variables through cmake/wine-run.sh). Among them the profile files with CR LF
-# (tst_profile_format, tst_profile_document, tst_profiles), the natural order of profiles
+# (tst_profile_format, tst_profile_document, tst_profiles) and their options lines
+# (tst_entry_options), the natural order of profiles
 # (tst_natural_order), the moves to the Trash (tst_trash), names as the folder compares them
 # (tst_profile_store), Add EXE(s) with its Windows filters (tst_launch_list), the profile
 # commands with their shortcuts
@@ -16,7 +17,8 @@
 # Included from tests/CMakeLists.txt, where these tests are made.
 
 if(WIN32)
-    set_tests_properties(tst_profile_format tst_profile_document tst_natural_order tst_profiles
+    set_tests_properties(tst_profile_format tst_profile_document tst_entry_options
+                         tst_natural_order tst_profiles
                          tst_trash tst_profile_store tst_launch_list
                          tst_profile_commands tst_profile_watch tst_startup tst_list_drops
                          PROPERTIES LABELS windows)
@@ -30,7 +32,8 @@ endif()
 # Their programs, and those of the Windows launch and end-to-end tests, are built with the
 # other programs of ctest -L windows.
 if(TARGET windows_checks)
-    add_dependencies(windows_checks tst_profile_format tst_profile_document tst_natural_order
+    add_dependencies(windows_checks tst_profile_format tst_profile_document tst_entry_options
+                     tst_natural_order
                      tst_profiles tst_trash tst_profile_store
                      tst_launch_list tst_profile_commands tst_profile_watch tst_startup
                      tst_list_drops tst_launch_win system_message)

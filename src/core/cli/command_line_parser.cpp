@@ -88,8 +88,8 @@ CommandLineParser::CommandLineParser()
                                        "Start the programs of profile <name>, then exit."),
            QCoreApplication::translate("CommandLine", "name")),
       delay_("delay",
-             QCoreApplication::translate("CommandLine",
-                                         "Seconds between two starts, 0 to 300 (default 5)."),
+             QCoreApplication::translate(
+                 "CommandLine", "Seconds between starts, 0 to 300 (the profile's, else 5)."),
              QCoreApplication::translate("CommandLine", "seconds")),
       no_dialog_("no-dialog",
                  QCoreApplication::translate(

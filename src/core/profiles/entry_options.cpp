@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr QLatin1String kPrefix("# dovrant:");
+const QLatin1String kPrefix("# dovrant:");
 
-constexpr QLatin1String kPause("pause");
-constexpr QLatin1String kWaitForWindow("wait-for-window");
-constexpr QLatin1String kSkipIfRunning("skip-if-running");
-constexpr QLatin1String kArguments("arguments");
-constexpr QLatin1String kFolder("folder");
-constexpr QLatin1String kDelay("delay");
+const QLatin1String kPause("pause");
+const QLatin1String kWaitForWindow("wait-for-window");
+const QLatin1String kSkipIfRunning("skip-if-running");
+const QLatin1String kArguments("arguments");
+const QLatin1String kFolder("folder");
+const QLatin1String kDelay("delay");
 
 // One word of an options line: its key, its value (unquoted, its escapes read, for a quoted
 // one), and the word as it stands.
