@@ -110,6 +110,16 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
                            .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
         show_progress();
     });
+    connect(sequence, &LaunchSequence::already_running, this, [this](int, const QString &path) {
+        passed_over_ = WindowText::tr("%1 already runs: passed over")
+                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        show_progress();
+    });
+    connect(sequence, &LaunchSequence::waiting_for_window, this, [this](int, const QString &path) {
+        waiting_for_ = WindowText::tr("Waiting for the window of %1")
+                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        show_progress();
+    });
     // At once, with no event between the last start and the end that could show the text
     // of the last start.
     connect(sequence, &LaunchSequence::finished, this, &StopButton::restore);
@@ -165,6 +175,8 @@ void StopButton::show_progress()
     }
     if (!passed_over_.isEmpty())
         text += '\n' + passed_over_;
+    if (sequence_->waiting_for() >= 0)
+        text += '\n' + waiting_for_;
     // A screen reader hears the button by its name throughout, and the progress as its
     // description.
     if (button_->text() != text) {
