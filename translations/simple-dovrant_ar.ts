@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Seconds between starts, 0 to 300 (the profile&apos;s, else 5).</source>
         <translation>عدد الثواني بين كل تشغيلين، من 0 إلى 300 (الافتراضي تأخير ملف التعريف، وإلا 5).</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» قيد التشغيل بالفعل: لم يُشغَّل.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>بانتظار نافذة «%1».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>لن يُنتظر ظهور النوافذ: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامجًا في ملف التعريف «%2»:</numerusform>
             <numerusform>تعذّر تشغيل %1 من أصل %Ln برنامج في ملف التعريف «%2»:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>لا يمكن استخدام المجلد الذي يبدأ فيه: اختر مجلدًا آخر في خيارات البدء.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>لا يمكن قراءة وسائطه كما كُتبت: صحّحها في خيارات البدء.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>جلسة Wayland لا تُخبر بالبرنامج الذي تعود إليه النافذة</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>لا توجد شاشة عرض</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>تعذّر تحميل libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>خادم X لا يستجيب</translation>
     </message>
 </context>
 <context>
@@ -653,6 +689,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>None of the programs of profile &apos;%1&apos; is there.</source>
         <translation>لا يوجد أيٌّ من برامج ملف التعريف «%1».</translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 قيد التشغيل بالفعل: تم تخطيه</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>بانتظار نافذة %1</translation>
     </message>
 </context>
 <context>

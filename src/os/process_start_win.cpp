@@ -253,9 +253,11 @@ bool shortcut_target_is_missing(const std::wstring &path)
 // after. The shell may carry the start out through COM objects, which need COM on this thread; a
 // thread that has COM already keeps it as it is (the call then fails or counts once more). Returns
 // the system's error code, 0 when started; missing_target tells, before COM is left, whether a
-// shortcut's target is missing.
+// shortcut's target is missing, and process_id the id of the process started, if the shell
+// started one.
 DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *parameters,
-                  const wchar_t *directory, bool *missing_target = nullptr)
+                  const wchar_t *directory, bool *missing_target = nullptr,
+                  DWORD *process_id = nullptr)
 {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHELLEXECUTEINFOW info = {};
@@ -272,8 +274,11 @@ DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *
         *missing_target = shortcut_target_is_missing(file);
     // The launcher keeps nothing of the process (there is none when the shell handed the start
     // to a program already running).
-    if (info.hProcess != nullptr)
+    if (info.hProcess != nullptr) {
+        if (process_id != nullptr)
+            *process_id = GetProcessId(info.hProcess);
         CloseHandle(info.hProcess);
+    }
     if (SUCCEEDED(com))
         CoUninitialize();
     if (started)
@@ -291,9 +296,10 @@ DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *
 StartResult start_shortcut(const std::wstring &path)
 {
     bool missing_target = false;
-    DWORD error = shell_start(L"open", path, nullptr, nullptr, &missing_target);
+    DWORD process_id = 0;
+    DWORD error = shell_start(L"open", path, nullptr, nullptr, &missing_target, &process_id);
     if (error == 0)
-        return success();
+        return success(process_id);
     if (missing_target)
         error = ERROR_FILE_NOT_FOUND;
     return failure(error, path);

@@ -53,10 +53,10 @@ enum class WindowWatchProblem {
 // libxcb is loaded with dlopen when the first watch is made, not with the program. The end is
 // the process's pidfd becoming readable (without pidfds, the process table asked every 20 ms).
 //
-// On Windows a window counts once the process is idle for input (WaitForInputIdle; a console
-// program, which has no input queue, is taken as idle) and a visible top-level window
-// (EnumWindows) belongs to it or to a process it started (their parents from a toolhelp
-// snapshot); asked every 15 ms.
+// On Windows a window counts once it is a visible top-level window (EnumWindows) of the process
+// or of one it started (their parents from a toolhelp snapshot), and the process it belongs to
+// is idle for input (WaitForInputIdle; a console program, which has no input queue, is taken as
+// idle); asked every 15 ms.
 class WindowWatch {
   public:
     explicit WindowWatch(std::int64_t process_id);

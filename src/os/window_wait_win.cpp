@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Simple Dovrant authors
 
-// Waiting for a started program's window on Windows: the process's handle tells its end and,
-// through WaitForInputIdle, when it has set itself up to take input; then its visible
-// top-level windows, or those of a process it started, are looked for with EnumWindows.
+// Waiting for a started program's window on Windows: the process's handle tells its end, and its
+// visible top-level windows, or those of a process it started, are looked for with EnumWindows;
+// such a window counts once its process has set itself up to take input (WaitForInputIdle).
 
 #include "os/process_tree.h"
 #include "os/win_text.h"
@@ -16,6 +16,25 @@ namespace {
 
 // How often the watch looks, in milliseconds: well within the 50 ms a window may wait.
 constexpr int kPollMilliseconds = 15;
+
+// Whether the process is idle for input: it waits in its message loop. A console program, which
+// has no input queue, fails the call, and is taken as idle.
+bool idle_for_input(HANDLE process)
+{
+    return WaitForInputIdle(process, 0) != WAIT_TIMEOUT;
+}
+
+// Whether the process id (another than the one watched) is idle for input; false when it
+// cannot be asked.
+bool idle_for_input(DWORD id)
+{
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, id);
+    if (process == nullptr)
+        return false;
+    const bool idle = idle_for_input(process);
+    CloseHandle(process);
+    return idle;
+}
 
 // The visible top-level windows' processes, in the order EnumWindows gives them.
 BOOL CALLBACK collect_window(HWND window, LPARAM data)
@@ -93,24 +112,27 @@ WindowWatchState WindowWatch::check()
     Watch &watch = *watch_;
     if (watch.state != WindowWatchState::waiting)
         return watch.state;
-    if (!watch.idle) {
-        // WAIT_FAILED for a console program, which has no input queue to be idle on: it is
-        // taken as idle, and its windows (or its children's) are looked for all the same.
-        watch.idle = WaitForInputIdle(watch.process, 0) != WAIT_TIMEOUT;
-    }
-    if (watch.idle) {
-        std::vector<DWORD> owners;
-        EnumWindows(collect_window, reinterpret_cast<LPARAM>(&owners));
-        ProcessTree tree;
-        for (const DWORD owner : owners) {
-            if (std::find(watch.others.begin(), watch.others.end(), owner) != watch.others.end())
-                continue;
-            if (tree.descends_from(owner, watch.id)) {
-                watch.state = WindowWatchState::shown;
-                return watch.state;
-            }
+    std::vector<DWORD> owners;
+    EnumWindows(collect_window, reinterpret_cast<LPARAM>(&owners));
+    ProcessTree tree;
+    for (const DWORD owner : owners) {
+        if (std::find(watch.others.begin(), watch.others.end(), owner) != watch.others.end())
+            continue;
+        if (!tree.descends_from(owner, watch.id)) {
             watch.others.push_back(owner);
+            continue;
         }
+        // The window's own process must take input: the one started, or one it started (a
+        // launcher that never reads input itself is never idle).
+        if (owner == watch.id) {
+            watch.idle = watch.idle || idle_for_input(watch.process);
+            if (!watch.idle)
+                continue;
+        } else if (!idle_for_input(owner)) {
+            continue;
+        }
+        watch.state = WindowWatchState::shown;
+        return watch.state;
     }
     if (WaitForSingleObject(watch.process, 0) == WAIT_OBJECT_0)
         watch.state = WindowWatchState::ended;
