@@ -2,17 +2,22 @@
 // Copyright (C) 2026 The Simple Dovrant authors
 
 // Starting programs: the launcher's cost per start against posix_spawn() of the same program,
-// and how far each start of a run falls from its planned moment i·d after the click.
+// how far each start of a run falls from its planned moment i·d after the click, the same for
+// entries with pauses of their own, and how soon after a window's map the wait for it lets the
+// next program start (with an X server: DISPLAY, as under xvfb-run).
 //
 //   bench_launch [--delay=1] [--workdir=DIR] [Google Benchmark options]
 
 #include "bench_support.h"
+#include "core/launch/launch_sequence.h"
 #include "launcher_window.h"
 #include "os/process_start.h"
+#include "os/window_wait.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
@@ -29,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -39,10 +45,16 @@ using namespace bench;
 namespace {
 
 constexpr int kPauseEntries = 3;
+// The pauses of their own after the entries of that run, in delays, and when each start is
+// planned after the first: 0, d, d and 3·d.
+const int kOwnPauses[] = {1, 0, 2};
+const double kOwnPlan[] = {0, 1, 1, 3};
 
 struct Setup {
     QString noop;
     QStringList stamped;
+    QStringList own_stamped; // the run with pauses of their own: one more entry
+    QString after_window;    // the program started once the window waited for is mapped
     int delay = 1;
     std::unique_ptr<MultiProfileLauncher> window;
     QComboBox *combo = nullptr;
@@ -224,19 +236,111 @@ void pause_floor(benchmark::State &state)
     }
 }
 
+// The run of entries with pauses of their own, through the engine as a run hands them: the
+// error of start i is how far it falls from its plan (kOwnPlan, in delays) after the call.
+void pause_own(benchmark::State &state)
+{
+    QList<LaunchEntry> entries;
+    for (int i = 0; i < setup->own_stamped.size(); ++i) {
+        entries.append({setup->own_stamped[i], EntryOptions()});
+        if (i < int(std::size(kOwnPauses)))
+            entries.last().options.pause_seconds = kOwnPauses[i] * setup->delay;
+    }
+    for (auto _ : state) {
+        for (const QString &entry : setup->own_stamped)
+            QFile::remove(entry + ".started");
+        // The profile's delay would make every start late by far, were it taken instead.
+        LaunchSequence sequence(entries, 5);
+        QEventLoop loop;
+        QObject::connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+        const double clicked = monotonic_seconds();
+        sequence.start();
+        if (sequence.is_running())
+            loop.exec();
+        const double returned = monotonic_seconds();
+        for (int i = 0; i < setup->own_stamped.size(); ++i) {
+            double started = 0;
+            for (int wait = 0;
+                 wait < 5000 && !read_stamp(setup->own_stamped[i] + ".started", &started); ++wait)
+                QThread::msleep(1);
+            if (started == 0) {
+                state.SkipWithError("a started program left no time");
+                return;
+            }
+            state.counters["error_" + std::to_string(i) + "_ms"] =
+                std::fabs(started - clicked - kOwnPlan[i] * setup->delay) * 1e3;
+        }
+        settle();
+        state.SetIterationTime(returned - clicked);
+    }
+}
+
+// The wait for a window: a program that maps its window 300 ms after its start, waited for with
+// no pause after it, then one that notes when it began; the reaction is how long after the map
+// (as the X server had done it) the second one began.
+void window_reaction(benchmark::State &state)
+{
+    const QString stamp = QDir::current().absoluteFilePath("window/mapped");
+    LaunchEntry waited{QString::fromUtf8(DOVRANT_WINDOW_CHILD), EntryOptions()};
+    waited.options.wait_for_window_seconds = 10;
+    waited.options.pause_seconds = 0;
+    waited.options.arguments = "stamp=" + stamp + " map_after_ms=300 live_ms=300";
+    const QList<LaunchEntry> entries = {waited, {setup->after_window, EntryOptions()}};
+    for (auto _ : state) {
+        QFile::remove(stamp);
+        QFile::remove(setup->after_window + ".started");
+        LaunchSequence sequence(entries, 0);
+        QEventLoop loop;
+        QObject::connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+        sequence.start();
+        if (sequence.is_running())
+            loop.exec();
+        double started = 0;
+        for (int wait = 0; wait < 5000 && !read_stamp(setup->after_window + ".started", &started);
+             ++wait)
+            QThread::msleep(1);
+        QFile file(stamp);
+        const double mapped =
+            file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(1).toDouble() : 0;
+        if (started == 0 || mapped == 0) {
+            state.SkipWithError("the window or the next program left no time");
+            return;
+        }
+        state.counters["reaction_ms"] = (started - mapped) * 1e3;
+        state.SetIterationTime(std::max(0.0, started - mapped));
+        // Until the window's program has ended and been collected.
+        QThread::msleep(400);
+        settle();
+    }
+}
+
+bool copy_stamp(const QString &copy)
+{
+    return QFile::copy(QString::fromUtf8(DOVRANT_STAMP), copy) &&
+           QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 bool prepare()
 {
     setup->noop = QString::fromUtf8(DOVRANT_NOOP);
-    if (!write_file("profiles/one.txt", profile_bytes({setup->noop})) || !QDir().mkpath("pause"))
+    if (!write_file("profiles/one.txt", profile_bytes({setup->noop})) || !QDir().mkpath("pause") ||
+        !QDir().mkpath("own") || !QDir().mkpath("window"))
         return false;
     for (int i = 0; i < kPauseEntries; ++i) {
         const QString copy = QDir("pause").absoluteFilePath(QString("entry-%1").arg(i));
-        if (!QFile::copy(QString::fromUtf8(DOVRANT_STAMP), copy) ||
-            !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        if (!copy_stamp(copy))
             return false;
         setup->stamped.append(copy);
     }
-    return write_file("profiles/pause.txt", profile_bytes(setup->stamped));
+    for (int i = 0; i < int(std::size(kOwnPlan)); ++i) {
+        const QString copy = QDir("own").absoluteFilePath(QString("entry-%1").arg(i));
+        if (!copy_stamp(copy))
+            return false;
+        setup->own_stamped.append(copy);
+    }
+    setup->after_window = QDir("window").absoluteFilePath("after");
+    return copy_stamp(setup->after_window) &&
+           write_file("profiles/pause.txt", profile_bytes(setup->stamped));
 }
 
 } // namespace
@@ -278,6 +382,17 @@ int main(int argc, char *argv[])
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("pause/own/" + std::to_string(state.delay) + "s").c_str(),
+                                 pause_own)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    // Only with an X server to map the window on.
+    if (window_wait_support() == WindowWaitSupport::available)
+        benchmark::RegisterBenchmark("window/reaction", window_reaction)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 
     return run_benchmarks(argc, argv);
 }

@@ -515,6 +515,38 @@ void launch_sections(Report &report)
                          report.pooled("pause/floor", counters), 5, format_ms);
     }
     report.text("\n");
+
+    report.text("Pauses of their own: the launch engine on four entries whose own pauses are d, "
+                "0 and 2·d (the profile's delay, 5 s, taken by none), so that the starts are "
+                "planned at 0, d, d and 3·d after the call; the error is how far each falls "
+                "from its plan.\n\n");
+    report.limit_header();
+    for (const QString &name : report.names_matching("^pause/own/\\d+s$")) {
+        const QString d = name.mid(10);
+        QStringList counters;
+        for (int i = 0; i < 4; ++i)
+            counters.append(QString("error_%1_ms").arg(i));
+        report.limit_row(QString("pause error, pauses of their own, d = %1, every start").arg(d),
+                         report.pooled(name, counters), 5, format_ms);
+        for (int i = 0; i < counters.size(); ++i)
+            report.limit_row(
+                QString("pause error, pauses of their own, d = %1, start %2").arg(d).arg(i),
+                report.counter(name, counters[i]), 5, format_ms);
+    }
+    report.text("\n");
+
+    if (report.names_matching("^window/reaction$").isEmpty())
+        return;
+    report.text("The wait for a window, under Xvfb (no window manager): an entry waited for, "
+                "with no pause after it, that maps its X11 window 300 ms after its start (the "
+                "tests' `window_child`, which notes the moment once the server has answered a "
+                "request sent after the map), then a program that notes when it began; the "
+                "reaction is the time between the two, the next program's own start-up "
+                "included.\n\n");
+    report.limit_header();
+    report.limit_row("wait for a window, from its map to the next start",
+                     report.counter("window/reaction", "reaction_ms"), 50, format_ms);
+    report.text("\n");
 }
 
 void command_line_section(Report &report)
@@ -640,10 +672,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "failed: %s\n", qPrintable(error));
 
     if (check) {
-        const QStringList groups = {
-            "^startup/offscreen/", "^load/",      "^save/",     "^edit/add_",
-            "^edit/move_",         "^start/",     "^pause/",    "^cli/run$",
-            "^cli/bash_loop$",     "^cli/floor$", "^cli/pause/"};
+        const QStringList groups = {"^startup/offscreen/", "^load/",      "^save/",
+                                    "^edit/add_",          "^edit/move_", "^start/",
+                                    "^pause/\\d",          "^pause/own/", "^cli/run$",
+                                    "^cli/bash_loop$",     "^cli/floor$", "^cli/pause/"};
         bool complete = results.errors.isEmpty();
         for (const QString &group : groups) {
             if (report.names_matching(group).isEmpty()) {

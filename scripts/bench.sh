@@ -43,7 +43,10 @@ echo "== Loading, saving and editing profiles"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_profiles" --workdir="$work/profiles" \
     "${common[@]}" --benchmark_min_time=0.2 --benchmark_out="$work/results/profiles.json"
 echo "== Starting programs"
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_launch" --workdir="$work/launch" --delay=1 \
+# With an X server of their own, for the wait for a window (its window is mapped there); the
+# launcher itself stays offscreen.
+QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    "$build/bench/bench_launch" --workdir="$work/launch" --delay=1 \
     "${common[@]}" --benchmark_min_time=0.2 --benchmark_out="$work/results/launch.json"
 
 echo "== The command line, against a bash loop and a Qt Core floor"

@@ -13,6 +13,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools pkg-config libglib2.0-dev
+                libxcb1-dev                        # the wait for a program's window (headers)
                 qttools5-dev-tools qttools5-dev)   # lupdate and lrelease, for CMake
 test_packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core   # the end-to-end test of the real window

@@ -13,6 +13,7 @@
 #include "probe_script.h"
 #include "test_support.h"
 #include "window_main.h"
+#include "x_server.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -173,6 +174,8 @@ class CommandLineTest : public QObject {
     void startsFollowTheDelay();
     void planGivesEachEntryItsOptions_data();
     void planGivesEachEntryItsOptions();
+    void entriesStartAsTheirOptionsSay_data();
+    void entriesStartAsTheirOptionsSay();
     void stopRequestEndsTheSequence_data();
     void stopRequestEndsTheSequence();
     void oddProfileNamesRun_data();
@@ -687,6 +690,96 @@ void CommandLineTest::planGivesEachEntryItsOptions()
                                                                       : "NotAFile: ") +
                     report.text);
     QCOMPARE(told, expand(reports));
+}
+
+void CommandLineTest::entriesStartAsTheirOptionsSay_data()
+{
+    // P's lines; $CWD the scratch folder, $CHILD the window helper. bin/held is a script that
+    // runs while the test does, bin/maps notes whether the launcher had an X library mapped
+    // when it started it (and is added last, with a pause after it, so that the launcher
+    // still runs when it looks).
+    QTest::addColumn<QString>("profile");
+    // "x": an X server of the test's own; "wayland": a Wayland session's variables alone.
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("errors"); // standard error, line by line
+    QTest::addColumn<QString>("mapped");     // what bin/maps noted
+    const QString waits = "# dovrant: wait-for-window=10 arguments=\"stamp=$CWD/mapped "
+                          "map_after_ms=1000\"\n";
+    QTest::newRow("a program running already")
+        << "$CWD/bin/held\n# dovrant: skip-if-running\n"
+        << "x" << QStringList{"simple-dovrant: '$CWD/bin/held' already runs: not started."} << "no";
+    QTest::newRow("every option but the wait: no X library")
+        << "bin/a\n# dovrant: pause=0 skip-if-running arguments=\"-x 'y z'\" folder=\"bin\"\n"
+        << "x" << QStringList() << "no";
+    QTest::newRow("a wait for a window")
+        << "$CHILD\n" + waits << "x"
+        << QStringList{"simple-dovrant: Waiting for the window of '$CHILD'."} << "yes";
+    QTest::newRow("a wait that cannot be done, told once")
+        << "bin/a\n# dovrant: wait-for-window=5\nbin/b\n# dovrant: wait-for-window=5\n"
+        << "wayland"
+        << QStringList{"simple-dovrant: Not waiting for windows: a Wayland session does not "
+                       "tell which program a window is of"}
+        << "no";
+}
+
+void CommandLineTest::entriesStartAsTheirOptionsSay()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, display);
+    QFETCH(QStringList, errors);
+    QFETCH(QString, mapped);
+    probes({"a", "b"});
+    QVERIFY(writeScript("bin/maps", "#!/bin/bash\nnow=${EPOCHREALTIME/,/.}\n"
+                                    "if grep -q '/libxcb\\.so' /proc/$PPID/maps; then m=yes; "
+                                    "else m=no; fi\necho \"$m $now\" > '" +
+                                        scratch_->filePath("maps.log").toUtf8() + "'\n"));
+    const QString held_log = scratch_->filePath("held.log");
+    QVERIFY(writeScript("bin/held",
+                        "#!/bin/bash\necho started >> '" + held_log.toUtf8() + "'\nsleep 60\n"));
+    QProcess held;
+    held.start(scratch_->filePath("bin/held"), QStringList());
+    QVERIFY(held.waitForStarted());
+    QTRY_VERIFY(!readFile(held_log).isEmpty());
+    const auto expanded = [this](QString text) {
+        return expand(text.replace("$CHILD", DOVRANT_WINDOW_CHILD));
+    };
+    QVERIFY(writeFile("profiles/P.txt",
+                      expanded(profile + "bin/maps\n# dovrant: pause=1\nbin/a\n").toUtf8()));
+
+    std::unique_ptr<XServer> server;
+    QProcessEnvironment environment = scriptEnvironment();
+    if (display == "x") {
+        server = std::make_unique<XServer>();
+        if (!server->isRunning())
+            QSKIP(qPrintable(server->whyNot()));
+        environment.insert("DISPLAY", server->display());
+    } else {
+        environment.insert("WAYLAND_DISPLAY", "wayland-dovrant-test");
+    }
+    const Outcome outcome = run({"--run", "P", "--delay", "0"}, environment);
+    held.kill();
+    held.waitForFinished();
+    test_support::endStartedPrograms();
+    QVERIFY(!outcome.crashed);
+    QStringList expected;
+    for (const QString &line : errors)
+        expected.append(expanded(line));
+    QCOMPARE(lines(outcome.err), expected);
+    // What an option made of a start is no failure.
+    QCOMPARE(outcome.status, 0);
+    QTRY_VERIFY(readFile("maps.log").contains('\n'));
+    const QList<QByteArray> noted = readFile("maps.log").trimmed().split(' ');
+    QCOMPARE(QString::fromLatin1(noted.value(0)), mapped);
+    // The program running already was not started again.
+    QCOMPARE(readFile(held_log).count('\n'), 1);
+    if (profile.contains("map_after_ms")) {
+        // bin/maps came once the window was mapped, not at the limit (10 s).
+        const double map = test_support::mappedAt(scratch_->filePath("mapped"));
+        QVERIFY(map > 0);
+        const double after = noted.value(1).toDouble() - map;
+        QVERIFY2(after >= -0.05 && after <= kLate,
+                 qPrintable(QString("bin/maps started %1 s after the window's map").arg(after)));
+    }
 }
 
 void CommandLineTest::stopRequestEndsTheSequence_data()

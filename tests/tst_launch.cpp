@@ -5,9 +5,12 @@
 // programs (probe scripts that record how and when they were started) in a scratch working
 // directory.
 
+#include "core/launch/launch_sequence.h"
 #include "launcher_window.h"
 #include "probe_script.h"
 #include "test_support.h"
+#include "window/run_progress.h"
+#include "x_server.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -226,6 +229,7 @@ class LaunchTest : public QObject {
     void windowRepaintsAndDropsInputDuringTheSequence();
     void runButtonTellsTheProgress_data();
     void runButtonTellsTheProgress();
+    void progressTellsWhatEntriesOptionsDid();
     void stopEndsTheSequence_data();
     void stopEndsTheSequence();
     void closeDuringTheSequenceLetsTheRestStart_data();
@@ -1020,6 +1024,75 @@ void LaunchTest::runButtonTellsTheProgress()
                  qPrintable(QString("the box came %1 s after the click").arg(shown - clicked)));
     const int started = programs - failing.size();
     QCOMPARE(probe::waitForRuns(log_, started).size(), started);
+}
+
+// The Stop button of a run of entries with options: a program passed over because it runs
+// already, named until the start after the next wait or pause, and the program whose window the
+// run waits for, named while it does; the button's description reads the same throughout.
+void LaunchTest::progressTellsWhatEntriesOptionsDid()
+{
+    XServer server;
+    if (!server.isRunning())
+        QSKIP(qPrintable(server.whyNot()));
+    const QString held = scratch_->filePath("apps/held");
+    QVERIFY(writeScript(held, "#!/bin/bash\nsleep 60\n"));
+    QProcess running;
+    running.start(held, QStringList());
+    QVERIFY(running.waitForStarted());
+    const auto stop_running = qScopeGuard([&] {
+        running.kill();
+        running.waitForFinished();
+        endStartedPrograms();
+    });
+    QTest::qWait(200);
+    probes({"apps/a", "apps/b"});
+    LaunchEntry skipped{held, EntryOptions()};
+    skipped.options.skip_if_running = true;
+    LaunchEntry waited{DOVRANT_WINDOW_CHILD, EntryOptions()};
+    waited.options.wait_for_window_seconds = 10;
+    waited.options.arguments = windowChildArguments(scratch_->filePath("mapped"), 1000).join(' ');
+    LaunchSequence sequence({{scratch_->filePath("apps/a"), EntryOptions()},
+                             skipped,
+                             waited,
+                             {scratch_->filePath("apps/b"), EntryOptions()}},
+                            1);
+    QWidget window;
+    auto *button = new QPushButton(kRun, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ButtonRecorder recorder(button);
+    {
+        const StopButton stop(button, &sequence);
+        QEventLoop loop;
+        connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+        sequence.start();
+        if (sequence.is_running())
+            loop.exec();
+    }
+    QCOMPARE(probe::waitForRuns(log_, 2).size(), 2);
+    // The recorder reads the button from the event loop: once more, at rest.
+    QTest::qWait(50);
+
+    const QString passed = held + " already runs: passed over";
+    const QString waiting = "Waiting for the window of " + QString(DOVRANT_WINDOW_CHILD);
+    const QStringList expected = {
+        stopText(1, 4, "0:01"),
+        stopText(2, 4) + "\n" + passed + "\n" + waiting,
+        stopText(2, 4, "0:01") + "\n" + passed,
+        kRun,
+    };
+    const QStringList texts = recorder.texts();
+    int at = 0;
+    for (const QString &text : expected) {
+        const int found = texts.indexOf(text, at);
+        QVERIFY2(found >= 0, qPrintable("not seen in order: \"" + text + "\" in \"" +
+                                        texts.join("\" \"") + "\""));
+        at = found + 1;
+    }
+    // Never waiting while a start is counted down, nor a wait named with another line.
+    for (const QString &text : texts)
+        QVERIFY2(!(text.contains(waiting) && text.contains("next in")), qPrintable(text));
+    QVERIFY2(recorder.problems().isEmpty(), qPrintable(recorder.problems().join("; ")));
 }
 
 void LaunchTest::stopEndsTheSequence_data()

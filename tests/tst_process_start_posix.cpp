@@ -111,6 +111,16 @@ class ProcessStartTest : public QObject {
     void desktopEntryStartsCleanly_data();
     void desktopEntryStartsCleanly();
     void administratorStartIsNotOffered();
+    void argumentsArriveAsWritten_data();
+    void argumentsArriveAsWritten();
+    void argumentsThatCannotBeSplitStartNothing_data();
+    void argumentsThatCannotBeSplitStartNothing();
+    void programStartsInItsFolder_data();
+    void programStartsInItsFolder();
+    void folderThatCannotBeUsedStartsNothing_data();
+    void folderThatCannotBeUsedStartsNothing();
+    void desktopEntryKeepsItsOwnChoices_data();
+    void desktopEntryKeepsItsOwnChoices();
 
   private:
     void addWays();
@@ -175,15 +185,19 @@ void ProcessStartTest::startsTheFileCleanly()
 
     probe::UntidyLauncher untidy;
     QVERIFY(!untidy.leaked().isEmpty());
+    QList<qint64> ids;
     for (const QString &path : paths) {
         const StartResult result = start(path);
         QVERIFY2(result.ok, qPrintable(path + ": " + describe(result)));
         QCOMPARE(result.error_code, 0);
+        ids.append(result.process_id);
     }
     const QList<probe::Run> runs = probe::waitForRuns(log, paths.size());
     QCOMPARE(runs.size(), paths.size());
     for (const probe::Run &run : runs) {
         QVERIFY2(paths.contains(run.arg0), qPrintable(run.arg0));
+        // The id told is the program's, by either way.
+        QCOMPARE(ids[paths.indexOf(run.arg0)], run.pid);
         const QStringList problems =
             probe::cleanStartProblems(run, run.arg0, cwd, untidy.envValue(), untidy.leaked());
         QVERIFY2(problems.isEmpty(), qPrintable(run.arg0 + ": " + problems.join("; ")));
@@ -439,9 +453,228 @@ void ProcessStartTest::desktopEntryStartsCleanly()
     QCOMPARE(runs[0].args, (QStringList{"one", "t w o"}));
     QCOMPARE(runs[0].cwd, cwd);
     QCOMPARE(runs[0].desktopFile, cwd + "/apps/probe.desktop");
+    // GIO tells the pid of what it started, by either way.
+    QCOMPARE(result.process_id, runs[0].pid);
     const QStringList problems =
         probe::contractProblems(runs[0], untidy.envValue(), untidy.leaked());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+}
+
+void ProcessStartTest::argumentsArriveAsWritten_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    // As a desktop entry's Exec line is split: quotes and backslashes as a shell reads them,
+    // nothing expanded, no shell run.
+    const struct {
+        const char *row;
+        const char *arguments;
+        QStringList expected;
+    } rows[] = {
+        {"none", "", {}},
+        {"blank", " \t ", {}},
+        {"words", "one two  three", {"one", "two", "three"}},
+        {"double quotes", "--name \"Work Profile\"", {"--name", "Work Profile"}},
+        {"single quotes", "'a b' 'c\"d'", {"a b", "c\"d"}},
+        {"escaped quotes inside quotes", "\"say \\\"hi\\\"\"", {"say \"hi\""}},
+        {"a backslash before a space", "a\\ b c", {"a b", "c"}},
+        {"quotes joined to a word", "--profile=\"My Work\"x", {"--profile=My Workx"}},
+        {"empty quotes", "'' \"\"", {"", ""}},
+        {"nothing expanded",
+         "$HOME ~ *.txt `id` $(id) %f",
+         {"$HOME", "~", "*.txt", "`id`", "$(id)", "%f"}},
+        {"no shell operators", "a;b | c && d > e", {"a;b", "|", "c", "&&", "d", ">", "e"}},
+        {"not UTF-8 only in its words",
+         "caf\xC3\xA9 \xE6\x97\xA5",
+         {"caf\xC3\xA9", "\xE6\x97\xA5"}},
+    };
+    for (Way way : {Way::Spawn, Way::DoubleFork}) {
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s", way == Way::Spawn ? "posix_spawn" : "double fork", row.row)
+                << way << QString::fromUtf8(row.arguments) << row.expected;
+    }
+}
+
+void ProcessStartTest::argumentsArriveAsWritten()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, arguments);
+    QFETCH(QStringList, expected);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    StartChoices choices;
+    choices.arguments = arguments.toStdString();
+    const StartResult result = start_detached("probe", choices);
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].args, expected);
+    QCOMPARE(runs[0].argc, expected.size());
+    // The program is still started as itself, from the launcher's folder.
+    QCOMPARE(runs[0].arg0, QString("probe"));
+    QCOMPARE(runs[0].cwd, QFileInfo(scratch_->path()).canonicalFilePath());
+}
+
+void ProcessStartTest::argumentsThatCannotBeSplitStartNothing_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("an unmatched double quote") << "--name \"Work";
+    QTest::newRow("an unmatched single quote") << "'it";
+    QTest::newRow("a backslash at the end") << "a\\";
+}
+
+void ProcessStartTest::argumentsThatCannotBeSplitStartNothing()
+{
+    QFETCH(QString, arguments);
+    Surroundings surroundings(Way::Spawn);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    StartChoices choices;
+    choices.arguments = arguments.toStdString();
+    const StartResult result = start_detached("probe", choices);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error_code, EINVAL);
+    QCOMPARE(result.remedy, StartRemedy::correct_arguments);
+    // The reason in the words of the library that splits it, not the system's for EINVAL.
+    QVERIFY(!result.message.empty());
+    QVERIFY(QString::fromStdString(result.message) != QString::fromLocal8Bit(strerror(EINVAL)));
+    QTest::qWait(100);
+    QCOMPARE(probe::runs(log).size(), 0);
+}
+
+void ProcessStartTest::programStartsInItsFolder_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("program"); // as the entry names it
+    QTest::addColumn<QString>("folder");  // the entry's folder; $CWD the scratch folder
+    QTest::addColumn<QString>("cwd");     // where it runs, relative to the scratch folder
+    QTest::addColumn<QString>("arg0");    // what it is executed as; $CWD as above
+    for (Way way : {Way::Spawn, Way::DoubleFork}) {
+        const char *name = way == Way::Spawn ? "posix_spawn" : "double fork";
+        QTest::addRow("%s, an absolute folder", name) << way << "apps/probe"
+                                                      << "$CWD/work/here"
+                                                      << "work/here"
+                                                      << "$CWD/apps/probe";
+        // Both relative to the launcher's folder, not the program taken against the folder.
+        QTest::addRow("%s, a relative folder", name) << way << "apps/probe"
+                                                     << "work/here"
+                                                     << "work/here"
+                                                     << "$CWD/apps/probe";
+        QTest::addRow("%s, a folder with spaces, quotes and more", name)
+            << way << "$CWD/apps/probe"
+            << "work/it's \"here\" $HOME"
+            << "work/it's \"here\" $HOME"
+            << "$CWD/apps/probe";
+        QTest::addRow("%s, a symbolic link to a folder", name) << way << "apps/probe"
+                                                               << "link"
+                                                               << "work/here"
+                                                               << "$CWD/apps/probe";
+        QTest::addRow("%s, none: the launcher's", name) << way << "apps/probe"
+                                                        << ""
+                                                        << ""
+                                                        << "apps/probe";
+    }
+}
+
+void ProcessStartTest::programStartsInItsFolder()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, program);
+    QFETCH(QString, folder);
+    QFETCH(QString, cwd);
+    QFETCH(QString, arg0);
+    Surroundings surroundings(way);
+    const QString root = QFileInfo(scratch_->path()).canonicalFilePath();
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("apps/probe", log));
+    QVERIFY(QDir().mkpath("work/here"));
+    QVERIFY(QDir().mkpath("work/it's \"here\" $HOME"));
+    QVERIFY(QFile::link("work/here", "link"));
+    StartChoices choices;
+    choices.folder = QString(folder).replace("$CWD", root).toStdString();
+    const StartResult result =
+        start_detached(QString(program).replace("$CWD", root).toStdString(), choices);
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].cwd, cwd.isEmpty() ? root : root + "/" + cwd);
+    QCOMPARE(QString(runs[0].arg0).replace(QFileInfo(scratch_->path()).absoluteFilePath(), root),
+             QString(arg0).replace("$CWD", root));
+    QCOMPARE(runs[0].argc, 0);
+}
+
+void ProcessStartTest::folderThatCannotBeUsedStartsNothing_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("error");
+    for (Way way : {Way::Spawn, Way::DoubleFork}) {
+        const char *name = way == Way::Spawn ? "posix_spawn" : "double fork";
+        QTest::addRow("%s, not there", name) << way << "gone" << ENOENT;
+        QTest::addRow("%s, inside a folder not there", name) << way << "gone/deeper" << ENOENT;
+        QTest::addRow("%s, a file", name) << way << "file" << ENOTDIR;
+        QTest::addRow("%s, a folder that may not be entered", name) << way << "closed" << EACCES;
+    }
+}
+
+void ProcessStartTest::folderThatCannotBeUsedStartsNothing()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, folder);
+    QFETCH(int, error);
+    if (error == EACCES && geteuid() == 0)
+        QSKIP("root enters every folder");
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    QVERIFY(probe::write("probe", log));
+    touch("file");
+    QVERIFY(QDir().mkpath("closed"));
+    QVERIFY(QFile::setPermissions("closed", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    StartChoices choices;
+    choices.folder = folder.toStdString();
+    const StartResult result = start_detached("probe", choices);
+    QFile::setPermissions("closed",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error_code, error);
+    QCOMPARE(result.remedy, StartRemedy::change_start_folder);
+    // The system's words, and the folder they are about.
+    QCOMPARE(QString::fromStdString(result.message),
+             QString::fromLocal8Bit(strerror(error)) + ": " + folder);
+    QTest::qWait(100);
+    QCOMPARE(probe::runs(log).size(), 0);
+}
+
+void ProcessStartTest::desktopEntryKeepsItsOwnChoices_data()
+{
+    addWays();
+}
+
+void ProcessStartTest::desktopEntryKeepsItsOwnChoices()
+{
+    QFETCH(Way, way);
+    Surroundings surroundings(way);
+    const QString log = scratch_->filePath("probe.log");
+    const QString cwd = QFileInfo(scratch_->path()).canonicalFilePath();
+    QVERIFY(probe::write("apps/probe", log));
+    QVERIFY(QDir().mkpath("its own"));
+    QVERIFY(writeFile("apps/probe.desktop",
+                      probe::desktopEntry("Exec=" + scratch_->filePath("apps/probe").toUtf8() +
+                                          " own\nPath=" + cwd.toUtf8() + "/its own\n")));
+    QVERIFY(keeps_its_own_start_choices("apps/probe.desktop"));
+    QVERIFY(!keeps_its_own_start_choices("apps/probe"));
+    // Choices that would fail a plain start change nothing.
+    StartChoices choices;
+    choices.arguments = "'unmatched";
+    choices.folder = "gone";
+    const StartResult result = start_detached("apps/probe.desktop", choices);
+    QVERIFY2(result.ok, qPrintable(describe(result)));
+    const QList<probe::Run> runs = probe::waitForRuns(log, 1);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].args, QStringList{"own"});
+    QCOMPARE(runs[0].cwd, cwd + "/its own");
 }
 
 QTEST_APPLESS_MAIN(ProcessStartTest)

@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>تعذّرت قراءة ملف التعريف «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» قيد التشغيل بالفعل: لم يُشغَّل.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>بانتظار نافذة «%1».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>لن يُنتظر ظهور النوافذ: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -256,6 +268,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Not found, passed over:</source>
         <translation>غير موجودة، تم تخطيها:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>لا يمكن استخدام المجلد الذي يبدأ فيه: اختر مجلدًا آخر في خيارات البدء.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>لا يمكن قراءة وسائطه كما كُتبت: صحّحها في خيارات البدء.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>جلسة Wayland لا تُخبر بالبرنامج الذي تعود إليه النافذة</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>لا توجد شاشة عرض</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>تعذّر تحميل libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>خادم X لا يستجيب</translation>
     </message>
 </context>
 <context>
@@ -831,6 +867,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
             <numerusform>كما يتلقاها البرنامج (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 قيد التشغيل بالفعل: تم تخطيه</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>بانتظار نافذة %1</translation>
     </message>
 </context>
 <context>

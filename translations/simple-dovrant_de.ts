@@ -133,6 +133,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Profil „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>„%1“ läuft bereits: nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Warten auf das Fenster von „%1“.</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Kein Warten auf Fenster: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Nicht gefunden, übersprungen:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>Der Ordner, in dem das Programm starten soll, kann nicht verwendet werden: Wählen Sie in seinen Startoptionen einen anderen.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Die Argumente des Programms können so, wie sie geschrieben sind, nicht gelesen werden: Korrigieren Sie sie in seinen Startoptionen.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>eine Wayland-Sitzung verrät nicht, zu welchem Programm ein Fenster gehört</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>es ist keine Anzeige vorhanden</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>libxcb (libxcb.so.1) kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>der X-Server antwortet nicht</translation>
     </message>
 </context>
 <context>
@@ -783,6 +819,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
             <numerusform>Wie das Programm es erhält (%n):</numerusform>
             <numerusform>Wie das Programm sie erhält (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 läuft bereits: übersprungen</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Warten auf das Fenster von %1</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,18 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>No se puede leer el perfil «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» ya se está ejecutando: no se inicia.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Esperando la ventana de «%1».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>No se esperan las ventanas: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>No encontrados, omitidos:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>No se puede usar la carpeta en la que debe iniciarse: elija otra en sus opciones de inicio.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Sus argumentos no se pueden leer tal como están escritos: corríjalos en sus opciones de inicio.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>una sesión de Wayland no indica a qué programa pertenece una ventana</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>no hay ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>no se puede cargar libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>el servidor X no responde</translation>
     </message>
 </context>
 <context>
@@ -783,6 +819,14 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.</translation>
             <numerusform>Tal como lo recibe el programa (%n):</numerusform>
             <numerusform>Tal como los recibe el programa (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 ya se está ejecutando: se omite</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Esperando la ventana de %1</translation>
     </message>
 </context>
 <context>

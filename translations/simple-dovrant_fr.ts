@@ -133,6 +133,18 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Impossible de lire le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà en cours d’exécution&#xa0;: pas démarré.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Attente de la fenêtre de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Pas d’attente des fenêtres&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Introuvables, ignorés :</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>Le dossier dans lequel il doit démarrer est inutilisable&#xa0;: choisissez-en un autre dans ses options de démarrage.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Ses arguments ne peuvent pas être lus tels qu’ils sont écrits&#xa0;: corrigez-les dans ses options de démarrage.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>une session Wayland n’indique pas à quel programme appartient une fenêtre</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>il n’y a pas d’affichage</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>impossible de charger libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>le serveur X ne répond pas</translation>
     </message>
 </context>
 <context>
@@ -783,6 +819,14 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
             <numerusform>Tel que le programme le reçoit (%n)&#xa0;:</numerusform>
             <numerusform>Tels que le programme les reçoit (%n)&#xa0;:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 déjà en cours d’exécution&#xa0;: ignoré</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Attente de la fenêtre de %1</translation>
     </message>
 </context>
 <context>

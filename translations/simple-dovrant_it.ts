@@ -133,6 +133,18 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Impossibile leggere il profilo «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>«%1» è già in esecuzione: non avviato.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>In attesa della finestra di «%1».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Nessuna attesa delle finestre: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Non trovati, saltati:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>La cartella in cui deve avviarsi non è utilizzabile: sceglierne un&apos;altra nelle sue opzioni di avvio.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>I suoi argomenti non si possono leggere così come sono scritti: correggerli nelle sue opzioni di avvio.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>una sessione Wayland non indica a quale programma appartiene una finestra</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>non c&apos;è alcun display</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>impossibile caricare libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>il server X non risponde</translation>
     </message>
 </context>
 <context>
@@ -783,6 +819,14 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
             <numerusform>Come lo riceve il programma (%n):</numerusform>
             <numerusform>Come li riceve il programma (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 già in esecuzione: saltato</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>In attesa della finestra di %1</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>プロファイル「%1」を読み込めません: %2。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>「%1」は既に実行中です: 起動しませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>「%1」のウィンドウを待っています。</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>ウィンドウを待ちません: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -251,6 +263,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Not found, passed over:</source>
         <translation>見つからないため飛ばしたもの:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>起動するフォルダーを使用できません。起動オプションで別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>引数を書かれたとおりに読み取れません。起動オプションで修正してください。</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>Wayland セッションでは、ウィンドウがどのプログラムのものか分かりません</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>ディスプレイがありません</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>libxcb (libxcb.so.1) を読み込めません</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>X サーバーが応答しません</translation>
     </message>
 </context>
 <context>
@@ -771,6 +807,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>
             <numerusform>プログラムが受け取る形 (%n 個):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 は既に実行中です: 飛ばしました</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>%1 のウィンドウを待っています</translation>
     </message>
 </context>
 <context>

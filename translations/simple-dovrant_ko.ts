@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>“%1” 프로필을 읽을 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1”은(는) 이미 실행 중: 시작하지 않음.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>“%1”의 창을 기다리는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>창을 기다리지 않음: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -251,6 +263,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Not found, passed over:</source>
         <translation>찾을 수 없어 건너뜀:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>시작할 폴더를 사용할 수 없습니다. 시작 옵션에서 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>인수를 쓰인 그대로 읽을 수 없습니다. 시작 옵션에서 고치십시오.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>Wayland 세션은 창이 어느 프로그램의 것인지 알려 주지 않음</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>디스플레이가 없음</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>libxcb(libxcb.so.1)를 불러올 수 없음</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>X 서버가 응답하지 않음</translation>
     </message>
 </context>
 <context>
@@ -771,6 +807,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>
             <numerusform>프로그램이 받는 형태(%n개):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1은(는) 이미 실행 중: 건너뜀</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>%1의 창을 기다리는 중</translation>
     </message>
 </context>
 <context>

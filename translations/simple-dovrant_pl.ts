@@ -133,6 +133,18 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Nie można odczytać profilu „%1”: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>„%1” już działa: nie uruchomiono.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Oczekiwanie na okno programu „%1”.</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Bez czekania na okna: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -253,6 +265,30 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Nie znaleziono, pominięto:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>Nie można użyć folderu, w którym program ma się uruchomić: wybierz inny w jego opcjach uruchamiania.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Nie można odczytać argumentów w postaci, w jakiej je zapisano: popraw je w opcjach uruchamiania programu.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>sesja Wayland nie podaje, do którego programu należy okno</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>brak ekranu</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>nie można wczytać libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>serwer X nie odpowiada</translation>
     </message>
 </context>
 <context>
@@ -795,6 +831,14 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.</translation>
             <numerusform>Tak otrzymuje je program (%n):</numerusform>
             <numerusform>Tak otrzymuje je program (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 już działa: pominięto</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Oczekiwanie na okno programu %1</translation>
     </message>
 </context>
 <context>

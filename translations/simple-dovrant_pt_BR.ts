@@ -133,6 +133,18 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Não foi possível ler o perfil “%1”: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1” já está em execução: não iniciado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Aguardando a janela de “%1”.</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Sem aguardar janelas: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -252,6 +264,30 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Não encontrados, ignorados:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>A pasta em que ele deve iniciar não pode ser usada: escolha outra nas opções de início dele.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Os argumentos dele não podem ser lidos como estão escritos: corrija-os nas opções de início dele.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>uma sessão Wayland não informa a qual programa uma janela pertence</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>não há tela</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>não foi possível carregar a libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>o servidor X não responde</translation>
     </message>
 </context>
 <context>
@@ -783,6 +819,14 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
             <numerusform>Como o programa o recebe (%n):</numerusform>
             <numerusform>Como o programa os recebe (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 já está em execução: ignorado</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Aguardando a janela de %1</translation>
     </message>
 </context>
 <context>

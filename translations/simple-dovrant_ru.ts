@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>Не удаётся прочитать профиль «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>Программа «%1» уже работает: не запущена.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>Ожидание окна программы «%1».</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Окна не ожидаются: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -253,6 +265,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Not found, passed over:</source>
         <translation>Не найдены, пропущены:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>Папку, в которой программа должна запускаться, нельзя использовать: выберите другую в её параметрах запуска.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Аргументы программы нельзя прочитать в том виде, в каком они записаны: исправьте их в её параметрах запуска.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>сеанс Wayland не сообщает, какой программе принадлежит окно</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>нет дисплея</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>не удаётся загрузить libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>X-сервер не отвечает</translation>
     </message>
 </context>
 <context>
@@ -795,6 +831,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
             <numerusform>Программа получит (%n):</numerusform>
             <numerusform>Программа получит (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 уже работает: пропущен</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>Ожидание окна программы %1</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,18 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>“%1” profili okunamıyor: %2.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1” zaten çalışıyor: başlatılmadı.</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>“%1” penceresinin açılması bekleniyor.</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>Pencereler beklenmiyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -251,6 +263,30 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
     <message>
         <source>Not found, passed over:</source>
         <translation>Bulunamadı, atlandı:</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>Başlayacağı klasör kullanılamıyor: Başlatma Seçenekleri&apos;nde başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>Bağımsız değişkenleri yazıldığı gibi okunamıyor: Başlatma Seçenekleri&apos;nde düzeltin.</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>bir Wayland oturumu, bir pencerenin hangi programa ait olduğunu bildirmez</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>ekran yok</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>libxcb (libxcb.so.1) yüklenemiyor</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>X sunucusu yanıt vermiyor</translation>
     </message>
 </context>
 <context>
@@ -771,6 +807,14 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ yoktur.</translation>
         <translation>
             <numerusform>Programın alacağı biçimde (%n):</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 zaten çalışıyor: atlandı</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>%1 penceresi bekleniyor</translation>
     </message>
 </context>
 <context>

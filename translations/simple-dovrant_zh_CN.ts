@@ -133,6 +133,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Cannot read profile &apos;%1&apos;: %2.</source>
         <translation>无法读取配置文件“%1”：%2。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; already runs: not started.</source>
+        <translation>“%1”已在运行：未启动。</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of &apos;%1&apos;.</source>
+        <translation>正在等待“%1”的窗口。</translation>
+    </message>
+    <message>
+        <source>Not waiting for windows: %1</source>
+        <translation>不等待窗口：%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -251,6 +263,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Not found, passed over:</source>
         <translation>未找到，已跳过：</translation>
+    </message>
+    <message>
+        <source>The folder it is to start in cannot be used: choose another one in its Start Options.</source>
+        <translation>无法使用它的启动文件夹：请在它的启动选项中选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Its arguments cannot be read as they are written: correct them in its Start Options.</source>
+        <translation>无法按所写的样子读取它的参数：请在它的启动选项中更正。</translation>
+    </message>
+    <message>
+        <source>a Wayland session does not tell which program a window is of</source>
+        <translation>Wayland 会话不会告知窗口属于哪个程序</translation>
+    </message>
+    <message>
+        <source>there is no display</source>
+        <translation>没有显示器</translation>
+    </message>
+    <message>
+        <source>libxcb (libxcb.so.1) cannot be loaded</source>
+        <translation>无法加载 libxcb (libxcb.so.1)</translation>
+    </message>
+    <message>
+        <source>the X server does not answer</source>
+        <translation>X 服务器没有响应</translation>
     </message>
 </context>
 <context>
@@ -771,6 +807,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>
             <numerusform>程序收到的参数（%n 个）：</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 already runs: passed over</source>
+        <translation>%1 已在运行：已跳过</translation>
+    </message>
+    <message>
+        <source>Waiting for the window of %1</source>
+        <translation>正在等待 %1 的窗口</translation>
     </message>
 </context>
 <context>

@@ -211,21 +211,38 @@ StartResult launch_failure(GDesktopAppInfo *info, const GError *error)
 
 } // namespace
 
-bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error)
+namespace {
+
+// What the launch callback is told: whether to collect the program, and where its pid goes.
+struct Launched {
+    bool reap = false;
+    int pid = 0;
+};
+
+} // namespace
+
+bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error, int *pid)
 {
     // Standard input is inherited as by a plain start (GLib would give /dev/null); GLib closes
     // the descriptors above 2. Where this thread cannot collect its children, GLib starts the
-    // program through a double fork instead, which leaves it to init.
-    const bool reap = can_reap_children();
+    // program through a double fork instead, which leaves it to init (and still tells its pid).
+    Launched launched;
+    launched.reap = can_reap_children();
     int flags = G_SPAWN_SEARCH_PATH | G_SPAWN_CHILD_INHERITS_STDIN;
-    if (reap)
+    if (launched.reap)
         flags |= G_SPAWN_DO_NOT_REAP_CHILD;
     const GSpawnChildSetupFunc set_up = [](gpointer) { reset_child_before_exec(); };
-    const GDesktopAppLaunchCallback started = [](GDesktopAppInfo *, GPid pid, gpointer) {
-        reap_child_when_it_exits(pid);
+    const GDesktopAppLaunchCallback started = [](GDesktopAppInfo *, GPid child, gpointer data) {
+        auto *launched = static_cast<Launched *>(data);
+        launched->pid = child;
+        if (launched->reap)
+            reap_child_when_it_exits(child);
     };
-    return gio()->launch_uris_as_manager(info, uris, nullptr, GSpawnFlags(flags), set_up, nullptr,
-                                         reap ? started : nullptr, nullptr, error);
+    const bool ok = gio()->launch_uris_as_manager(info, uris, nullptr, GSpawnFlags(flags), set_up,
+                                                  nullptr, started, &launched, error);
+    if (pid)
+        *pid = launched.pid;
+    return ok;
 }
 
 bool is_desktop_entry_path(const std::string &utf8_path)
@@ -252,11 +269,13 @@ StartResult start_desktop_entry(const std::string &utf8_path)
             text(QT_TRANSLATE_NOOP("DesktopEntry", "it is hidden (Hidden=true)")));
 
     GError *raw = nullptr;
-    if (!launch_desktop_app_info(info.get(), nullptr, &raw)) {
+    int pid = 0;
+    if (!launch_desktop_app_info(info.get(), nullptr, &raw, &pid)) {
         const Error error(raw);
         return launch_failure(info.get(), error.get());
     }
     StartResult result;
     result.ok = true;
+    result.process_id = pid;
     return result;
 }

@@ -38,5 +38,7 @@ const Gio *gio();
 // Launches the application info on uris (a list of URIs, or null for none) as every desktop
 // entry is started (desktop_entry_start_gio.cpp): with the child set-up of child_setup_posix.h
 // (a session of its own, default signals, no signal blocked), standard input inherited, and
-// collected once it exits. False, with *error set, when GIO could not launch it.
-bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error);
+// collected once it exits. False, with *error set, when GIO could not launch it. pid, when
+// given, is set to the started program's pid (0 when none was started: a D-Bus activation).
+bool launch_desktop_app_info(GDesktopAppInfo *info, GList *uris, GError **error,
+                             int *pid = nullptr);

@@ -5,20 +5,22 @@
 //
 // The program is executed directly (execve semantics: no shell, no PATH search) in a session of
 // its own, with default signal dispositions, an empty signal mask, only descriptors 0, 1 and 2,
-// and the launcher's environment and working directory.
+// the launcher's environment, the entry's arguments (split by argument_split.h, as a desktop
+// entry's Exec line is) and the launcher's working directory or the entry's folder.
 //
 // The usual way is one posix_spawn call: glibc runs the child on the caller's memory until it
 // has exec'd (so the cost does not grow with the launcher's size) and hands back the exec's
-// errno. The child stays the launcher's child, so it is reaped when it exits: a pidfd watched by
-// the calling thread's event loop, never a SIGCHLD handler (Qt keeps its own). Where that is not
-// possible (an older C library or kernel, or a thread without an event loop) the program is
-// started through a double fork instead: it becomes a child of init, which reaps it, and a
-// close-on-exec pipe carries back the exec's errno.
+// errno and the program's pid. The child stays the launcher's child, so it is reaped when it exits:
+// a pidfd watched by the calling thread's event loop, never a SIGCHLD handler (Qt keeps its own).
+// Where that is not possible (an older C library or kernel, or a thread without an event loop) the
+// program is started through a double fork instead: it becomes a child of init, which reaps it, and
+// a close-on-exec pipe carries back the program's pid and the exec's errno.
 //
 // A desktop entry (a path ending in ".desktop") is started through GIO instead
 // (desktop_entry_start_gio.cpp); both share the child set-up and the reaping of
 // child_setup_posix.cpp.
 
+#include "os/argument_split.h"
 #include "os/child_setup_posix.h"
 #include "os/desktop_entry_start.h"
 #include "os/process_start.h"
@@ -38,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
 #include <vector>
 
 extern char **environ;
@@ -49,10 +52,11 @@ StartResult failure(int code)
     return start_failure(code);
 }
 
-StartResult success()
+StartResult success(pid_t pid)
 {
     StartResult result;
     result.ok = true;
+    result.process_id = pid;
     return result;
 }
 
@@ -72,15 +76,27 @@ void close_inherited_fds(int keep, int max_fd)
     }
 }
 
+// What the children of a double fork tell the launcher through their pipe: the program's pid
+// (from the middle child), or the errno of a failed step. One write each, atomic on a pipe.
+struct Report {
+    enum Kind : int { pid, error } kind;
+    int value;
+};
+
+void send(int fd, Report report)
+{
+    while (write(fd, &report, sizeof report) < 0 && errno == EINTR) {
+    }
+}
+
 // Writes the errno of a failed step to the launcher, then ends the child. Async-signal-safe.
 [[noreturn]] void report_and_exit(int fd, int code)
 {
-    while (write(fd, &code, sizeof code) < 0 && errno == EINTR) {
-    }
+    send(fd, {Report::error, code});
     _exit(127);
 }
 
-StartResult start_by_double_fork(const char *path, char *const argv[])
+StartResult start_by_double_fork(const char *path, char *const argv[], const char *folder)
 {
     // Everything the children use is prepared here: between fork and exec only
     // async-signal-safe calls are made, since another thread may hold a lock of malloc or stdio.
@@ -104,11 +120,14 @@ StartResult start_by_double_fork(const char *path, char *const argv[])
         if (program == 0) {
             reset_child_before_exec();
             close_inherited_fds(status_pipe[1], max_fd);
+            if (folder && chdir(folder) != 0)
+                report_and_exit(status_pipe[1], errno);
             execve(path, argv, environ);
             report_and_exit(status_pipe[1], errno);
         }
         if (program < 0)
             report_and_exit(status_pipe[1], errno);
+        send(status_pipe[1], {Report::pid, program});
         _exit(0);
     }
     const int fork_error = errno;
@@ -119,22 +138,33 @@ StartResult start_by_double_fork(const char *path, char *const argv[])
         return failure(fork_error);
     }
 
-    // End of file once the program has exec'd (or died) and the middle child has exited.
+    // End of file once the program has exec'd (or died) and the middle child has exited; the
+    // two reports may come in either order.
     int code = 0;
-    ssize_t got;
-    while ((got = read(status_pipe[0], &code, sizeof code)) < 0 && errno == EINTR) {
+    pid_t program = 0;
+    for (;;) {
+        Report report{};
+        const ssize_t got = read(status_pipe[0], &report, sizeof report);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != ssize_t(sizeof report))
+            break;
+        if (report.kind == Report::pid)
+            program = report.value;
+        else
+            code = report.value;
     }
     close(status_pipe[0]);
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    if (got == ssize_t(sizeof code) && code != 0)
+    if (code != 0)
         return failure(code);
-    return success();
+    return success(program);
 }
 
 #ifdef DOVRANT_SPAWN_AND_PIDFD
 
-StartResult start_by_spawn(const char *path, char *const argv[])
+StartResult start_by_spawn(const char *path, char *const argv[], const char *folder)
 {
     posix_spawnattr_t attributes;
     int error = posix_spawnattr_init(&attributes);
@@ -161,6 +191,8 @@ StartResult start_by_spawn(const char *path, char *const argv[])
                                                           POSIX_SPAWN_SETSIGMASK);
     if (error == 0)
         error = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (error == 0 && folder)
+        error = posix_spawn_file_actions_addchdir_np(&actions, folder);
     pid_t pid = -1;
     if (error == 0)
         error = posix_spawn(&pid, path, &actions, &attributes, argv, environ);
@@ -170,7 +202,7 @@ StartResult start_by_spawn(const char *path, char *const argv[])
         return failure(error);
 
     reap_child_when_it_exits(pid);
-    return success();
+    return success(pid);
 }
 
 #endif // DOVRANT_SPAWN_AND_PIDFD
@@ -214,27 +246,92 @@ bool lacks_execute_bit(const char *path)
     return (status.st_mode & bits) == 0;
 }
 
-StartResult start_program(const char *path, char *const argv[])
+StartResult start_program(const char *path, char *const argv[], const char *folder)
 {
 #ifdef DOVRANT_SPAWN_AND_PIDFD
     if (can_reap_children())
-        return start_by_spawn(path, argv);
+        return start_by_spawn(path, argv, folder);
 #endif
-    return start_by_double_fork(path, argv);
+    return start_by_double_fork(path, argv, folder);
+}
+
+// Why the program cannot start in folder, as an errno; 0 when it can: the folder is there, is
+// a folder, and may be entered. Asked before the start, so that a failure names the folder,
+// not the program (the start itself would fail with the same errno, but say nothing of which).
+int folder_error(const char *folder)
+{
+    struct stat status;
+    if (stat(folder, &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (access(folder, X_OK) != 0)
+        return errno;
+    return 0;
+}
+
+// The path a child that changes its folder executes: a relative one taken against the
+// launcher's working directory, where the caller meant it; empty when that cannot be found.
+std::string against_working_directory(const std::string &path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data()) + '/' + path;
 }
 
 } // namespace
 
-StartResult start_detached(const std::string &utf8_path)
+bool keeps_its_own_start_choices(const std::string &utf8_path)
+{
+    return is_desktop_entry_path(utf8_path);
+}
+
+StartResult start_detached(const std::string &utf8_path, const StartChoices &choices)
 {
     // No file has a name with a NUL in it; passing the path on would start the prefix instead.
     if (utf8_path.find('\0') != std::string::npos)
         return failure(ENOENT);
     if (is_desktop_entry_path(utf8_path))
         return start_desktop_entry(utf8_path);
-    const char *path = utf8_path.c_str();
-    char *const argv[] = {const_cast<char *>(path), nullptr};
-    StartResult result = start_program(path, argv);
+
+    // The arguments as the desktop splits an Exec line; text that cannot be split starts
+    // nothing rather than something the user did not write.
+    const ArgumentSplit split = split_arguments(choices.arguments);
+    if (!split.ok || choices.arguments.find('\0') != std::string::npos) {
+        StartResult result = failure(EINVAL);
+        if (!split.error.empty())
+            result.message = split.error;
+        result.remedy = StartRemedy::correct_arguments;
+        return result;
+    }
+    const char *folder = nullptr;
+    std::string program = utf8_path;
+    if (!choices.folder.empty()) {
+        folder = choices.folder.c_str();
+        const int error =
+            choices.folder.find('\0') != std::string::npos ? ENOENT : folder_error(folder);
+        if (error != 0) {
+            StartResult result = start_failure(error, choices.folder);
+            result.remedy = StartRemedy::change_start_folder;
+            return result;
+        }
+        program = against_working_directory(utf8_path);
+        if (program.empty())
+            return failure(errno);
+    }
+
+    const char *path = program.c_str();
+    std::vector<char *> argv = {const_cast<char *>(path)};
+    for (const std::string &argument : split.arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    StartResult result = start_program(path, argv.data(), folder);
     if (!result.ok && result.error_code == EACCES && lacks_execute_bit(path))
         result.remedy = StartRemedy::mark_as_program;
     return result;
@@ -247,7 +344,7 @@ bool can_start_as_administrator()
     return false;
 }
 
-StartResult start_as_administrator(const std::string &)
+StartResult start_as_administrator(const std::string &, const StartChoices &)
 {
     return failure(ENOSYS);
 }

@@ -5,6 +5,8 @@
 // of its own and, for a console program, with a console of its own, as `start` does: what the
 // launcher's console sees (Ctrl+C, its closing) never reaches what it started. A batch file
 // (".bat", ".cmd") is run by cmd.exe, given its path so that cmd.exe never reads it as commands.
+// An entry's arguments are appended as written to the command line after the quoted path (for
+// a batch file, to cmd.exe's), and its folder is the process's current directory.
 // A shortcut (a path ending in ".lnk") is started as Explorer starts it instead, through
 // ShellExecuteExW, so that its target, arguments and working directory apply. A start with
 // administrator rights goes through the shell too, with the verb "runas".
@@ -53,11 +55,58 @@ bool full_path(const std::wstring &path, std::wstring *full)
     }
 }
 
-StartResult success()
+StartResult success(DWORD process_id = 0)
 {
     StartResult result;
     result.ok = true;
+    result.process_id = process_id;
     return result;
+}
+
+// The command line's tail for arguments written as the user wrote them: nothing for none,
+// else a space and the text.
+std::wstring argument_tail(const std::wstring &arguments)
+{
+    return arguments.empty() ? std::wstring() : L" " + arguments;
+}
+
+// The entry's choices in the system's form: its arguments, and its folder made absolute and
+// checked, so that a folder that is not there fails with an error that names it rather than
+// CreateProcessW's ERROR_DIRECTORY for the program. False, with *result the failure, when
+// they cannot be used.
+struct WideChoices {
+    std::wstring arguments;
+    std::wstring folder; // empty: the launcher's working directory
+};
+bool wide_choices(const StartChoices &choices, WideChoices *wide, StartResult *result)
+{
+    if (!to_wide(choices.arguments, &wide->arguments)) {
+        *result = failure(GetLastError());
+        result->remedy = StartRemedy::correct_arguments;
+        return false;
+    }
+    if (choices.folder.empty())
+        return true;
+    std::wstring folder;
+    if (!to_wide(choices.folder, &folder) || !full_path(folder, &wide->folder)) {
+        *result = failure(GetLastError());
+        result->remedy = StartRemedy::change_start_folder;
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(wide->folder.c_str());
+    DWORD error = 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        error = GetLastError();
+    else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        error = ERROR_DIRECTORY;
+    if (error == 0)
+        return true;
+    *result = failure(error, wide->folder);
+    // Messages without a place for the folder name it after them.
+    if (system_message(error).find("%1") == std::string::npos)
+        result->message += ": " + to_utf8(wide->folder);
+    result->remedy = StartRemedy::change_start_folder;
+    return false;
 }
 
 // Whether path ends in ending, in any case, as Explorer compares file types.
@@ -110,11 +159,12 @@ std::wstring environment_with(const std::wstring &name, const std::wstring &valu
 // Starts application with command_line as an independent process: in a new process group, with
 // a new console when it is a console program (a windowed one gets none either way), and no
 // handle of the launcher's (bInheritHandles FALSE). environment is a UTF-16 block, or nullptr
-// for the launcher's own; the working directory is the launcher's. CreateProcessW never asks
-// for raised rights: a program whose manifest requires them fails with
-// ERROR_ELEVATION_REQUIRED. subject names the file in the system's message on failure.
+// for the launcher's own; the working directory is folder, or the launcher's when it is empty.
+// CreateProcessW never asks for raised rights: a program whose manifest requires them fails
+// with ERROR_ELEVATION_REQUIRED. subject names the file in the system's message on failure.
 StartResult create_process(const std::wstring &application, std::wstring command_line,
-                           const wchar_t *environment, const std::wstring &subject)
+                           const wchar_t *environment, const std::wstring &subject,
+                           const std::wstring &folder)
 {
     STARTUPINFOW startup = {};
     startup.cb = static_cast<DWORD>(sizeof(startup));
@@ -125,13 +175,14 @@ StartResult create_process(const std::wstring &application, std::wstring command
     // CreateProcessW may write to the command line.
     const BOOL started =
         CreateProcessW(application.c_str(), &command_line[0], nullptr, nullptr, FALSE, flags,
-                       const_cast<wchar_t *>(environment), nullptr, &startup, &process);
+                       const_cast<wchar_t *>(environment),
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &process);
     if (!started)
         return failure(GetLastError(), subject);
     // The launcher keeps nothing of the process and never waits for it.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return success();
+    return success(process.dwProcessId);
 }
 
 // Runs the batch file at the absolute path with the system's cmd.exe. cmd.exe reads its command
@@ -140,9 +191,10 @@ StartResult create_process(const std::wstring &application, std::wstring command
 // which cmd.exe expands once, between quotes, and never reads again (the batch file finds it
 // there too: cmd.exe can remove a variable only after it has read the line, and not every
 // cmd.exe expands the line before its first command). /d runs no AutoRun commands; /v:off keeps
-// "!" in the path plain; with /c, cmd.exe drops the line's outer quotes. A missing file fails
-// here, as cmd.exe would only say so in its own console.
-StartResult start_batch_file(const std::wstring &path)
+// "!" in the path plain; with /c, cmd.exe drops the line's outer quotes. The arguments follow
+// the quoted path inside them, as written, for cmd.exe to read as it reads any batch file's
+// line. A missing file fails here, as cmd.exe would only say so in its own console.
+StartResult start_batch_file(const std::wstring &path, const WideChoices &choices)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -156,9 +208,10 @@ StartResult start_batch_file(const std::wstring &path)
     cmd.resize(length);
     cmd += L"\\cmd.exe";
     const std::wstring &variable = kBatchVariable;
-    const std::wstring command_line = L"cmd.exe /d /v:off /c \"\"%" + variable + L"%\"\"";
+    const std::wstring command_line = L"cmd.exe /d /v:off /c \"\"%" + variable + L"%\"" +
+                                      argument_tail(choices.arguments) + L"\"";
     const std::wstring environment = environment_with(variable, path);
-    return create_process(cmd, command_line, environment.c_str(), path);
+    return create_process(cmd, command_line, environment.c_str(), path, choices.folder);
 }
 
 // Whether the shortcut at path names a target file that does not exist. When opening such a
@@ -193,16 +246,18 @@ bool shortcut_target_is_missing(const std::wstring &path)
     return missing;
 }
 
-// Hands the file to the shell with the verb, to start in directory (nullptr: the shell's
-// choice, which for a shortcut is its own Start-in folder). No dialog is shown on failure
-// (SEE_MASK_FLAG_NO_UI), and the call returns only once the start has been handed on
-// (SEE_MASK_NOASYNC), since the thread may end or leave its COM apartment right after. The
-// shell may carry the start out through COM objects, which need COM on this thread; a thread
-// that has COM already keeps it as it is (the call then fails or counts once more). Returns the
-// system's error code, 0 when started; missing_target tells, before COM is left, whether a
-// shortcut's target is missing.
-DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *directory,
-                  bool *missing_target = nullptr)
+// Hands the file to the shell with the verb and parameters (nullptr: none), to start in
+// directory (nullptr: the shell's choice, which for a shortcut is its own Start-in folder). No
+// dialog is shown on failure (SEE_MASK_FLAG_NO_UI), and the call returns only once the start has
+// been handed on (SEE_MASK_NOASYNC), since the thread may end or leave its COM apartment right
+// after. The shell may carry the start out through COM objects, which need COM on this thread; a
+// thread that has COM already keeps it as it is (the call then fails or counts once more). Returns
+// the system's error code, 0 when started; missing_target tells, before COM is left, whether a
+// shortcut's target is missing, and process_id the id of the process started, if the shell
+// started one.
+DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *parameters,
+                  const wchar_t *directory, bool *missing_target = nullptr,
+                  DWORD *process_id = nullptr)
 {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHELLEXECUTEINFOW info = {};
@@ -210,6 +265,7 @@ DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     info.lpVerb = verb;
     info.lpFile = file.c_str();
+    info.lpParameters = parameters;
     info.lpDirectory = directory;
     info.nShow = SW_SHOWNORMAL;
     const BOOL started = ShellExecuteExW(&info);
@@ -218,8 +274,11 @@ DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *
         *missing_target = shortcut_target_is_missing(file);
     // The launcher keeps nothing of the process (there is none when the shell handed the start
     // to a program already running).
-    if (info.hProcess != nullptr)
+    if (info.hProcess != nullptr) {
+        if (process_id != nullptr)
+            *process_id = GetProcessId(info.hProcess);
         CloseHandle(info.hProcess);
+    }
     if (SUCCEEDED(com))
         CoUninitialize();
     if (started)
@@ -237,9 +296,10 @@ DWORD shell_start(const wchar_t *verb, const std::wstring &file, const wchar_t *
 StartResult start_shortcut(const std::wstring &path)
 {
     bool missing_target = false;
-    DWORD error = shell_start(L"open", path, nullptr, &missing_target);
+    DWORD process_id = 0;
+    DWORD error = shell_start(L"open", path, nullptr, nullptr, &missing_target, &process_id);
     if (error == 0)
-        return success();
+        return success(process_id);
     if (missing_target)
         error = ERROR_FILE_NOT_FOUND;
     return failure(error, path);
@@ -247,7 +307,13 @@ StartResult start_shortcut(const std::wstring &path)
 
 } // namespace
 
-StartResult start_detached(const std::string &utf8_path)
+bool keeps_its_own_start_choices(const std::string &utf8_path)
+{
+    std::wstring path;
+    return to_wide(utf8_path, &path) && is_shortcut(path);
+}
+
+StartResult start_detached(const std::string &utf8_path, const StartChoices &choices)
 {
     // No file has a name with a NUL in it; passing the path on would start the prefix instead.
     if (utf8_path.find('\0') != std::string::npos)
@@ -258,15 +324,21 @@ StartResult start_detached(const std::string &utf8_path)
     std::wstring application;
     if (!full_path(path, &application))
         return failure(GetLastError());
+    // A shortcut has arguments and a folder of its own.
     if (is_shortcut(application))
         return start_shortcut(application);
+    WideChoices wide;
+    StartResult refused;
+    if (!wide_choices(choices, &wide, &refused))
+        return refused;
     if (is_batch_file(application))
-        return start_batch_file(application);
+        return start_batch_file(application, wide);
 
     // With lpApplicationName given, CreateProcessW neither searches for the file nor appends
     // ".exe", and the whole path names it even with spaces. The command line, which the
-    // program sees as its argv, holds the quoted path alone.
-    return create_process(application, L"\"" + application + L"\"", nullptr, application);
+    // program sees as its argv, holds the quoted path and then the arguments as written.
+    return create_process(application, L"\"" + application + L"\"" + argument_tail(wide.arguments),
+                          nullptr, application, wide.folder);
 }
 
 bool can_start_as_administrator()
@@ -274,7 +346,7 @@ bool can_start_as_administrator()
     return true;
 }
 
-StartResult start_as_administrator(const std::string &utf8_path)
+StartResult start_as_administrator(const std::string &utf8_path, const StartChoices &choices)
 {
     if (utf8_path.find('\0') != std::string::npos)
         return failure(ERROR_INVALID_NAME);
@@ -284,16 +356,26 @@ StartResult start_as_administrator(const std::string &utf8_path)
     std::wstring application;
     if (!full_path(path, &application))
         return failure(GetLastError());
-    // Every start runs in the launcher's working directory; an elevated one would get the
-    // system folder otherwise.
-    std::wstring directory(32768, L'\0');
-    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
-    if (length == 0 || length >= directory.size())
-        return failure(GetLastError());
-    directory.resize(length);
+    WideChoices wide;
+    StartResult refused;
+    if (!is_shortcut(application) && !wide_choices(choices, &wide, &refused))
+        return refused;
+    // Every start runs in the launcher's working directory unless its folder is chosen; an
+    // elevated one would get the system folder otherwise.
+    std::wstring directory = wide.folder;
+    if (directory.empty()) {
+        directory.assign(32768, L'\0');
+        const DWORD length =
+            GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
+        if (length == 0 || length >= directory.size())
+            return failure(GetLastError());
+        directory.resize(length);
+    }
 
     // The consent is the system's, which the user may decline.
-    const DWORD error = shell_start(L"runas", application, directory.c_str());
+    const DWORD error =
+        shell_start(L"runas", application,
+                    wide.arguments.empty() ? nullptr : wide.arguments.c_str(), directory.c_str());
     if (error == 0)
         return success();
     StartResult result = failure(error, application);

@@ -98,11 +98,17 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
     button->setCursor(Qt::ArrowCursor);
     connect(button, &QPushButton::clicked, sequence, &LaunchSequence::stop);
     connect(&escape_, &QShortcut::activated, sequence, &LaunchSequence::stop);
+    // A program passed over right before a start (at its time, or gone meanwhile) is named
+    // until the start after the next pause or wait: it would not be seen otherwise.
     connect(sequence, &LaunchSequence::program_started, this, [this](int) {
-        passed_over_.clear();
+        if (passed_over_seen_)
+            passed_over_.clear();
         show_progress();
     });
-    connect(sequence, &LaunchSequence::pause_began, this, &StopButton::show_progress);
+    connect(sequence, &LaunchSequence::pause_began, this, [this] {
+        passed_over_seen_ = !passed_over_.isEmpty();
+        show_progress();
+    });
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, &StopButton::show_progress);
@@ -110,6 +116,19 @@ StopButton::StopButton(QPushButton *button, LaunchSequence *sequence)
         passed_over_ =
             WindowText::tr("%1 not found: passed over")
                 .arg(left_to_right_unit(visible_line_text(QDir::toNativeSeparators(path))));
+        passed_over_seen_ = false;
+        show_progress();
+    });
+    connect(sequence, &LaunchSequence::already_running, this, [this](int, const QString &path) {
+        passed_over_ = WindowText::tr("%1 already runs: passed over")
+                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        passed_over_seen_ = false;
+        show_progress();
+    });
+    connect(sequence, &LaunchSequence::waiting_for_window, this, [this](int, const QString &path) {
+        waiting_for_ = WindowText::tr("Waiting for the window of %1")
+                           .arg(left_to_right_unit(QDir::toNativeSeparators(path)));
+        passed_over_seen_ = !passed_over_.isEmpty();
         show_progress();
     });
     // At once, with no event between the last start and the end that could show the text
@@ -167,6 +186,8 @@ void StopButton::show_progress()
     }
     if (!passed_over_.isEmpty())
         text += '\n' + passed_over_;
+    if (sequence_->waiting_for() >= 0)
+        text += '\n' + waiting_for_;
     // A screen reader hears the button by its name throughout, and the progress as its
     // description.
     if (button_->text() != text) {

@@ -71,8 +71,9 @@ class NextEntryMark : public QObject {
 // stops the sequence, and its text tells how far the sequence has got. During a pause it counts
 // the time to the next start down in whole seconds, rounded up, and changes on each whole second
 // before the start is due, measured from the sequence's own due time so that it cannot drift.
-// A program passed over because its file is not there is named on a second line until the next
-// start.
+// A program passed over because its file is not there, or because it runs already, is named on
+// a second line until the start after the next pause or wait; while the sequence waits for a
+// program's window, a line names that program.
 class StopButton : public QObject {
   public:
     StopButton(QPushButton *button, LaunchSequence *sequence);
@@ -94,6 +95,10 @@ class StopButton : public QObject {
     QCursor cursor_;
     QShortcut escape_;
     QTimer tick_;
-    // The line under the progress that names the program passed over last, until the next start.
+    // The line under the progress that names the program passed over last, until the start after
+    // the pause (or wait) it was shown in.
     QString passed_over_;
+    bool passed_over_seen_ = false;
+    // The line that names the program whose window is waited for, shown while it is.
+    QString waiting_for_;
 };

@@ -6,7 +6,8 @@
 #    source directories of the listed targets;
 # 2. each C++ source of those targets compiles (syntax only) with the MinGW-w64 compiler, so
 #    with _WIN32 defined, against the Qt headers of this build; left out are the sources a
-#    Windows build leaves out, the POSIX process start and what is built on GIO (*_gio.cpp).
+#    Windows build leaves out, the POSIX process start and what is built on GIO (*_gio.cpp) or
+#    on X11 (*_x11.cpp).
 #    Those headers are configured for this system: this finds code that needs POSIX or breaks
 #    in its Windows branches, not every problem a real Windows build could meet.
 #
@@ -58,7 +59,7 @@ endif()
 function(check_target)
     foreach(source IN LISTS sources)
         # moc's and rcc's output is generated for any system alike.
-        if(NOT source MATCHES "\\.cpp$" OR source MATCHES "_(posix|gio)\\.cpp$"
+        if(NOT source MATCHES "\\.cpp$" OR source MATCHES "_(posix|gio|x11)\\.cpp$"
            OR source MATCHES "_autogen/")
             continue()
         endif()

@@ -7,6 +7,7 @@
 //   argc              the number of arguments its C runtime found on its command line
 //   arg1, arg2, ...   the arguments after its name, as CommandLineToArgvW splits the line
 //   command_line      its whole command line, as GetCommandLineW gives it
+//   pid               its process id
 //   module            the path it was started from
 //   cwd               its working directory
 //   time              when it began, in seconds since 1970 (UTC), to the microsecond
@@ -214,6 +215,7 @@ int main(int argc, char **)
     for (int i = 1; args != nullptr && i < count; ++i)
         record += "arg" + std::to_string(i) + "=" + to_utf8(args[i]) + "\n";
     LocalFree(args);
+    record += "pid=" + std::to_string(GetCurrentProcessId()) + "\n";
     record += "module=" + to_utf8(module) + "\n";
     record += "cwd=" + to_utf8(current_directory()) + "\n";
     record += "probe=" + to_utf8(environment(L"DOVRANT_TEST_PROBE")) + "\n";

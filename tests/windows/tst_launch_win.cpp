@@ -3,11 +3,14 @@
 
 // "Run EXEs with Delay" on Windows, through the real window: the programs are copies of
 // start_helper.exe (beside this test), which record how and when they were started, and the
-// failures are the system's own, with the texts FormatMessageW gives for them.
+// failures are the system's own, with the texts FormatMessageW gives for them. And the launch
+// engine with entries' options, with window_helper.exe (beside it too) showing the window
+// waited for.
 //   tst_launch_win <start_helper.exe>
 
 #include "core/launch/launch_sequence.h"
 #include "launcher_window.h"
+#include "os/process_start.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -45,6 +49,7 @@ constexpr double kLate = 1.0;
 const char kRun[] = "Run EXEs with Delay";
 
 QString helperProgram;
+QString windowHelperProgram;
 
 // The system's clock, as the helper reads it: seconds since 1970.
 double now()
@@ -162,6 +167,7 @@ class LaunchWinTest : public QObject {
     void profileMenuNamesTheStartMenu();
     void failureTextTellsWhatToDo_data();
     void failureTextTellsWhatToDo();
+    void entriesStartAsTheirOptionsSay();
 
   private:
     // Copies of the helper at these paths in the scratch directory; their absolute paths, with
@@ -558,8 +564,101 @@ int main(int argc, char **argv)
     helperProgram = QCoreApplication::applicationDirPath() + "/start_helper.exe";
     if (arguments.size() > 1 && arguments[1].endsWith(".exe", Qt::CaseInsensitive))
         helperProgram = arguments.takeAt(1);
+    windowHelperProgram = QFileInfo(helperProgram).absolutePath() + "/window_helper.exe";
     LaunchWinTest test;
     return QTest::qExec(&test, arguments);
+}
+
+// The engine with entries' options, as a run of the window or --run hands them: a program running
+// already (its image named in other letter case) passed over with no pause, the pause after a
+// program begun once its window shows and it takes input, and the next one's arguments, written
+// as they are appended, and folder.
+void LaunchWinTest::entriesStartAsTheirOptionsSay()
+{
+    QVERIFY2(QFileInfo(windowHelperProgram).isFile(),
+             qPrintable("no helper at " + windowHelperProgram));
+    const QString held = QDir::toNativeSeparators(scratch_->filePath("held.exe"));
+    const QString shows = QDir::toNativeSeparators(scratch_->filePath("shows.exe"));
+    for (const QString &copy : {held, shows})
+        QVERIFY(QFile::copy(windowHelperProgram, copy));
+    const QString next = helpers({"next.exe"})[0];
+    QVERIFY(QDir().mkpath("work folder"));
+    StartChoices stays;
+    stays.arguments = "window=no live=20000";
+    const StartResult held_start = start_detached(held.toStdString(), stays);
+    QVERIFY(held_start.ok);
+    // Ended with the test, so that its file can be removed.
+    bool held_ended = false;
+    const auto end_held = [&] {
+        if (held_ended)
+            return;
+        held_ended = true;
+        if (const HANDLE process =
+                OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, DWORD(held_start.process_id))) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    };
+    const auto end_held_at_the_latest = qScopeGuard(end_held);
+    QTest::qWait(300);
+
+    QList<LaunchEntry> entries = {
+        {held.toUpper(), EntryOptions()}, {shows, EntryOptions()}, {next, EntryOptions()}};
+    entries[0].options.skip_if_running = true;
+    const QString stamp = QDir::toNativeSeparators(scratch_->filePath("window.stamp"));
+    entries[1].options.arguments = "\"stamp=" + stamp + "\" show_after=1000 live=1000";
+    entries[1].options.wait_for_window_seconds = 10;
+    entries[1].options.pause_seconds = 1;
+    entries[2].options.arguments = "one \"two words\" C:\\end\\";
+    entries[2].options.folder = "work folder";
+    LaunchSequence sequence(entries, 5);
+    QList<int> passed;
+    QList<int> waited;
+    QStringList unavailable;
+    connect(&sequence, &LaunchSequence::already_running, this,
+            [&](int index) { passed.append(index); });
+    connect(&sequence, &LaunchSequence::waiting_for_window, this,
+            [&](int index) { waited.append(index); });
+    connect(&sequence, &LaunchSequence::window_wait_unavailable, this,
+            [&](const QString &reason) { unavailable.append(reason); });
+    const double begun = now();
+    QEventLoop loop;
+    connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
+    sequence.start();
+    if (sequence.is_running())
+        loop.exec();
+
+    QCOMPARE(passed, QList<int>{0});
+    QCOMPARE(waited, QList<int>{1});
+    QCOMPARE(unavailable, QStringList());
+    QCOMPARE(sequence.started(), 2);
+    const QList<Run> runs = waitForRuns({next});
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].keys.value("command_line"), '"' + next + "\" " + entries[2].options.arguments);
+    QCOMPARE(runs[0].keys.value("arg1"), QString("one"));
+    QCOMPARE(runs[0].keys.value("arg2"), QString("two words"));
+    QCOMPARE(runs[0].keys.value("arg3"), QString("C:\\end\\"));
+    QCOMPARE(runs[0].keys.value("cwd").toLower(),
+             QDir::toNativeSeparators(QFileInfo("work folder").absoluteFilePath()).toLower());
+    // The window came a second in; the next start a second after it took input.
+    QMap<QString, double> moments;
+    for (const QString &word : QString::fromLatin1(readFile(stamp)).trimmed().split(' '))
+        moments.insert(word.section('=', 0, 0), word.section('=', 1).toDouble());
+    QVERIFY2(moments.value("shown") - begun >= 1.0 - kEarly, "the window came early");
+    const double after = runs[0].time - moments.value("idle");
+    QVERIFY2(after >= 1.0 - kEarly && after <= 1.0 + kLate,
+             qPrintable(QString("the next start came %1 s after the window").arg(after)));
+    // The programs end (the window's a second after its window came), and then let go of their
+    // files, so that the scratch folder can go.
+    end_held();
+    for (const QString &program : {held, shows}) {
+        const auto gone = [&program] {
+            return DeleteFileW(reinterpret_cast<const wchar_t *>(program.utf16())) ||
+                   GetLastError() == ERROR_FILE_NOT_FOUND;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gone(), 10000);
+    }
 }
 
 // The selector's menu names the place as Windows does: the Start menu.

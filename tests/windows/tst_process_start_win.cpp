@@ -5,13 +5,18 @@
 // under wine. start_detached() starts copies of start_helper.exe (found beside this program),
 // each of which records what it saw; paths that must not start anything are checked for the
 // system's error number and message. Shortcuts (.lnk) to the helper, made with IShellLinkW,
-// check that a shortcut's target, arguments and working directory apply. Also checks the line
-// end profile files are written with.
+// check that a shortcut's target, arguments and working directory apply; an entry's arguments
+// and folder are given to others. window_helper.exe (beside it too) shows a window when told,
+// for the watch of a started program's window (window_wait_win.cpp); a helper that runs tells
+// whether a program runs already (running_program_win.cpp). Also checks the line end profile
+// files are written with.
 // Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
 // the number of failed checks.
 
 #include "core/profiles/profile_line_end.h"
 #include "os/process_start.h"
+#include "os/running_program.h"
+#include "os/window_wait.h"
 #include "windows_check.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -200,19 +205,26 @@ void interrupt_console(const Fixture &fixture)
     Sleep(500);
 }
 
+// start_detached, or start_as_administrator.
+using StartFunction = StartResult (*)(const std::string &, const StartChoices &);
+
 // What a started helper must have seen besides the starter's environment: its arguments (for
 // a plain start none, its whole command line being its quoted path) and its working directory
 // (the starter's when empty).
 struct Seen {
     std::vector<std::string> args;
     fs::path cwd;
+    // The whole command line, where it is checked as it stands (besides the quoted path alone
+    // of a start with no arguments).
+    std::string command_line;
 };
 
 // Checks the record of the helper copy at program: it ran with the arguments and working
 // directory of seen (its command line only when exact_command_line), the starter's
 // environment, none of its handles, a console of its own, and the starter did not wait for it.
 void check_record(const Fixture &fixture, const fs::path &program, const Seen &seen,
-                  bool exact_command_line, const fs::path &batch = fs::path())
+                  bool exact_command_line, const fs::path &batch = fs::path(),
+                  std::int64_t process_id = 0)
 {
     const auto record = wait_for_record(program, std::chrono::seconds(30));
     check(!record.empty(), "the helper at " + utf8(program) + " wrote no whole record within 30 s");
@@ -225,11 +237,15 @@ void check_record(const Fixture &fixture, const fs::path &program, const Seen &s
     check_equal(field("argc"), std::to_string(1 + seen.args.size()), "argc");
     if (seen.args.empty() && exact_command_line)
         check_equal(field("command_line"), "\"" + utf8(program) + "\"", "command line");
+    if (!seen.command_line.empty())
+        check_equal(field("command_line"), seen.command_line, "command line");
     for (size_t i = 0; i < seen.args.size(); ++i) {
         const std::string key = "arg" + std::to_string(i + 1);
         check_equal(field(key), seen.args[i], key);
     }
     check_equal(field("module"), utf8(program), "module");
+    if (process_id != 0)
+        check_equal(field("pid"), std::to_string(process_id), "the process id told");
     check_equal(field("cwd"), utf8(seen.cwd.empty() ? fixture.work : seen.cwd),
                 "working directory");
     check_equal(field("probe"), fixture.probe, "environment variable DOVRANT_TEST_PROBE");
@@ -245,7 +261,7 @@ void check_record(const Fixture &fixture, const fs::path &program, const Seen &s
 // and that the starter did not wait for it.
 void check_start(const Fixture &fixture, const std::string &name, const std::string &path,
                  const fs::path &program, bool count_handles, const Seen &seen = Seen(),
-                 StartResult (*start)(const std::string &) = start_detached)
+                 StartFunction start = start_detached, const StartChoices &choices = {})
 {
     begin_case(name);
     std::error_code ec;
@@ -255,7 +271,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
     ResetEvent(fixture.started);
 
     long handles_before = handle_count();
-    StartResult result = start(path);
+    StartResult result = start(path, choices);
     long handles_after = handle_count();
     // Wine (not Windows) now and then fails a start that succeeds when repeated, with
     // ERROR_INTERNAL_ERROR; a real failure of the layer fails the second time too.
@@ -264,7 +280,7 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
                     result.error_code);
         Sleep(500);
         handles_before = handle_count();
-        result = start(path);
+        result = start(path, choices);
         handles_after = handle_count();
     }
     if (result.ok)
@@ -287,7 +303,13 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
         return;
     }
 
-    check_record(fixture, program, seen, true);
+    // Started through the shell, a shortcut's process may be told or not; any other start's is
+    // the program's own.
+    if (start == start_detached && !keeps_its_own_start_choices(path))
+        check(result.process_id > 0, "no process id told");
+    check_record(fixture, program, seen, true, fs::path(),
+                 start == start_detached && !keeps_its_own_start_choices(path) ? result.process_id
+                                                                               : 0);
     end_case();
 }
 
@@ -295,7 +317,8 @@ void check_start(const Fixture &fixture, const std::string &name, const std::str
 // runs the helper copy at program, and checks that the helper ran as a program started on its
 // own would, and that no decoy (the file a misread path would name instead) ran.
 void check_batch(const Fixture &fixture, const std::string &name, const std::string &path,
-                 const fs::path &batch, const fs::path &program, const fs::path &decoy)
+                 const fs::path &batch, const fs::path &program, const fs::path &decoy,
+                 const StartChoices &choices = {}, const Seen &seen = Seen())
 {
     begin_case(name);
     std::error_code ec;
@@ -304,14 +327,14 @@ void check_batch(const Fixture &fixture, const std::string &name, const std::str
     fs::remove(decoy_record, ec);
     ResetEvent(fixture.release);
     ResetEvent(fixture.started);
-    const StartResult result = start_detached(path);
+    const StartResult result = start_detached(path, choices);
     check(result.ok,
           "not started: error " + std::to_string(result.error_code) + ": " + result.message);
     if (result.ok)
         interrupt_console(fixture);
     SetEvent(fixture.release);
     if (result.ok) {
-        check_record(fixture, program, Seen(), false, batch);
+        check_record(fixture, program, seen, false, batch);
         // A second command of a misread line would run right after the first.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         check(!fs::exists(decoy_record, ec),
@@ -334,15 +357,15 @@ std::string filled(std::string text, const std::string &subject)
 // is not 0, and in every case the system's message for the number, only its line end removed
 // and its insert "%1" filled with subject (the file as the system was asked to start it).
 void check_failure(const std::string &name, const std::string &path, DWORD expected,
-                   const std::string &subject = std::string(),
-                   StartResult (*start)(const std::string &) = start_detached)
+                   const std::string &subject = std::string(), StartFunction start = start_detached,
+                   const StartChoices &choices = {}, StartRemedy remedy = StartRemedy::none)
 {
     begin_case(name);
-    const StartResult result = start(path);
+    const StartResult result = start(path, choices);
     check(!result.ok, "started, though it must not be");
-    // Only error 740 tells what to do, and only a declined consent is no failure.
-    check(result.remedy == StartRemedy::none,
-          "a remedy for error " + std::to_string(result.error_code));
+    // Only error 740, a folder that cannot be used and arguments tell what to do, and only a
+    // declined consent is no failure.
+    check(result.remedy == remedy, "another remedy for error " + std::to_string(result.error_code));
     check(!result.cancelled, "cancelled, though nobody was asked");
     if (expected != 0)
         check(result.error_code == static_cast<int>(expected),
@@ -364,6 +387,116 @@ void check_failure(const std::string &name, const std::string &path, DWORD expec
                   raw.find_first_not_of("\r\n", message.size()) == std::string::npos,
               "message \"" + message + "\" is not the system's text \"" + raw +
                   "\" without its line end");
+    }
+    end_case();
+}
+
+// Now, on the system's clock, in seconds since 1970 (as the helpers note their moments).
+double now_seconds()
+{
+    FILETIME time;
+    GetSystemTimePreciseAsFileTime(&time);
+    const std::uint64_t ticks =
+        (std::uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime) - 116444736000000000ULL;
+    return double(ticks) / 1e7;
+}
+
+// Starts path with the choices, which must fail for their folder with the error expected, its
+// message naming the folder, and start nothing.
+void check_folder_failure(const std::string &name, const fs::path &program, const fs::path &folder,
+                          DWORD expected)
+{
+    begin_case(name);
+    std::error_code ec;
+    const fs::path record = fs::path(program.native() + L".record");
+    fs::remove(record, ec);
+    StartChoices choices;
+    choices.folder = utf8(folder);
+    const StartResult result = start_detached(utf8(program), choices);
+    check(!result.ok, "started, though its folder is not there");
+    check(result.error_code == static_cast<int>(expected),
+          "error " + std::to_string(result.error_code) + ", expected " + std::to_string(expected));
+    check(result.remedy == StartRemedy::change_start_folder, "not the remedy of a folder");
+    check(result.message.find(utf8(folder.filename())) != std::string::npos,
+          "the message \"" + result.message + "\" does not name the folder");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check(!fs::exists(record, ec), "the program ran");
+    end_case();
+}
+
+// The moments window_helper noted in stamp ("shown" and "idle"), waited for up to timeout.
+std::map<std::string, double> window_stamp(const fs::path &stamp, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::map<std::string, double> moments;
+    for (;;) {
+        std::ifstream in(stamp);
+        std::string word;
+        while (in >> word) {
+            const size_t equals = word.find('=');
+            if (equals != std::string::npos)
+                moments[word.substr(0, equals)] = std::atof(word.c_str() + equals + 1);
+        }
+        if (!moments.empty() || std::chrono::steady_clock::now() > deadline)
+            return moments;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Starts window_helper with arguments and watches it as a run waits for its window, checking
+// every poll_milliseconds() for at most limit: the watch must end as expected, and when it
+// ends with a window shown, no sooner than the helper showed it and took input (within a wide
+// margin after).
+void check_window_wait(const std::string &name, const fs::path &helper,
+                       const std::string &arguments, WindowWatchState expected,
+                       std::chrono::milliseconds limit)
+{
+    begin_case(name);
+    std::error_code ec;
+    const fs::path stamp = helper.parent_path() / L"window.stamp";
+    fs::remove(stamp, ec);
+    StartChoices choices;
+    choices.arguments = "\"stamp=" + utf8(stamp) + "\" " + arguments;
+    const StartResult result = start_detached(utf8(helper), choices);
+    check(result.ok && result.process_id > 0,
+          "not started: error " + std::to_string(result.error_code) + ": " + result.message);
+    if (!result.ok) {
+        end_case();
+        return;
+    }
+    WindowWatch watch(result.process_id);
+    check(watch.problem() == WindowWatchProblem::none, "the watch cannot begin");
+    check(watch.descriptors().empty() && watch.poll_milliseconds() > 0 &&
+              watch.poll_milliseconds() <= 20,
+          "the watch is not asked every 20 ms at most");
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WindowWatchState state = WindowWatchState::waiting;
+    double seen = 0;
+    while (state == WindowWatchState::waiting && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(watch.poll_milliseconds()));
+        state = watch.check();
+        seen = now_seconds();
+    }
+    const auto names = [](WindowWatchState s) {
+        return std::string(s == WindowWatchState::waiting ? "waiting"
+                           : s == WindowWatchState::shown ? "shown"
+                           : s == WindowWatchState::ended ? "ended"
+                                                          : "lost");
+    };
+    check(state == expected, "the watch ended " + names(state) + ", expected " + names(expected));
+    if (state == WindowWatchState::shown) {
+        const auto moments = window_stamp(stamp, std::chrono::seconds(10));
+        const auto shown = moments.find("shown");
+        const auto idle = moments.find("idle");
+        check(shown != moments.end() && idle != moments.end(), "the helper noted no window");
+        if (shown != moments.end() && idle != moments.end()) {
+            check(seen >= shown->second - 0.05 && seen >= idle->second - 0.05,
+                  "the window counted " + std::to_string(idle->second - seen) +
+                      " s before the helper took input");
+            check(seen <= idle->second + 1.0, "the window counted " +
+                                                  std::to_string(seen - idle->second) +
+                                                  " s after the helper took input");
+        }
     }
     end_case();
 }
@@ -594,17 +727,110 @@ int main()
     fs::remove(gone, ec);
     check(!fs::exists(gone, ec), "cannot remove " + utf8(gone));
     end_case();
-    const Seen with_arguments = {{"two words", "say \"hi\"", "plain"}, shortcut_dir};
+    const Seen with_arguments = {{"two words", "say \"hi\"", "plain"}, shortcut_dir, ""};
     check_start(fixture, "shortcut with arguments and a working directory",
                 utf8(shortcut_dir / L"helper.lnk"), spaced, false, with_arguments);
     check_start(fixture, "shortcut again, by a relative path", "shortcut dir\\helper.lnk", spaced,
                 true, with_arguments);
     check_start(fixture, "shortcut started in its Start-in folder, not its own",
-                "shortcut dir\\elsewhere.lnk", spaced, false, Seen{{}, start_in});
+                "shortcut dir\\elsewhere.lnk", spaced, false, Seen{{}, start_in, ""});
     check_start(fixture, "shortcut without arguments, upper-case .LNK", "BARE.LNK", plain, true);
     check_failure("shortcut whose target is gone", "gone.lnk", ERROR_FILE_NOT_FOUND);
     check_failure("missing shortcut", "missing.lnk", ERROR_FILE_NOT_FOUND);
+    // A shortcut has its own arguments and folder: an entry's are not given to it.
+    StartChoices refused;
+    refused.arguments = "ignored";
+    refused.folder = "no such folder";
+    check_start(fixture, "shortcut keeps its own arguments and folder", "shortcut dir\\helper.lnk",
+                spaced, false, with_arguments, start_detached, refused);
     CoUninitialize();
+
+    // An entry's arguments, appended as written after the quoted path, and its folder.
+    StartChoices choices;
+    choices.arguments = "one \"two words\" \"say \\\"hi\\\"\" C:\\end\\ caf\xC3\xA9";
+    check_start(fixture, "arguments appended as written", utf8(plain), plain, true,
+                Seen{{"one", "two words", "say \"hi\"", "C:\\end\\", "caf\xC3\xA9"},
+                     {},
+                     "\"" + utf8(plain) + "\" " + choices.arguments},
+                start_detached, choices);
+    const fs::path folder = fixture.work / L"start in" / L"deeper";
+    fs::create_directories(folder);
+    StartChoices in_folder;
+    in_folder.folder = "start in\\deeper";
+    check_start(fixture, "a relative folder, and a relative program taken from the starter's",
+                "programs\\with space\\start helper.exe", spaced, true, Seen{{}, folder, ""},
+                start_detached, in_folder);
+    in_folder.arguments = "--name=\"My Work\"";
+    in_folder.folder = utf8(folder);
+    check_start(fixture, "arguments and an absolute folder", utf8(plain), plain, true,
+                Seen{{"--name=My Work"}, folder, ""}, start_detached, in_folder);
+    check_folder_failure("a folder that is not there", plain, fixture.work / L"no such folder",
+                         ERROR_FILE_NOT_FOUND);
+    check_folder_failure("a folder inside one that is not there", plain,
+                         fixture.work / L"no such folder" / L"deeper", ERROR_PATH_NOT_FOUND);
+    check_folder_failure("a file for a folder", plain, fixture.work / L"notes.txt",
+                         ERROR_DIRECTORY);
+    {
+        // A batch file gets them on cmd.exe's line after its quoted path, and cmd.exe hands
+        // them on with %*; it runs in the folder.
+        const fs::path copy =
+            fixture.work / L"batch-helpers" / L"with arguments" / L"start_helper.exe";
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(fixture.helper, copy, fs::copy_options::overwrite_existing);
+        const fs::path batch = fixture.programs / L"pass on.bat";
+        write_file(batch, "@\"" + utf8(copy) + "\" %*\r\n");
+        StartChoices batch_choices;
+        batch_choices.arguments = "a \"b c\"";
+        batch_choices.folder = utf8(folder);
+        check_batch(fixture, "batch file with arguments and a folder", utf8(batch), batch, copy,
+                    fs::path(), batch_choices, Seen{{"a", "b c"}, folder, ""});
+    }
+
+    // Whether a program runs already: a helper that waits to be released runs; the image is
+    // compared without letter case, and another copy of the same file is not it.
+    begin_case("a program running already");
+    ResetEvent(fixture.release);
+    ResetEvent(fixture.started);
+    const StartResult running = start_detached(utf8(plain));
+    check(running.ok, "the helper did not start: " + running.message);
+    check(WaitForSingleObject(fixture.started, 30000) == WAIT_OBJECT_0,
+          "the helper did not run within 30 s");
+    check(program_runs(utf8(plain)), utf8(plain) + " does not run");
+    std::wstring upper = plain.native();
+    CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+    check(program_runs(utf8(fs::path(upper))), utf8(fs::path(upper)) + " does not run");
+    check(program_runs("programs\\start_helper.exe"), "its relative path does not run");
+    check(!program_runs(utf8(spaced)), "another copy of the program runs");
+    check(!program_runs(utf8(fixture.work / L"missing.exe")), "a missing file runs");
+    SetEvent(fixture.release);
+    wait_for_record(plain, std::chrono::seconds(30));
+    end_case();
+
+    // The watch of a started program's window: WaitForInputIdle, then a visible top-level
+    // window of it or of a process it started.
+    const fs::path window_helper = fs::path(self).parent_path() / L"window_helper.exe";
+    if (fs::is_regular_file(window_helper, ec)) {
+        const fs::path copy = fixture.programs / L"window_helper.exe";
+        fs::copy_file(window_helper, copy, fs::copy_options::overwrite_existing);
+        check_window_wait("a window shown after 1.5 s", copy, "show_after=1500 live=3000",
+                          WindowWatchState::shown, std::chrono::seconds(15));
+        check_window_wait("a window shown, then busy for 1 s", copy,
+                          "show_after=200 busy=1000 live=3000", WindowWatchState::shown,
+                          std::chrono::seconds(15));
+        check_window_wait("a window of a process it started", copy,
+                          "child=yes show_after=1000 live=3000", WindowWatchState::shown,
+                          std::chrono::seconds(15));
+        check_window_wait("a hidden window until it ends", copy, "hidden=yes live=1500",
+                          WindowWatchState::ended, std::chrono::seconds(15));
+        check_window_wait("no window, and an end at once", copy, "window=no live=0",
+                          WindowWatchState::ended, std::chrono::seconds(15));
+        check_window_wait("no window within the limit", copy, "window=no live=4000",
+                          WindowWatchState::waiting, std::chrono::seconds(2));
+    } else {
+        begin_case("window_helper.exe beside this test");
+        check(false, utf8(window_helper) + " is missing: it is built beside this test");
+        end_case();
+    }
 
     SetEvent(fixture.release);
     CloseHandle(handle);

@@ -4,7 +4,8 @@
 # Qt Test programs of the window that only the Windows program has, built against Qt for
 # Windows (natively, or cross-built and run under wine through the toolchain's emulator):
 # - tst_launch_win: "Run EXEs with Delay" with CreateProcessW, its pauses and the system's own
-#   failure texts, starting copies of start_helper.exe (beside it).
+#   failure texts, starting copies of start_helper.exe (beside it); and the engine with
+#   entries' options, window_helper.exe showing the window waited for.
 # Included from tests/windows/CMakeLists.txt in a build for Windows.
 
 # The helper runs from wherever a test copies it, without the MinGW runtime's DLLs beside it.
@@ -14,7 +15,7 @@ endif()
 add_executable(tst_launch_win tst_launch_win.cpp ${DOVRANT_FINISH_NOTE})
 target_link_libraries(tst_launch_win PRIVATE dovrant_test_support)
 set_target_properties(tst_launch_win PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
-add_dependencies(tst_launch_win start_helper)
+add_dependencies(tst_launch_win start_helper window_helper)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_launch_win)
 if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     add_test(NAME tst_launch_win

@@ -19,6 +19,7 @@
 #include "core/text/standard_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 
 #include <cerrno>
@@ -174,6 +175,25 @@ int run_profile(const CommandLineRequest &request, int &argc, char **argv,
                              problems.append(cannot_start_text(path, result));
                              report(problems.last());
                          });
+        // What an entry's options made of its start: told, but no problem of the run.
+        const auto shown = [](const QString &path) {
+            return elide_middle(QDir::toNativeSeparators(path));
+        };
+        QObject::connect(
+            &sequence, &LaunchSequence::already_running, [&shown](int, const QString &path) {
+                report(QCoreApplication::translate("CommandLine", "'%1' already runs: not started.")
+                           .arg(shown(path)));
+            });
+        QObject::connect(
+            &sequence, &LaunchSequence::waiting_for_window, [&shown](int, const QString &path) {
+                report(QCoreApplication::translate("CommandLine", "Waiting for the window of '%1'.")
+                           .arg(shown(path)));
+            });
+        QObject::connect(
+            &sequence, &LaunchSequence::window_wait_unavailable, [](const QString &reason) {
+                report(QCoreApplication::translate("CommandLine", "Not waiting for windows: %1")
+                           .arg(reason));
+            });
         QObject::connect(&sequence, &LaunchSequence::finished, &loop, &QEventLoop::quit);
         const StopRequests stops([&](int signal) {
             stop_signal = signal;

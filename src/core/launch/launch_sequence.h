@@ -3,36 +3,23 @@
 
 #pragma once
 
-// The launch engine: starts a list of programs one after another, in order, with a fixed pause
-// between one start and the next, on the event loop of the thread it lives in. The window's
-// "Run EXEs with Delay" and the command line's --run both run it.
+// The launch engine: starts a list of programs one after another, in order, with a pause
+// between one start and the next (the profile's delay, or an entry's own), on the event loop of
+// the thread it lives in. Each entry starts as its options say: with its arguments and in its
+// folder, not at all when it runs already, and with the pause after it begun only once its
+// window shows. The window's "Run EXEs with Delay" and the command line's --run both run it.
 
+#include "core/launch/launch_texts.h"
 #include "core/profiles/entry_options.h"
 #include "os/process_start.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 
-// "Error N: <the system's message>", the second line of the window's failure box and the end of
-// the command line's failure report; then, where the failure's remedy is known, a line that
-// says what to do (the file lacks its execute bit, or needs administrator rights).
-QString start_failure_text(const StartResult &result);
-
-// One paragraph of the report of a launch's problems, for a program that could not be started:
-// "Cannot start '<path>': Error N: <the system's message>", the path with the system's
-// separators.
-QString cannot_start_text(const QString &path, const StartResult &result);
-
-// The report of a launch of profile that met problems (each one paragraph, in the order met),
-// as a person reads it in a box once the last program has been tried: "Could not start N of M
-// programs of profile '<profile>':", N the number of problems and passed over together and M
-// of programs, then each problem after a blank line; then, when some programs were passed over
-// because their files were not there, the heading "Not found, passed over:" after a blank line
-// and their paths (as given), one a line. The command line's box and the window's both show it.
-QString launch_problems_text(const QString &profile, int programs, const QStringList &problems,
-                             const QStringList &passed_over = QStringList());
+class WindowWaiter;
 
 // One program of a sequence: its file, and how it starts (a pause of its own, a wait for its
 // window, not when it runs already, its arguments and folder).
@@ -50,6 +37,7 @@ class LaunchSequence : public QObject {
     // entries in launch order, each with its options; delay_seconds after each entry that has
     // no pause of its own.
     LaunchSequence(const QList<LaunchEntry> &entries, int delay_seconds, QObject *parent = nullptr);
+    ~LaunchSequence() override;
 
     // From now on a program whose file is not there right before its start (names_program_file)
     // is passed over: not started, no pause for it, passed_over() instead of start_failed().
@@ -57,7 +45,11 @@ class LaunchSequence : public QObject {
     void pass_over_missing() { pass_over_missing_ = true; }
 
     // Starts the first program at once, inside this call; the others follow from the event
-    // loop, start i due i times the delay after this call. Call once.
+    // loop, each due the pause after the one before it (the entry's own pause, or else the
+    // delay) after that one was due. An entry passed over (missing, or running already) takes
+    // no pause; a failed start keeps its pause. A wait for a window comes between a start and
+    // its pause and moves every start after it back by as long as it took; there is none
+    // after the last program. Call once.
     void start();
     // Ends the sequence now: no further program starts; those started run on. Emits finished()
     // when the sequence was running.
@@ -73,8 +65,10 @@ class LaunchSequence : public QObject {
     int started() const;
     int failed() const;
     // Nanoseconds until the next start is due; -1 when no start is waiting (before start(),
-    // after the end, and while a start_failed() handler runs).
+    // after the end, while a start_failed() handler runs, and while a window is waited for).
     qint64 next_start_in_ns() const;
+    // The index of the program whose window is waited for; -1 when none is.
+    int waiting_for() const;
 
   signals:
     // The program at index could not be started. Connected handlers run before the sequence
@@ -94,7 +88,8 @@ class LaunchSequence : public QObject {
     void window_wait_unavailable(const QString &reason);
     // The program at index has been tried (after start_failed() when it failed).
     void program_started(int index);
-    // A pause began; the next start is due in ns nanoseconds.
+    // A pause began; the next start is due in ns nanoseconds. After a wait for a window it
+    // begins even when it lasts no time (ns 0).
     void pause_began(qint64 ns);
     // The sequence is over: the last program has been tried, or stop() was called.
     void finished();
@@ -106,16 +101,40 @@ class LaunchSequence : public QObject {
     // Passes over the programs from next_ on whose files are not there; false when no program
     // is left.
     bool pass_over_from_next();
+    // Whether the program at index is passed over as running already (skip_if_running): asked
+    // once, from the last moments before its start on (running_checked_).
+    bool runs_already(int index);
+    // The pause after the program at index, in nanoseconds.
+    qint64 pause_after(int index) const;
+    // Whether the window of the program at index, started as result tells, is to be waited
+    // for here; emits window_wait_unavailable() the first time it cannot be.
+    bool waits_for_window(int index, const StartResult &result);
+    // Waits for the window of the program at index, then pauses for pause_ns.
+    void wait_for_window(int index, qint64 process_id, qint64 pause_ns);
+    void window_wait_over();
+    void end_window_wait();
 
-    QStringList paths_;
+    QList<LaunchEntry> entries_;
     qint64 delay_ns_;
     int next_ = 0;
     int started_ = 0;
+    int failed_ = 0;
     bool running_ = false;
     bool stopped_ = false;
     bool reporting_ = false;
     bool pass_over_missing_ = false;
+    bool told_wait_unavailable_ = false;
     qint64 due_ns_ = 0;
     QElapsedTimer clock_;
     QTimer timer_;
+    // The running check of the program due next, made right before it is due: its index (-1:
+    // none made) and its answer, and how long before the due time it is made.
+    int running_checked_ = -1;
+    bool running_answer_ = false;
+    qint64 running_check_lead_ns_ = 0;
+    // The wait for a window: the program's index (-1: none), when it began, the pause after it.
+    int waiting_for_ = -1;
+    qint64 wait_began_ns_ = 0;
+    qint64 pause_after_wait_ns_ = 0;
+    WindowWaiter *waiter_ = nullptr;
 };
