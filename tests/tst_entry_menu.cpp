@@ -306,7 +306,6 @@ void EntryMenuTest::startThisProgramTakesItsOptions()
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs[0].arg0, entries_[1]);
     const QString cwd = QFileInfo(inFolder ? folder : QDir::currentPath()).canonicalFilePath();
-    QEXPECT_FAIL("", "the launch engine honours the options once its merge lands", Abort);
     QVERIFY2(
         runs[0].args == args && runs[0].cwd == cwd,
         qPrintable(QString("got the arguments %1 in %2").arg(runs[0].args.join('|'), runs[0].cwd)));

@@ -450,7 +450,6 @@ void LaunchTest::runHandsEachEntryItsOptions()
     if (runs[1].cwd != QFileInfo(folder).canonicalFilePath() ||
         runs[2].cwd != QDir::current().canonicalPath())
         problems.append("the folders were " + runs[1].cwd + " and " + runs[2].cwd);
-    QEXPECT_FAIL("", "the launch engine honours the options once its merge lands", Abort);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
