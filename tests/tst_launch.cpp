@@ -435,7 +435,10 @@ void LaunchTest::runHandsEachEntryItsOptions()
     const double clicked = probe::now();
     DRIVE(driver_, button(window.get(), kRun)->click());
     const QList<probe::Run> runs = byTime(probe::waitForRuns(log_, 3));
-    QCOMPARE(arg0s(runs), entries);
+    // The entry that starts in a folder of its own is found where the profile means it, against
+    // the launcher's working folder, and started by that whole path.
+    QCOMPARE(arg0s(runs),
+             QStringList({entries[0], QFileInfo(entries[1]).absoluteFilePath(), entries[2]}));
     const QList<double> due = {0, 1, 4};
     QStringList problems;
     for (int i = 0; i < runs.size(); ++i) {
