@@ -622,7 +622,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Stop (%1 of %Ln started, %2 failed, next in %3)</source>
         <translation>
-            <numerusform>중지(%Ln개 중 %1개 시작됨, %2개 실패, %3 후 다음 시작)</numerusform>
+            <numerusform>중지(%Ln개 중 %1개 시작, %2개 실패, %3 후 다음)</numerusform>
         </translation>
     </message>
     <message>
