@@ -12,6 +12,7 @@
 #include "test_files.h"
 #include "x_server.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -100,6 +101,7 @@ class LaunchSequenceTest : public QObject {
     void pauseBeginsOnceTheWindowShows();
     void waitThatCannotBeDoneIsToldOnce_data();
     void waitThatCannotBeDoneIsToldOnce();
+    void stopDuringAWaitEndsTheRun();
 
   private:
     std::unique_ptr<ScratchDir> scratch_;
@@ -502,6 +504,41 @@ void LaunchSequenceTest::waitThatCannotBeDoneIsToldOnce()
         QVERIFY2(at >= due[i] - kEarly && at <= due[i] + kLate,
                  qPrintable(timing(runs[i].arg0, at, due[i])));
     }
+}
+
+void LaunchSequenceTest::stopDuringAWaitEndsTheRun()
+{
+    // The Stop button and a stop request of --run, while the run waits for a window that never
+    // comes: it ends at once, and nothing after it starts.
+    XServer server;
+    if (!server.isRunning())
+        QSKIP(qPrintable(server.whyNot()));
+    LaunchEntry waited{DOVRANT_WINDOW_CHILD, EntryOptions()};
+    waited.options.arguments = "window=none";
+    waited.options.wait_for_window_seconds = 30;
+    QVERIFY(probe::write("next", log_));
+    LaunchSequence sequence({waited, {scratch_->filePath("next"), EntryOptions()}}, 0);
+    QElapsedTimer clock;
+    qint64 stopped_at = -1;
+    qint64 finished_at = -1;
+    connect(&sequence, &LaunchSequence::waiting_for_window, this, [&] {
+        QTimer::singleShot(500, &sequence, [&] {
+            stopped_at = clock.elapsed();
+            sequence.stop();
+        });
+    });
+    connect(&sequence, &LaunchSequence::finished, this, [&] { finished_at = clock.elapsed(); });
+    clock.start();
+    runToItsEnd(sequence);
+    QVERIFY(stopped_at >= 0);
+    QVERIFY2(finished_at - stopped_at < 100,
+             qPrintable(QString("finished %1 ms after the stop").arg(finished_at - stopped_at)));
+    QVERIFY(sequence.was_stopped());
+    QCOMPARE(sequence.waiting_for(), -1);
+    QCOMPARE(sequence.tried(), 1);
+    // The wait's watch is gone with the run: nothing it would still tell starts the next.
+    QTest::qWait(500);
+    QCOMPARE(probe::runs(log_).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(LaunchSequenceTest)
