@@ -5,7 +5,7 @@
 
 #include "window/start_options_dialog.h"
 
-#include "os/own_start.h"
+#include "os/process_start.h"
 #include "os/window_wait.h"
 #include "window/open_dialogs.h"
 #include "window/path_item_delegate.h"
@@ -77,7 +77,7 @@ QString own_start_text(const QString &path)
 StartOptionsDialog::StartOptionsDialog(QWidget *parent, const QString &path,
                                        const EntryOptions &options, OptionsLine line)
     : QDialog(parent), path_(path), given_(options),
-      editable_(!brings_its_own_start(path.toStdString()))
+      editable_(!keeps_its_own_start_choices(path.toStdString()))
 {
     setWindowTitle(WindowText::tr("Start Options"));
     auto *layout = new QVBoxLayout(this);

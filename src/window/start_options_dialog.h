@@ -6,7 +6,8 @@
 // The Start Options dialog of an entry of the launch list: the pause after it, the wait for its
 // window, whether it starts when it already runs, its arguments (with the split the program
 // gets) and the folder it starts in. An entry that brings its own start (a desktop entry, a
-// Windows shortcut; os/own_start.h) shows its choices, but disabled, and says why.
+// Windows shortcut; keeps_its_own_start_choices in os/process_start.h) shows its choices, but
+// disabled, and says why.
 
 #include "core/profiles/entry_options.h"
 
