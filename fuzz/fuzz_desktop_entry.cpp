@@ -5,8 +5,8 @@
 // profile file can have (valid UTF-8 without NUL, CR, LF or "/") is written as a desktop entry
 // in memory and read back as a desktop reads it: GKeyFile, then the Exec line's %% undone and
 // split by g_shell_parse_argv, as GDesktopAppInfo does. The command must be exactly
-// [program, --run, name, --delay, seconds], and Path what it was given; so must Name and
-// Comment, for every name that an entry file can hold (no control character).
+// [program, --run, name], and Path what it was given; so must Name and Comment, for every name
+// that an entry file can hold (no control character).
 
 #include "os/desktop_entry.h"
 
@@ -67,11 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ProfileShortcut shortcut;
     shortcut.profile_name = name;
     shortcut.executable = "/opt/Simple Dovrant $1/bin/simple-dovrant";
-    shortcut.delay_seconds = static_cast<int>(size % 301);
     shortcut.working_directory = "/home/a \"b\"/100%";
     shortcut.comment = "Start the programs of profile '" + name + "'";
-    const std::vector<std::string> expected = {shortcut.executable, "--run", name, "--delay",
-                                               std::to_string(shortcut.delay_seconds)};
+    const std::vector<std::string> expected = {shortcut.executable, "--run", name};
 
     for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login}) {
         const std::string text = desktop_entry_text(place, shortcut);

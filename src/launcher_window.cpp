@@ -174,16 +174,14 @@ MultiProfileLauncher::MultiProfileLauncher() : QWidget(nullptr)
     // is followed once it is over, from the event loop, never inside the command that opened it.
     document = std::make_unique<ProfileDocument>();
     folder_watch = new ProfileFolderWatch(profiles_dir, this);
-    const auto delay = [this]() { return delay_spin->value(); };
     runner = new Runner(this, run_button, listWidget);
     // With no profile current, what is added goes into a new one, which the profile bar makes.
     list_editor = new ListEditor(
         this, listWidget, document.get(), folder_watch, [this]() { return runner->running(); },
         [this]() { return profile_bar->make_profile_current(); });
     entry_menu = new EntryMenu(this, listWidget, list_editor, runner);
-    profile_bar =
-        new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor, delay);
-    profile_menu = new ProfileMenu(this, profile_combo, store.get(), profile_bar, delay);
+    profile_bar = new ProfileBar(this, profile_combo, store.get(), document.get(), list_editor);
+    profile_menu = new ProfileMenu(this, profile_combo, store.get(), profile_bar);
     // Owned by the window, which it follows through the spin box, the list editor and the
     // runner.
     new ProfileDelay(this, delay_spin, list_editor, runner);

@@ -3,10 +3,12 @@
 
 // The desktop entries of profiles with hostile names, as desktops see them: each file passes
 // desktop-file-validate, GLib's launcher (GDesktopAppInfo) reads it back to exactly the command
-// line [program, --run, name, --delay, seconds], and launching the menu entry through GLib, as
-// a menu does, starts that profile's programs. Login entries also go through systemd's own
-// converter of them (systemd-xdg-autostart-generator), whose unit must start the same command
-// line, or are refused where it cannot. The program is the real simple-dovrant.
+// line [program, --run, name], and launching the menu entry through GLib, as a menu does, starts
+// that profile's programs. Login entries also go through systemd's own converter of them
+// (systemd-xdg-autostart-generator), whose unit must start the same command line, or are
+// refused where it cannot. An entry launched through GLib runs the profile with the delay its
+// file holds then, not the one of when the entry was made; one of an earlier version, which
+// passes --delay, with that delay. The program is the real simple-dovrant.
 
 // GIO first: its headers use "signals" as a name, which Qt's headers make a keyword.
 #include <gio/gdesktopappinfo.h>
@@ -197,6 +199,31 @@ void rememberPid(GDesktopAppInfo *, GPid pid, gpointer data)
     *static_cast<GPid *>(data) = pid;
 }
 
+// Launches the entry as a menu launches it, from the working directory elsewhere (the entry's
+// Path must lead the program to the profiles); the program's pid, 0 with error set when it
+// could not be launched.
+GPid launchFrom(const QString &elsewhere, GDesktopAppInfo *info, QString *error)
+{
+    const QString before = QDir::currentPath();
+    if (!QDir().mkpath(elsewhere) || !QDir::setCurrent(elsewhere)) {
+        *error = "no folder " + elsewhere;
+        return 0;
+    }
+    GPid pid = 0;
+    GError *launch_error = nullptr;
+    const gboolean launched = g_desktop_app_info_launch_uris_as_manager(
+        info, nullptr, nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+        nullptr, nullptr, rememberPid, &pid, &launch_error);
+    QDir::setCurrent(before);
+    if (!launched) {
+        *error = launch_error ? QString::fromUtf8(launch_error->message) : "not launched";
+        if (launch_error)
+            g_error_free(launch_error);
+        return 0;
+    }
+    return pid;
+}
+
 // Waits up to timeout_ms for the child pid to exit; its exit status, or -1 when it had not
 // exited by then (it is killed) or did not exit normally.
 int waitForExit(pid_t pid, int timeout_ms)
@@ -228,6 +255,8 @@ class DesktopEntryTest : public QObject {
     void hostileNames();
     void loginEntriesThroughSystemd_data();
     void loginEntriesThroughSystemd();
+    void entryRunsWithTheProfilesDelayOfTheMoment_data();
+    void entryRunsWithTheProfilesDelayOfTheMoment();
     void everyNameHasAFileOfItsOwn();
     void controlCharactersAreRefused_data();
     void controlCharactersAreRefused();
@@ -304,9 +333,8 @@ void DesktopEntryTest::hostileNames()
     ProfileShortcut shortcut;
     shortcut.profile_name = name.toStdString();
     shortcut.executable = kProgram;
-    shortcut.delay_seconds = 0;
     shortcut.working_directory = scratch_->path().toStdString();
-    const QStringList expected = {kProgram, "--run", name, "--delay", "0"};
+    const QStringList expected = {kProgram, "--run", name};
 
     for (const ShortcutPlace place : {ShortcutPlace::Login, ShortcutPlace::ApplicationsMenu}) {
         const ShortcutResult result = add_shortcut(place, shortcut);
@@ -347,20 +375,8 @@ void DesktopEntryTest::hostileNames()
         if (place == ShortcutPlace::Login)
             continue;
 
-        // Launched as a menu launches it, from a working directory of its own (the entry's
-        // Path must lead the program to the profiles).
-        const QString elsewhere = scratch_->filePath("elsewhere");
-        QVERIFY(QDir().mkpath(elsewhere));
-        QVERIFY(QDir::setCurrent(elsewhere));
-        GPid pid = 0;
-        GError *launch_error = nullptr;
-        const gboolean launched = g_desktop_app_info_launch_uris_as_manager(
-            info.get(), nullptr, nullptr,
-            GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
-            rememberPid, &pid, &launch_error);
-        QVERIFY(QDir::setCurrent(scratch_->path()));
-        QVERIFY2(launched, launch_error ? launch_error->message : "");
-        QVERIFY(pid > 0);
+        const GPid pid = launchFrom(scratch_->filePath("elsewhere"), info.get(), &error);
+        QVERIFY2(pid > 0, qPrintable(error));
         if (!runs) {
             // The name reached the command line whole, which takes it for no profile.
             QCOMPARE(waitForExit(pid, 20000), 2);
@@ -397,9 +413,8 @@ void DesktopEntryTest::loginEntriesThroughSystemd()
     ProfileShortcut shortcut;
     shortcut.profile_name = name.toStdString();
     shortcut.executable = kProgram;
-    shortcut.delay_seconds = 0;
     shortcut.working_directory = scratch_->path().toStdString();
-    const QStringList expected = {kProgram, "--run", name, "--delay", "0"};
+    const QStringList expected = {kProgram, "--run", name};
 
     // The entry is refused exactly where systemd would start something else: the entry GLib
     // reads right is then written by hand, to see what systemd makes of it.
@@ -455,6 +470,85 @@ void DesktopEntryTest::loginEntriesThroughSystemd()
     QVERIFY2(program.waitForFinished(20000), "the program did not finish");
     QCOMPARE(program.exitCode(), runs ? 0 : 2);
     QCOMPARE(probe::waitForRuns(log, 1, runs ? 20000 : 300).size(), runs ? 1 : 0);
+}
+
+void DesktopEntryTest::entryRunsWithTheProfilesDelayOfTheMoment_data()
+{
+    QTest::addColumn<ShortcutPlace>("place");
+    // What an earlier version added to the Exec line ("" for none: the entry as it is made).
+    QTest::addColumn<QString>("oldOption");
+    QTest::addColumn<int>("delayWhenMade");  // the profile's delay line when the entry was made
+    QTest::addColumn<int>("delayWhenRun");   // and when it runs
+    QTest::addColumn<double>("shortestGap"); // between the two starts, in seconds
+    QTest::addColumn<double>("longestGap");
+    // Made while the profile's delay was 0, then changed to 1: a delay written into the entry
+    // would start the second program at once (0), one left out of the profile after 5 s.
+    QTest::newRow("menu entry") << ShortcutPlace::ApplicationsMenu << QString() << 0 << 1 << 0.9
+                                << 4.5;
+    QTest::newRow("login entry") << ShortcutPlace::Login << QString() << 0 << 1 << 0.9 << 4.5;
+    // An entry an earlier version made keeps its --delay over the profile's.
+    QTest::newRow("menu entry with --delay")
+        << ShortcutPlace::ApplicationsMenu << " --delay 2" << 1 << 0 << 1.9 << 30.0;
+    QTest::newRow("login entry with --delay")
+        << ShortcutPlace::Login << " --delay 2" << 1 << 0 << 1.9 << 30.0;
+}
+
+void DesktopEntryTest::entryRunsWithTheProfilesDelayOfTheMoment()
+{
+    QFETCH(ShortcutPlace, place);
+    QFETCH(QString, oldOption);
+    QFETCH(int, delayWhenMade);
+    QFETCH(int, delayWhenRun);
+    QFETCH(double, shortestGap);
+    QFETCH(double, longestGap);
+    const QString log = scratch_->filePath("started.log");
+    const QStringList probes = {scratch_->filePath("apps/first.sh"),
+                                scratch_->filePath("apps/second.sh")};
+    QVERIFY(QDir().mkpath("apps"));
+    for (const QString &probePath : probes)
+        QVERIFY(probe::write(probePath, log));
+    const auto profile = [&](int delay) {
+        return "# dovrant: delay=" + QByteArray::number(delay) + "\n" + probes.join('\n').toUtf8() +
+               "\n";
+    };
+    QVERIFY(writeFile("profiles/Work.txt", profile(delayWhenMade)));
+
+    ProfileShortcut shortcut;
+    shortcut.profile_name = "Work";
+    shortcut.executable = kProgram;
+    shortcut.working_directory = scratch_->path().toStdString();
+    const ShortcutResult result = add_shortcut(place, shortcut);
+    QVERIFY2(result.ok, result.message.c_str());
+    const QString path = QString::fromStdString(shortcut_path(place, "Work"));
+    // The Exec line as it is written, byte for byte; an earlier version's is written by hand.
+    const QByteArray exec =
+        "\nExec=" + QByteArray::fromStdString(desktop_exec_argument(kProgram)) + " --run Work\n";
+    QByteArray text = readFile(path);
+    QVERIFY2(text.contains(exec), text.constData());
+    if (!oldOption.isEmpty()) {
+        text.replace(exec, exec.chopped(1) + oldOption.toUtf8() + '\n');
+        QVERIFY(writeFile(path, text));
+    }
+    QVERIFY(writeFile("profiles/Work.txt", profile(delayWhenRun)));
+
+    const std::unique_ptr<GDesktopAppInfo, AppInfoUnref> info(
+        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+    QVERIFY2(info, "GLib does not take it for a desktop entry it can launch");
+    QString error;
+    QCOMPARE(commandOf(info.get(), &error),
+             QStringList({kProgram, "--run", "Work"}) + oldOption.split(' ', Qt::SkipEmptyParts));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const GPid pid = launchFrom(scratch_->filePath("elsewhere"), info.get(), &error);
+    QVERIFY2(pid > 0, qPrintable(error));
+    const QList<probe::Run> started = probe::waitForRuns(log, 2, 30000);
+    const int status = waitForExit(pid, started.size() < 2 ? 0 : 20000);
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started[0].arg0, probes[0]);
+    QCOMPARE(started[1].arg0, probes[1]);
+    QCOMPARE(status, 0);
+    const double gap = started[1].time - started[0].time;
+    QVERIFY2(gap >= shortestGap && gap <= longestGap,
+             qPrintable(QString("the second program started %1 s after the first").arg(gap)));
 }
 
 void DesktopEntryTest::everyNameHasAFileOfItsOwn()

@@ -358,7 +358,9 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
     auto window = makeWindow();
     QVERIFY(window);
     profileCombo(window.get())->setCurrentText("Work");
+    // The profile keeps its own delay, which the entry leaves to it.
     delaySpin(window.get())->setValue(17);
+    QTRY_COMPARE(readFile("profiles/Work.txt"), delayLine(17) + work_);
 
     // The folders do not exist yet: they are made.
     choose(window.get(), text);
@@ -371,7 +373,7 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
         "Name=Work",
         "Comment=Start the programs of profile 'Work'",
         "Icon=org.dovrant.SimpleDovrant",
-        "Exec=" + QCoreApplication::applicationFilePath() + " --run Work --delay 17",
+        "Exec=" + QCoreApplication::applicationFilePath() + " --run Work",
         "Path=" + scratch_->path(),
         "Terminal=false",
     };
@@ -385,7 +387,14 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
     QVERIFY(!shortcut_exists(place == ShortcutPlace::Login ? ShortcutPlace::ApplicationsMenu
                                                            : ShortcutPlace::Login,
                              "Work"));
-    QCOMPARE(readFile("profiles/Work.txt"), work_);
+    QCOMPARE(readFile("profiles/Work.txt"), delayLine(17) + work_);
+
+    // A delay changed afterwards goes into the profile only: the entry stays as it was made,
+    // and its runs take the new one.
+    const QByteArray entry = readFile(path);
+    delaySpin(window.get())->setValue(2);
+    QTRY_COMPARE(readFile("profiles/Work.txt"), delayLine(2) + work_);
+    QCOMPARE(readFile(path), entry);
 
     QMenu *menu = openMenu(window.get());
     QVERIFY(menu);
@@ -400,7 +409,7 @@ void ProfileMenuTest::entriesAreAddedAndRemoved()
     QVERIFY(menu);
     QVERIFY(!menuItem(menu, text)->isChecked());
     QTest::keyClick(menu, Qt::Key_Escape);
-    QCOMPARE(readFile("profiles/Work.txt"), work_);
+    QCOMPARE(readFile("profiles/Work.txt"), delayLine(2) + work_);
     QCOMPARE(listEntries(window.get()).join('\n') + '\n', QString::fromUtf8(work_));
 }
 
@@ -541,6 +550,14 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
     delaySpin(window.get())->setValue(3);
     choose(window.get(), "Add to Applications Menu");
     choose(window.get(), "Start at Login");
+    // A menu entry made by an earlier version, which passed the delay of the moment: renamed,
+    // it is made anew, leaving the delay to the profile.
+    const QString menuEntry = entryPath(ShortcutPlace::ApplicationsMenu, "Work");
+    const QByteArray exec =
+        "\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + " --run Work\n";
+    QByteArray oldEntry = readFile(menuEntry);
+    QVERIFY2(oldEntry.contains(exec), oldEntry.constData());
+    QVERIFY(writeFile(menuEntry, oldEntry.replace(exec, exec.chopped(1) + " --delay 7\n")));
     // The other profile's entry stays as it is.
     profileCombo(window.get())->setCurrentText("Other");
     choose(window.get(), "Start at Login");
@@ -565,7 +582,7 @@ void ProfileMenuTest::renameMovesTheProfileAndItsEntries()
         const QStringList keys = desktopKeys(entryPath(place, renamed));
         QVERIFY2(keys.contains("Name=" + renamed), qPrintable(keys.join('\n')));
         QVERIFY2(keys.contains("Exec=" + QCoreApplication::applicationFilePath() +
-                               " --run \"Spiele \u00FC \\\"50%%\\\"\" --delay 3"),
+                               " --run \"Spiele \u00FC \\\"50%%\\\"\""),
                  qPrintable(keys.join('\n')));
     }
     QCOMPARE(readFile(entryPath(ShortcutPlace::Login, "Other")), otherEntry);

@@ -131,12 +131,12 @@ void ProfileStoreTest::renameInLetterCaseOnly()
     const ProfileStore store("profiles");
     const ShortcutPlace places[] = {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login};
     for (const ShortcutPlace place : places)
-        QCOMPARE(store.add_shortcut(place, from, 2).size(), 0);
+        QCOMPARE(store.add_shortcut(place, from).size(), 0);
 
     QCOMPARE(store.check_new_name(to, from), ProfileStore::NameCheck::Ok);
     QString reason;
     QList<ShortcutProblem> problems;
-    const bool renamed = store.rename(from, to, 2, &reason, &problems);
+    const bool renamed = store.rename(from, to, &reason, &problems);
     for (const ShortcutPlace place : places) {
         const bool there = shortcut_exists(place, to.toStdString());
         const bool oldThere = shortcut_exists(place, from.toStdString());

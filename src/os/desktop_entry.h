@@ -30,7 +30,7 @@ std::string desktop_entry_file_name(const std::string &profile_name);
 // come on top of this, when the key is written.
 std::string desktop_exec_argument(const std::string &argument);
 
-// The arguments of the Exec key of shortcut: executable, --run, name, --delay, seconds.
+// The arguments of the Exec key of shortcut: executable, --run, name.
 std::vector<std::string> desktop_exec_arguments(const ProfileShortcut &shortcut);
 
 // The whole entry for place (the applications menu's has Categories), written by GKeyFile.

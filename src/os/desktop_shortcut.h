@@ -4,10 +4,11 @@
 #pragma once
 
 // A profile on the desktop: an entry in the applications menu and one that starts it at login,
-// each running this program's command line `<executable> --run <name> --delay <seconds>`. One
-// implementation per OS, chosen by the build: freedesktop desktop entries
-// (desktop_shortcut_xdg.cpp) and shell shortcuts (desktop_shortcut_win.cpp). No Qt and no OS
-// types in this interface; every text is UTF-8.
+// each running this program's command line `<executable> --run <name>`, which starts the
+// profile with the delay its file holds when it runs (entries made by earlier versions also
+// pass `--delay <seconds>`, and keep working as they are). One implementation per OS, chosen
+// by the build: freedesktop desktop entries (desktop_shortcut_xdg.cpp) and shell shortcuts
+// (desktop_shortcut_win.cpp). No Qt and no OS types in this interface; every text is UTF-8.
 
 #include <string>
 
@@ -16,15 +17,14 @@ enum class ShortcutPlace {
     Login,            // $XDG_CONFIG_HOME/autostart; the Startup folder
 };
 
-// What an entry starts: the profile named profile_name, by executable (an absolute path), with
-// the pause delay_seconds, in working_directory (absolute), where its profiles folder is. On
-// Windows the shortcut holds both paths with backslashes, whichever separators they are given
-// with. comment is what the entry says it does (a desktop entry's Comment, a shortcut's
-// description), in the program's language.
+// What an entry starts: the profile named profile_name, by executable (an absolute path), in
+// working_directory (absolute), where its profiles folder is. On Windows the shortcut holds
+// both paths with backslashes, whichever separators they are given with. comment is what the
+// entry says it does (a desktop entry's Comment, a shortcut's description), in the program's
+// language.
 struct ProfileShortcut {
     std::string profile_name;
     std::string executable;
-    int delay_seconds = 5;
     std::string working_directory;
     std::string comment;
 };

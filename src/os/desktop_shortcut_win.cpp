@@ -185,8 +185,7 @@ ShortcutResult add_shortcut(ShortcutPlace place, const ProfileShortcut &shortcut
         taken.taken = true;
         return taken;
     }
-    const std::wstring arguments =
-        L"--run " + windows_argument(name) + L" --delay " + std::to_wstring(shortcut.delay_seconds);
+    const std::wstring arguments = L"--run " + windows_argument(name);
     std::wstring description;
     if (!to_wide(shortcut.comment, &description))
         return failure(GetLastError());

@@ -174,8 +174,7 @@ std::string desktop_exec_argument(const std::string &argument)
 
 std::vector<std::string> desktop_exec_arguments(const ProfileShortcut &shortcut)
 {
-    return {shortcut.executable, "--run", shortcut.profile_name, "--delay",
-            std::to_string(shortcut.delay_seconds)};
+    return {shortcut.executable, "--run", shortcut.profile_name};
 }
 
 std::string desktop_entry_text(ShortcutPlace place, const ProfileShortcut &shortcut)

@@ -20,13 +20,10 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include <utility>
-
 ProfileBar::ProfileBar(QWidget *window, QComboBox *combo, const ProfileStore *store,
-                       const ProfileDocument *document, ListEditor *editor,
-                       std::function<int()> delay)
+                       const ProfileDocument *document, ListEditor *editor)
     : QObject(window), window_(window), combo_(combo), store_(store), document_(document),
-      editor_(editor), delay_(std::move(delay))
+      editor_(editor)
 {
 }
 
@@ -165,7 +162,7 @@ void ProfileBar::rename_profile()
     const QString &new_name = *typed;
     QString reason;
     QList<ShortcutProblem> problems;
-    if (!store_->rename(old_name, new_name, delay_(), &reason, &problems)) {
+    if (!store_->rename(old_name, new_name, &reason, &problems)) {
         message_box::warning(
             window_, WindowText::tr("Rename Failed"),
             WindowText::tr("Could not rename profile '%1' to '%2': %3.")

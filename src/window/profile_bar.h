@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class ListEditor;
@@ -22,9 +21,8 @@ class QWidget;
 
 class ProfileBar : public QObject {
   public:
-    // delay gives the delay the window shows, which the menu and login entries are made with.
     ProfileBar(QWidget *window, QComboBox *combo, const ProfileStore *store,
-               const ProfileDocument *document, ListEditor *editor, std::function<int()> delay);
+               const ProfileDocument *document, ListEditor *editor);
 
     // Fills the selector with the profiles' names; the first becomes current.
     void load_profiles();
@@ -55,5 +53,4 @@ class ProfileBar : public QObject {
     const ProfileStore *store_;
     const ProfileDocument *document_;
     ListEditor *editor_;
-    std::function<int()> delay_;
 };

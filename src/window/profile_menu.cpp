@@ -18,8 +18,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <utility>
-
 namespace {
 
 // Why an entry could not be made or removed, in the program's language where the words are
@@ -59,9 +57,8 @@ void tell_shortcut_problems(QWidget *window, const QList<ShortcutProblem> &probl
 }
 
 ProfileMenu::ProfileMenu(QWidget *window, QComboBox *combo, const ProfileStore *store,
-                         ProfileBar *bar, std::function<int()> delay)
-    : QObject(window), window_(window), combo_(combo), store_(store), bar_(bar),
-      delay_(std::move(delay))
+                         ProfileBar *bar)
+    : QObject(window), window_(window), combo_(combo), store_(store), bar_(bar)
 {
 }
 
@@ -132,7 +129,7 @@ void ProfileMenu::set_profile_shortcut(ShortcutPlace place, bool present)
     const QString name = combo_->currentText();
     if (name.isEmpty())
         return;
-    tell_shortcut_problems(window_, present ? store_->add_shortcut(place, name, delay_())
+    tell_shortcut_problems(window_, present ? store_->add_shortcut(place, name)
                                             : store_->remove_shortcut(place, name));
 }
 

@@ -12,8 +12,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class ProfileBar;
 class QComboBox;
 class QEvent;
@@ -26,8 +24,7 @@ void tell_shortcut_problems(QWidget *window, const QList<ShortcutProblem> &probl
 
 class ProfileMenu : public QObject {
   public:
-    ProfileMenu(QWidget *window, QComboBox *combo, const ProfileStore *store, ProfileBar *bar,
-                std::function<int()> delay);
+    ProfileMenu(QWidget *window, QComboBox *combo, const ProfileStore *store, ProfileBar *bar);
 
     // Opens the menu at pos (the selector's coordinates), unless one is open.
     void show(const QPoint &pos);
@@ -43,6 +40,5 @@ class ProfileMenu : public QObject {
     QComboBox *combo_;
     const ProfileStore *store_;
     ProfileBar *bar_;
-    std::function<int()> delay_;
     QPointer<QMenu> menu_; // while it is open
 };

@@ -238,7 +238,8 @@ xdotool mousemove --window "$window" 140 22 click 3
 sleep 0.5
 press Down Return
 wait_until 20 "the menu entry $entry" test -f "$entry"
-grep -qxF "Exec=$program --run $chosen --delay 1" "$entry" || fail "the entry runs: $(grep ^Exec= "$entry")"
+# Without a delay: each run takes the one the profile holds then.
+grep -qxF "Exec=$program --run $chosen" "$entry" || fail "the entry runs: $(grep ^Exec= "$entry")"
 grep -qxF "Path=$work" "$entry" || fail "the entry's working directory: $(grep ^Path= "$entry")"
 validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $validation"
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"

@@ -253,11 +253,12 @@ run_program --list
 [ "$output" = Work ] && pass "started in the shortcut's folder, it finds its profiles there" ||
     fail "--list in $data printed \"$output\", not \"Work\"$(errors)"
 
-# 3. Profile shortcuts as the program makes them, and shortcuts that are not the program's.
+# 3. Profile shortcuts as the program makes them (the Startup one as earlier versions made
+# them, with the delay of the moment), and shortcuts that are not the program's.
 while IFS='|' read -r link target arguments; do
     run "$tool" make "$link" "$target" "$arguments" "$data_win" >/dev/null
 done <<EOF_LINKS
-$programs_win\\Work.lnk|$program_win|--run Work --delay 5
+$programs_win\\Work.lnk|$program_win|--run Work
 $startup_win\\Work.lnk|$program_win|--run Work --delay 0
 $programs_win\\Other.lnk|C:\\windows\\notepad.exe|--run Work
 $startup_win\\Plain.lnk|$program_win|

@@ -332,10 +332,10 @@ HANDLE started_child(const std::wstring &program, const std::vector<DWORD> &earl
     return nullptr;
 }
 
-// Starts profile through its Start at Login shortcut, made as the program makes it (delay 0,
-// starting in work), as Windows starts the Startup folder's shortcuts at login: through the
-// shell, with no console and nothing redirected. Checks its exit status and whether it showed
-// the box "Error", and removes the shortcut again.
+// Starts profile through its Start at Login shortcut, made as the program makes it (starting in
+// work, with the profile's own delay), as Windows starts the Startup folder's shortcuts at
+// login: through the shell, with no console and nothing redirected. Checks its exit status and
+// whether it showed the box "Error", and removes the shortcut again.
 void run_login_case(const char *name, const std::wstring &program, const fs::path &work,
                     const std::wstring &profile, DWORD status, bool box)
 {
@@ -343,7 +343,6 @@ void run_login_case(const char *name, const std::wstring &program, const fs::pat
     ProfileShortcut shortcut;
     shortcut.profile_name = utf8(profile);
     shortcut.executable = utf8(program);
-    shortcut.delay_seconds = 0;
     shortcut.working_directory = utf8(work.wstring());
     const ShortcutResult made = add_shortcut(ShortcutPlace::Login, shortcut);
     check(made.ok, "cannot make the shortcut: " + made.message);

@@ -5,7 +5,9 @@
 // replaces (file_rename_win.cpp), on the real system calls, natively or under wine. Each
 // hostile profile name's shortcut is made in the Start Menu's Programs and Startup folders,
 // read back with IShellLinkW (target, arguments, working directory, icon, description), and its
-// arguments split by CommandLineToArgvW into exactly --run, the name, --delay and the seconds.
+// arguments split by CommandLineToArgvW into exactly --run and the name (no --delay: each run
+// takes the profile's own). A shortcut of an earlier version, which also passes --delay, is
+// taken for the profile's and made anew.
 // Plain C++ and Win32: this is built where Qt is not. Prints one line per case and exits with
 // the number of failed checks.
 
@@ -108,6 +110,26 @@ Shortcut read_shortcut(const std::wstring &path)
     return shortcut;
 }
 
+// Writes a shortcut at path to target with arguments, as another program (or an earlier
+// version of this one) writes it; whether it could.
+bool make_link(const std::wstring &path, const std::wstring &target, const std::wstring &arguments)
+{
+    IShellLinkW *link = nullptr;
+    IPersistFile *file = nullptr;
+    const bool made =
+        SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void **>(&link))) &&
+        SUCCEEDED(link->SetPath(target.c_str())) &&
+        SUCCEEDED(link->SetArguments(arguments.c_str())) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))) &&
+        SUCCEEDED(file->Save(path.c_str(), TRUE));
+    if (file != nullptr)
+        file->Release();
+    if (link != nullptr)
+        link->Release();
+    return made;
+}
+
 std::wstring known_folder(const KNOWNFOLDERID &id)
 {
     wchar_t *folder = nullptr;
@@ -140,7 +162,6 @@ void check_shortcut(const std::string &name, const std::wstring &executable,
         ProfileShortcut shortcut;
         shortcut.profile_name = name;
         shortcut.executable = utf8(executable);
-        shortcut.delay_seconds = 7;
         shortcut.working_directory = utf8(work);
         shortcut.comment = u8"Die Programme des Profils \u201E" + name + u8"\u201C starten";
         const std::wstring folder = known_folder(menu ? FOLDERID_Programs : FOLDERID_Startup);
@@ -158,7 +179,7 @@ void check_shortcut(const std::string &name, const std::wstring &executable,
         check_equal(utf8(read.icon), utf8(shown_executable) + ",0", "its icon");
         check_equal(utf8(read.description), shortcut.comment, "its description");
         const std::vector<std::wstring> split = split_arguments(read.arguments);
-        check(split == std::vector<std::wstring>{L"--run", wide(name), L"--delay", L"7"},
+        check(split == std::vector<std::wstring>{L"--run", wide(name)},
               "its arguments \"" + utf8(read.arguments) + "\" split into " + joined(split));
 
         // Made again over itself, then removed; removing what is not there is no failure.
@@ -276,7 +297,7 @@ int main()
     check_shortcut("Forward slashes", forward(self), forward(with_space), self, with_space);
 
     begin_case("a name no Windows file can have is reported, not made");
-    const ProfileShortcut refused = {"a\"b", utf8(self), 5, utf8(work.wstring()), "Start"};
+    const ProfileShortcut refused = {"a\"b", utf8(self), utf8(work.wstring()), "Start"};
     const ShortcutResult result = add_shortcut(ShortcutPlace::ApplicationsMenu, refused);
     check(!result.ok && !result.message.empty(), "added");
     check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "a\"b"), "it is there");
@@ -284,25 +305,10 @@ int main()
 
     begin_case("another program's shortcut of the profile's name is left as it is");
     const std::wstring other = known_folder(FOLDERID_Programs) + L"\\Other Program.lnk";
-    {
-        IShellLinkW *link = nullptr;
-        IPersistFile *file = nullptr;
-        check(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_IShellLinkW, reinterpret_cast<void **>(&link))) &&
-                  SUCCEEDED(link->SetPath(self.c_str())) &&
-                  SUCCEEDED(link->SetArguments(L"--other")) &&
-                  SUCCEEDED(
-                      link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))) &&
-                  SUCCEEDED(file->Save(other.c_str(), TRUE)),
-              "cannot make the other program's shortcut");
-        if (file != nullptr)
-            file->Release();
-        if (link != nullptr)
-            link->Release();
-    }
+    check(make_link(other, self, L"--other"), "cannot make the other program's shortcut");
     check(!shortcut_exists(ShortcutPlace::ApplicationsMenu, "Other Program"),
           "taken for the profile's");
-    const ProfileShortcut clash = {"Other Program", utf8(self), 5, utf8(work.wstring()), "Start"};
+    const ProfileShortcut clash = {"Other Program", utf8(self), utf8(work.wstring()), "Start"};
     const ShortcutResult replaced = add_shortcut(ShortcutPlace::ApplicationsMenu, clash);
     check(!replaced.ok, "replaced by the profile's");
     check_equal(replaced.message, "a shortcut of another program has that name", "the reason");
@@ -312,6 +318,28 @@ int main()
     check_equal(utf8(read_shortcut(other).arguments), "--other", "its arguments");
     DeleteFileW(other.c_str());
     end_case();
+
+    // As a rename rewrites the entries of the profile: the old one is its own, and the new one
+    // passes no delay.
+    for (const ShortcutPlace place : {ShortcutPlace::ApplicationsMenu, ShortcutPlace::Login}) {
+        const bool menu = place == ShortcutPlace::ApplicationsMenu;
+        begin_case(std::string(menu ? "Start Menu" : "Startup") +
+                   " shortcut of an earlier version, with --delay");
+        const std::wstring path =
+            known_folder(menu ? FOLDERID_Programs : FOLDERID_Startup) + L"\\Old Work.lnk";
+        check(make_link(path, self, L"--run \"Old Work\" --delay 3"),
+              "cannot make the earlier version's shortcut");
+        check(shortcut_exists(place, "Old Work"), "not taken for the profile's");
+        const ProfileShortcut again = {"Old Work", utf8(self), utf8(with_space), "Start"};
+        const ShortcutResult made = add_shortcut(place, again);
+        check(made.ok, "not made anew: " + made.message);
+        const std::vector<std::wstring> split = split_arguments(read_shortcut(path).arguments);
+        check(split == std::vector<std::wstring>{L"--run", L"Old Work"},
+              "its arguments split into " + joined(split));
+        check(remove_shortcut(place, "Old Work").ok, "not removed");
+        check(!fs::exists(fs::path(path)), "still there after it was removed");
+        end_case();
+    }
 
     check_rename(work);
 

@@ -96,8 +96,8 @@ bool ProfileStore::create(const QString &name, QString *reason) const
     return true;
 }
 
-bool ProfileStore::rename(const QString &old_name, const QString &new_name, int delay_seconds,
-                          QString *reason, QList<ShortcutProblem> *problems) const
+bool ProfileStore::rename(const QString &old_name, const QString &new_name, QString *reason,
+                          QList<ShortcutProblem> *problems) const
 {
     // Never over another file: a profile that appeared under the new name since it was checked
     // stays as it is. Only in letter case, where the folder takes both names for one file, the
@@ -122,7 +122,7 @@ bool ProfileStore::rename(const QString &old_name, const QString &new_name, int 
         *reason = QString::fromStdString(renamed.message);
         return false;
     }
-    move_shortcuts(old_name, new_name, delay_seconds, problems);
+    move_shortcuts(old_name, new_name, problems);
     return true;
 }
 
@@ -151,8 +151,7 @@ ProfileStore::Removal ProfileStore::remove(const QString &name,
     return Removal::Deleted;
 }
 
-QList<ShortcutProblem> ProfileStore::add_shortcut(ShortcutPlace place, const QString &name,
-                                                  int delay_seconds) const
+QList<ShortcutProblem> ProfileStore::add_shortcut(ShortcutPlace place, const QString &name) const
 {
     ShortcutProblem problem;
     problem.place = place;
@@ -168,7 +167,6 @@ QList<ShortcutProblem> ProfileStore::add_shortcut(ShortcutPlace place, const QSt
     // them in its properties as they are given.
     shortcut.executable =
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
-    shortcut.delay_seconds = delay_seconds;
     shortcut.working_directory = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     shortcut.comment =
         QCoreApplication::translate("MultiProfileLauncher", "Start the programs of profile '%1'")
@@ -197,7 +195,7 @@ QList<ShortcutProblem> ProfileStore::remove_shortcut(ShortcutPlace place, const 
 }
 
 void ProfileStore::move_shortcuts(const QString &old_name, const QString &new_name,
-                                  int delay_seconds, QList<ShortcutProblem> *problems) const
+                                  QList<ShortcutProblem> *problems) const
 {
     // Where the entries' names differ only in letter case they may be one file (a Start menu
     // shortcut): the old one goes first, or removing it would remove the new one.
@@ -209,10 +207,10 @@ void ProfileStore::move_shortcuts(const QString &old_name, const QString &new_na
             const QList<ShortcutProblem> removed = remove_shortcut(place, old_name);
             note(problems, removed);
             if (removed.isEmpty())
-                note(problems, add_shortcut(place, new_name, delay_seconds));
+                note(problems, add_shortcut(place, new_name));
             continue;
         }
-        const QList<ShortcutProblem> added = add_shortcut(place, new_name, delay_seconds);
+        const QList<ShortcutProblem> added = add_shortcut(place, new_name);
         note(problems, added);
         if (added.isEmpty())
             note(problems, remove_shortcut(place, old_name));

@@ -61,10 +61,11 @@ class ProfileStore {
 
     // Renames profile old_name to new_name, never over another file (only in letter case
     // where the folder ignores it: through a temporary name); its menu and login entries
-    // (made with delay_seconds) follow it. On failure returns false with the system's reason,
-    // touching nothing.
-    bool rename(const QString &old_name, const QString &new_name, int delay_seconds,
-                QString *reason, QList<ShortcutProblem> *problems) const;
+    // follow it, made anew as add_shortcut makes them (an old entry that passed --delay runs
+    // the profile with its own delay from then on). On failure returns false with the
+    // system's reason, touching nothing.
+    bool rename(const QString &old_name, const QString &new_name, QString *reason,
+                QList<ShortcutProblem> *problems) const;
 
     enum class Removal {
         Trashed, // moved to the Trash
@@ -78,13 +79,13 @@ class ProfileStore {
     Removal remove(const QString &name, const std::function<bool()> &delete_for_good,
                    QString *reason, QList<ShortcutProblem> *problems) const;
 
-    // The entry of profile name at place, made to start it with delay_seconds, or removed.
-    QList<ShortcutProblem> add_shortcut(ShortcutPlace place, const QString &name,
-                                        int delay_seconds) const;
+    // The entry of profile name at place, made or removed. It runs --run with the name alone,
+    // so that each run takes the delay the profile's file holds then.
+    QList<ShortcutProblem> add_shortcut(ShortcutPlace place, const QString &name) const;
     QList<ShortcutProblem> remove_shortcut(ShortcutPlace place, const QString &name) const;
 
   private:
-    void move_shortcuts(const QString &old_name, const QString &new_name, int delay_seconds,
+    void move_shortcuts(const QString &old_name, const QString &new_name,
                         QList<ShortcutProblem> *problems) const;
     void remove_shortcuts(const QString &name, QList<ShortcutProblem> *problems) const;
 
