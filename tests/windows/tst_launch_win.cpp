@@ -404,7 +404,8 @@ void LaunchWinTest::endOfRunBoxTellsPassedOverApart()
         }
         return result + text.mid(from);
     };
-    QByteArray bytes;
+    // With the delay of 0 it is run with: setting the delay writes nothing.
+    QByteArray bytes = delayLine(0);
     for (const QString &line : file)
         bytes += named(line).toUtf8().replace("<NUL>", QByteArray(1, '\0')) + "\r\n";
     QVERIFY(writeFile("profiles/P.txt", bytes));
@@ -510,8 +511,8 @@ void LaunchWinTest::entryMenuOffersStartAsAdministrator()
     QVERIFY(menu);
     // Right after the plain start, on Windows only.
     QCOMPARE(menuTexts(menu),
-             (QStringList{"Start This Program", "Start as Administrator", "Open Containing Folder",
-                          "Copy Path", QString(), "Remove"}));
+             (QStringList{"Start This Program", "Start as Administrator", "Start &Options…",
+                          "Open Containing Folder", "Copy Path", QString(), "Remove"}));
     QAction *elevated = menuItem(menu, "Start as Administrator");
     QVERIFY(elevated);
     DRIVE(driver_, {

@@ -198,8 +198,8 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$X_SESSION_DIR/app.log")"
 
-step "the profile is saved with CR LF, the missing entry kept in its place"
-expected=$(printf '%s\r\n' "$(windows_path "$work/apps/second.exe")" "$(windows_path "$work/apps/first.exe")" \
+step "the profile is saved with CR LF, its delay of 1 and the missing entry kept in their places"
+expected=$(printf '%s\r\n' "# dovrant: delay=1" "$(windows_path "$work/apps/second.exe")" "$(windows_path "$work/apps/first.exe")" \
     "$(windows_path "$work/apps/gone.exe")"; echo .)
 saved "$expected" || fail "closing saved Work.txt as: $(od -c "$work/profiles/Work.txt")"
 x_session_stop
