@@ -20,5 +20,8 @@ if [ -n "$missing" ]; then
 fi
 x_session_start
 status=0
-env "${qt_env[@]}" "$program" "$@" || status=$?
+# Without OpenGL, as the program's own start-up sets it for its windows (a Qt Test program does
+# not go through it): GLX would load the system's OpenGL driver, whose allocations the
+# sanitizers' run finds unreachable at exit once the driver is unloaded.
+env "${qt_env[@]}" QT_XCB_GL_INTEGRATION=none "$program" "$@" || status=$?
 exit "$status"
