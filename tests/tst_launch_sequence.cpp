@@ -41,11 +41,11 @@ bool isLoaded(const QByteArray &name)
 
 // An entry written "NAME key=value ...": NAME a probe (a file of that name in the scratch
 // folder), "-" one that cannot start; keys pause, wait (for the window, seconds) and skip.
-LaunchEntry entryOf(const QString &spec, const QString &path)
+LaunchEntry entryOf(const QString &written, const QString &path)
 {
     LaunchEntry entry;
     entry.path = path;
-    const QStringList words = spec.split(' ', Qt::SkipEmptyParts);
+    const QStringList words = written.split(' ', Qt::SkipEmptyParts);
     for (const QString &word : words.mid(1)) {
         const QString key = word.section('=', 0, 0);
         const int value = word.section('=', 1).toInt();

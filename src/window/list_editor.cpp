@@ -253,12 +253,8 @@ void ListEditor::keep_delay(int seconds)
     }
     // The delay is the user's whatever the list holds: what another program wrote to the file
     // is loaded first, and the delay written into it.
-    if (document_->reload_if_changed()) {
-        show_reloaded();
-        tell_load_problem();
-        if (!document_->may_save())
-            return;
-    }
+    if (reload_if_changed() && !document_->may_save())
+        return;
     document_->set_delay(seconds);
     save_inside_command();
     after_save(true);
